@@ -1,0 +1,18 @@
+// Quorvia: the app's entry point.
+
+#include <cstdio>
+#include <string>
+
+#include "app/scenes.h"
+#include "engine/core/Application.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = engine::LaunchOptions::parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "quorvia: %s\n%s\n", error.c_str(), engine::LaunchOptions::usage());
+        return 2;
+    }
+    registerAppScenes();
+    return engine::Application::run(*options, "Scene_GameSettings");
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every scene builder and template builder of the app with the engine.
+void registerAppScenes();

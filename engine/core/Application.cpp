@@ -1,0 +1,154 @@
+#include "engine/core/Application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+LaunchOptions g_options;
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kLongestFrame = 1.0 / 3.0;
+
+bool parseCount(const std::string& text, int64_t& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (*end != '\0' || value < 0) return false;
+    out = value;
+    return true;
+}
+}  // namespace
+
+const char* LaunchOptions::usage() {
+    return "usage: quorvia [--environment local|staging|production] [--data-dir DIR] [--headless] [--frames N]\n"
+           "               [--screenshots DIR] [--script FILE] [--settings FILE] [--dev-credentials FILE]";
+}
+
+std::optional<LaunchOptions> LaunchOptions::parse(int argc, const char* const* argv, std::string& error) {
+    LaunchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--environment") {
+            if (!value(options.environment)) return std::nullopt;
+            if (options.environment != "local" && options.environment != "staging" && options.environment != "production") {
+                error = "unknown environment '" + options.environment + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--frames") {
+            std::string count;
+            if (!value(count)) return std::nullopt;
+            if (!parseCount(count, options.frames)) {
+                error = "--frames needs a whole number";
+                return std::nullopt;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return std::nullopt;
+        } else if (arg == "--screenshots") {
+            if (!value(options.screenshotsDir)) return std::nullopt;
+        } else if (arg == "--script") {
+            if (!value(options.scriptFile)) return std::nullopt;
+        } else if (arg == "--settings") {
+            if (!value(options.settingsFile)) return std::nullopt;
+        } else if (arg == "--dev-credentials") {
+            if (!value(options.devCredentialsFile)) return std::nullopt;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+const LaunchOptions& Application::options() { return g_options; }
+bool Application::isHeadless() { return g_options.headless; }
+void Application::quit() { Runtime::instance().requestQuit(); }
+SDL_Window* Application::window() { return g_window; }
+SDL_Renderer* Application::renderer() { return g_renderer; }
+
+static bool openWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "quorvia: cannot open a window (%s); use --headless\n", SDL_GetError());
+        return false;
+    }
+    g_window = SDL_CreateWindow("Quorvia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Application::kWindowWidth,
+                                Application::kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!g_window) {
+        std::fprintf(stderr, "quorvia: cannot open a window (%s); use --headless\n", SDL_GetError());
+        return false;
+    }
+    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+    return g_renderer != nullptr;
+}
+
+static void closeWindow() {
+    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    if (g_window) SDL_DestroyWindow(g_window);
+    g_renderer = nullptr;
+    g_window = nullptr;
+    SDL_Quit();
+}
+
+static void pumpWindowEvents(Runtime& rt) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) rt.requestQuit();
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) rt.broadcastFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rt.broadcastFocus(false);
+        }
+    }
+}
+
+int Application::run(const LaunchOptions& options, const std::string& firstScene) {
+    g_options = options;
+    if (!options.headless && !openWindow()) {
+        closeWindow();
+        return 1;
+    }
+    Runtime& rt = Runtime::instance();
+    if (!rt.loadSceneNow(firstScene)) Debug::logWarning("Starting without a scene");
+
+    using Clock = std::chrono::steady_clock;
+    auto previous = Clock::now();
+    for (int64_t frame = 0; !rt.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+        if (g_window) pumpWindowEvents(rt);
+        const auto now = Clock::now();
+        double delta = std::chrono::duration<double>(now - previous).count();
+        previous = now;
+        if (frame == 0) delta = kFrameSeconds;
+        rt.frame(std::min(delta, kLongestFrame));
+        if (g_renderer) {
+            SDL_RenderPresent(g_renderer);
+        }
+        const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+        std::this_thread::sleep_until(next);
+    }
+    rt.broadcastQuit();
+    Runtime::reset();
+    closeWindow();
+    return 0;
+}
+
+}  // namespace engine

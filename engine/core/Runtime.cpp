@@ -1,0 +1,593 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+
+Runtime* g_runtime = nullptr;
+
+// A frame longer than this does not run more fixed steps (a stall must not snowball).
+constexpr double kMaxFixedCatchUp = 1.0 / 3.0;
+
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+template <class Fn> void guarded(Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::logError(e.what());
+    } catch (...) {
+        Debug::logError("Unknown exception");
+    }
+}
+
+std::vector<std::shared_ptr<GameObject>> holdSubtree(GameObject* root) {
+    std::vector<std::shared_ptr<GameObject>> held;
+    for (GameObject* go : root->subtree()) held.push_back(std::static_pointer_cast<GameObject>(go->shared_from_this()));
+    return held;
+}
+
+class CloneTracker : public detail::CloneContext {
+public:
+    void track(detail::RefBase* ref) override { refs.insert(ref); }
+    void untrack(detail::RefBase* ref) override { refs.erase(ref); }
+    std::unordered_set<detail::RefBase*> refs;
+};
+
+}  // namespace
+
+Scene::~Scene() = default;
+
+Runtime& Runtime::instance() {
+    if (!g_runtime) g_runtime = new Runtime();
+    return *g_runtime;
+}
+
+void Runtime::reset() {
+    delete g_runtime;
+    g_runtime = nullptr;
+}
+
+Runtime::Runtime() : _startSeconds(steadySeconds()) {
+    _templateScene = std::make_unique<Scene>("Templates", false);
+}
+
+Runtime::~Runtime() {
+    unloadScene(_activeScene);
+    unloadScene(_persistentScene);
+    unloadScene(_templateScene);
+    auto steps = std::move(_steps);
+    steps.clear();
+}
+
+double Runtime::realtimeSinceStartup() const { return steadySeconds() - _startSeconds; }
+
+void Runtime::addHook(Phase phase, const std::string& key, std::function<void()> hook) {
+    removeHook(key);
+    _hooks.push_back({phase, key, std::move(hook)});
+}
+
+void Runtime::removeHook(const std::string& key) {
+    std::erase_if(_hooks, [&](const Hook& h) { return h.key == key; });
+}
+
+void Runtime::runHooks(Phase phase) {
+    std::vector<std::function<void()>> due;
+    for (auto& h : _hooks) {
+        if (h.phase == phase) due.push_back(h.fn);
+    }
+    for (auto& fn : due) guarded(fn);
+}
+
+template <class Fn> void Runtime::forEachComponent(Fn&& fn) {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto c = _components[i].lock();
+        if (!c || c->_destroyed) continue;
+        fn(c.get());
+    }
+}
+
+void Runtime::frame(double deltaSeconds) {
+    if (deltaSeconds < 0) deltaSeconds = 0;
+    ++_frameCount;
+    _unscaledDeltaTime = deltaSeconds;
+    _deltaTime = deltaSeconds * _timeScale;
+    _unscaledTime += deltaSeconds;
+    _time += _deltaTime;
+
+    runHooks(Phase::Input);
+    runStarts();
+
+    _fixedAccumulator += std::min(_deltaTime, kMaxFixedCatchUp);
+    while (_fixedAccumulator + 1e-9 >= fixedDeltaTime()) {
+        _fixedAccumulator -= fixedDeltaTime();
+        _fixedTime += fixedDeltaTime();
+        _inFixedStep = true;
+        forEachComponent([](Component* c) {
+            if (c->_started && c->isActiveAndEnabled()) guarded([c] { c->FixedUpdate(); });
+        });
+        runHooks(Phase::Physics);
+        _inFixedStep = false;
+    }
+
+    forEachComponent([](Component* c) {
+        if (c->_started && c->isActiveAndEnabled()) guarded([c] { c->Update(); });
+    });
+
+    runHooks(Phase::Requests);
+    resumeSteps(false);
+    runDelayedCalls();
+    runHooks(Phase::Animation);
+
+    forEachComponent([](Component* c) {
+        if (c->_started && c->isActiveAndEnabled()) guarded([c] { c->LateUpdate(); });
+    });
+
+    runHooks(Phase::Layout);
+    runHooks(Phase::Render);
+    resumeSteps(true);
+    runDeferredDestroys();
+    applySceneLoad();
+    compact();
+}
+
+void Runtime::runStarts() {
+    // Components created by a Start start in the same pass, still before their first Update.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        auto c = _components[i].lock();
+        if (!c || c->_destroyed || c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
+        c->_started = true;
+        guarded([&] { c->Start(); });
+    }
+}
+
+// ---- lifecycle ----
+
+Scene* Runtime::creationScene() const {
+    if (_buildTarget) return _buildTarget;
+    auto* self = const_cast<Runtime*>(this);
+    if (!self->_activeScene) self->_activeScene = std::make_unique<Scene>("Untitled", true);
+    return self->_activeScene.get();
+}
+
+std::vector<Scene*> Runtime::liveScenes() const {
+    std::vector<Scene*> out;
+    if (_activeScene) out.push_back(_activeScene.get());
+    if (_persistentScene) out.push_back(_persistentScene.get());
+    return out;
+}
+
+void Runtime::registerComponent(Component* component) {
+    _components.push_back(std::static_pointer_cast<Component>(component->shared_from_this()));
+}
+
+void Runtime::wake(GameObject* root) {
+    for (auto& go : holdSubtree(root)) {
+        if (go->_destroyed || !go->_scene->isLive() || !go->activeInHierarchy()) continue;
+        auto components = go->_components;
+        for (auto& c : components) {
+            if (c->_destroyed) continue;
+            if (!c->_awoken) {
+                c->_awoken = true;
+                guarded([&] { c->Awake(); });
+            }
+            if (!c->_destroyed && c->_enabled && !c->_enabledState && go->activeInHierarchy()) {
+                c->_enabledState = true;
+                guarded([&] { c->OnEnable(); });
+            }
+        }
+    }
+}
+
+void Runtime::sleep(GameObject* root) {
+    for (auto& go : holdSubtree(root)) {
+        auto components = go->_components;
+        for (auto& c : components) {
+            if (c->_enabledState) {
+                c->_enabledState = false;
+                guarded([&] { c->OnDisable(); });
+            }
+            stopAllSteps(c.get());
+        }
+    }
+}
+
+void Runtime::setComponentEnabled(Component* c, bool value) {
+    if (c->_enabled == value) return;
+    c->_enabled = value;
+    GameObject* go = c->_gameObject;
+    if (!go || !go->_scene->isLive() || !go->activeInHierarchy() || !c->_awoken || c->_destroyed) return;
+    if (value && !c->_enabledState) {
+        c->_enabledState = true;
+        guarded([&] { c->OnEnable(); });
+    } else if (!value && c->_enabledState) {
+        c->_enabledState = false;
+        guarded([&] { c->OnDisable(); });
+    }
+}
+
+GameObject* Runtime::instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original || original->isDestroyed()) {
+        Debug::logError("The Object you want to instantiate is null.");
+        return nullptr;
+    }
+    Scene* target = parent ? parent->gameObject()->scene() : creationScene();
+
+    CloneTracker tracker;
+    detail::CloneContext* previous = detail::activeCloneContext();
+    detail::activeCloneContext() = &tracker;
+
+    std::unordered_map<const Object*, std::shared_ptr<Object>> copies;
+    std::vector<std::shared_ptr<Component>> created;
+    std::function<GameObject*(const GameObject*, Transform*)> copyTree = [&](const GameObject* src, Transform* into) {
+        std::shared_ptr<GameObject> go(new GameObject());
+        go->name = src->name;
+        go->tag = src->tag;
+        go->layer = src->layer;
+        go->_activeSelf = src->_activeSelf;
+        go->_scene = target;
+        target->_objects.push_back(go);
+        copies[src] = go;
+        for (auto& c : src->_components) {
+            if (c->_destroyed) continue;
+            if (!c->_cloner) {
+                Debug::logError("A component of '" + src->name + "' cannot be copied.");
+                continue;
+            }
+            auto copy = c->_cloner(*c);
+            copy->_gameObject = go.get();
+            copy->_cloner = c->_cloner;
+            go->_components.push_back(copy);
+            if (c.get() == src->_transform) go->_transform = static_cast<Transform*>(copy.get());
+            copies[c.get()] = copy;
+            created.push_back(copy);
+        }
+        if (into) {
+            go->_transform->_parent = into;
+            into->_children.push_back(go->_transform);
+        }
+        for (Transform* child : src->_transform->_children) copyTree(child->gameObject(), go->_transform);
+        return go.get();
+    };
+    GameObject* root = copyTree(original, nullptr);
+
+    // Handles into the original tree now point into the copy.
+    for (detail::RefBase* ref : tracker.refs) {
+        auto targetObject = ref->target().lock();
+        auto found = copies.find(targetObject.get());
+        if (found != copies.end()) ref->retarget(found->second);
+        ref->clearTracking();
+    }
+    detail::activeCloneContext() = previous;
+
+    root->name = original->name + "(Clone)";
+    if (parent) root->_transform->setParent(parent, worldPositionStays);
+    if (target->isLive()) {
+        for (auto& c : created) registerComponent(c.get());
+        wake(root);
+    }
+    return root;
+}
+
+std::shared_ptr<GameObject> Runtime::buildTemplate(const std::function<GameObject*()>& builder) {
+    Scene* previous = _buildTarget;
+    _buildTarget = _templateScene.get();
+    ++_buildDepth;
+    GameObject* root = nullptr;
+    guarded([&] { root = builder(); });
+    --_buildDepth;
+    _buildTarget = previous;
+    if (!root) return nullptr;
+    return std::static_pointer_cast<GameObject>(root->shared_from_this());
+}
+
+void Runtime::destroy(Object* object, double delay) {
+    if (!object || object->_destroyed) return;
+    if (delay > 0) {
+        _timedDestroys.push_back({object->weak_from_this(), _time + delay});
+    } else {
+        _destroyQueue.push_back(object->weak_from_this());
+    }
+}
+
+void Runtime::destroyImmediate(Object* object) {
+    if (!object || object->_destroyed) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        destroyObjectNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        destroyComponentNow(c);
+    }
+}
+
+void Runtime::endComponent(Component* c) {
+    stopAllSteps(c);
+    cancelInvoke(c, nullptr);
+}
+
+void Runtime::destroyObjectNow(GameObject* object) {
+    if (object->_destroyed) return;
+    auto held = holdSubtree(object);
+    for (auto& go : held) {
+        for (auto& c : std::vector(go->_components)) {
+            if (c->_enabledState) {
+                c->_enabledState = false;
+                guarded([&] { c->OnDisable(); });
+            }
+        }
+    }
+    for (auto& go : held) {
+        for (auto& c : std::vector(go->_components)) {
+            endComponent(c.get());
+            if (c->_awoken && !c->_destroyed) guarded([&] { c->OnDestroy(); });
+            c->_destroyed = true;
+        }
+    }
+    for (auto& go : held) go->_destroyed = true;
+
+    Transform* t = object->_transform;
+    if (t->_parent) {
+        std::erase(t->_parent->_children, t);
+        t->_parent = nullptr;
+    }
+    Scene* scene = object->_scene;
+    std::erase_if(scene->_objects, [](const std::shared_ptr<GameObject>& go) { return go->_destroyed; });
+}
+
+void Runtime::destroyComponentNow(Component* c) {
+    if (c == c->_gameObject->_transform) {
+        Debug::logError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        return;
+    }
+    auto held = std::static_pointer_cast<Component>(c->shared_from_this());
+    if (c->_enabledState) {
+        c->_enabledState = false;
+        guarded([&] { c->OnDisable(); });
+    }
+    endComponent(c);
+    if (c->_awoken && !c->_destroyed) guarded([&] { c->OnDestroy(); });
+    c->_destroyed = true;
+    std::erase(c->_gameObject->_components, held);
+}
+
+void Runtime::runDeferredDestroys() {
+    for (auto& timed : _timedDestroys) {
+        if (timed.due <= _time) {
+            _destroyQueue.push_back(timed.target);
+            timed.target.reset();
+        }
+    }
+    std::erase_if(_timedDestroys, [](const TimedDestroy& t) { return t.target.expired(); });
+    while (!_destroyQueue.empty()) {
+        auto queue = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& weak : queue) {
+            if (auto object = weak.lock()) destroyImmediate(object.get());
+        }
+    }
+}
+
+void Runtime::dontDestroyOnLoad(GameObject* object) {
+    if (!object || object->_destroyed) return;
+    if (object->_transform->parent()) {
+        Debug::logWarning("DontDestroyOnLoad only works for root GameObjects.");
+        return;
+    }
+    if (!object->_scene->isLive()) return;
+    if (!_persistentScene) _persistentScene = std::make_unique<Scene>("DontDestroyOnLoad", true);
+    Scene* from = object->_scene;
+    if (from == _persistentScene.get()) return;
+    for (GameObject* go : object->subtree()) {
+        auto it = std::find_if(from->_objects.begin(), from->_objects.end(),
+                               [go](const std::shared_ptr<GameObject>& p) { return p.get() == go; });
+        if (it == from->_objects.end()) continue;
+        _persistentScene->_objects.push_back(*it);
+        from->_objects.erase(it);
+        go->_scene = _persistentScene.get();
+    }
+}
+
+// ---- scenes ----
+
+namespace detail {
+std::map<std::string, SceneManager::Builder>& sceneRegistry();
+}
+
+void Runtime::unloadScene(std::unique_ptr<Scene>& scene) {
+    if (!scene) return;
+    for (GameObject* root : scene->rootObjects()) destroyObjectNow(root);
+    scene->_services.clear();
+    scene.reset();
+}
+
+bool Runtime::loadSceneNow(const std::string& name) {
+    auto& registry = detail::sceneRegistry();
+    auto found = registry.find(name);
+    if (found == registry.end()) {
+        Debug::logError("Scene '" + name + "' couldn't be loaded because it is not registered.");
+        return false;
+    }
+    auto builder = found->second;
+    unloadScene(_activeScene);
+    Debug::log("Loading scene " + name);
+    _activeScene = std::make_unique<Scene>(name, true);
+    Scene* previous = _buildTarget;
+    _buildTarget = _activeScene.get();
+    ++_buildDepth;
+    guarded(builder);
+    --_buildDepth;
+    _buildTarget = previous;
+    for (GameObject* root : _activeScene->rootObjects()) wake(root);
+    return true;
+}
+
+void Runtime::applySceneLoad() {
+    if (!_hasPendingScene) return;
+    _hasPendingScene = false;
+    loadSceneNow(_pendingScene);
+}
+
+void Runtime::compact() {
+    std::erase_if(_components, [](const std::weak_ptr<Component>& w) {
+        auto c = w.lock();
+        return !c || c->_destroyed;
+    });
+    std::erase_if(_steps, [](const std::shared_ptr<StepRecord>& r) { return r->stopped || r->finished; });
+    std::erase_if(_delayed, [](const DelayedCall& d) { return d.cancelled; });
+}
+
+// ---- steps ----
+
+StepHandle Runtime::startStep(Component* owner, Step step) {
+    if (!step.valid()) return {};
+    if (!owner->_gameObject->activeInHierarchy()) {
+        Debug::logError("Coroutine couldn't be started because the the game object '" + owner->_gameObject->name +
+                        "' is inactive!");
+        return {};
+    }
+    auto record = std::make_shared<StepRecord>();
+    record->owner = owner->weak_from_this();
+    record->ownerRaw = owner;
+    record->root = std::move(step);
+    record->root._h.promise().record = record.get();
+    record->leaf = record->root._h;
+    _steps.push_back(record);
+    resumeStep(record);
+    return StepHandle(record);
+}
+
+void Runtime::resumeStep(const std::shared_ptr<StepRecord>& record) {
+    auto leaf = record->leaf;
+    record->leaf = {};
+    record->wait = WaitKind::None;
+    record->condition = nullptr;
+    record->running = true;
+    leaf.resume();
+    record->running = false;
+    if (record->stopped || record->finished) finishStep(record);
+}
+
+void Runtime::finishStep(const std::shared_ptr<StepRecord>& record) {
+    record->stopped = true;
+    record->leaf = {};
+    record->wait = WaitKind::None;
+    Step ended = std::move(record->root);  // destroying it ends the frames, running their destructors
+}
+
+void Runtime::stopStep(const StepHandle& handle) {
+    auto record = handle.record().lock();
+    if (!record || record->stopped || record->finished) return;
+    record->stopped = true;
+    if (!record->running) finishStep(record);
+}
+
+void Runtime::stopAllSteps(const Component* owner) {
+    for (auto& record : std::vector(_steps)) {
+        if (record->ownerRaw != owner || record->stopped || record->finished) continue;
+        record->stopped = true;
+        if (!record->running) finishStep(record);
+    }
+}
+
+void Runtime::resumeSteps(bool endOfFrame) {
+    for (auto& record : std::vector(_steps)) {
+        if (record->stopped || record->finished || record->running || !record->leaf) continue;
+        auto owner = record->owner.lock();
+        if (!owner || owner->isDestroyed()) {
+            finishStep(record);
+            continue;
+        }
+        bool later = _frameCount > record->waitFrame;
+        bool due = false;
+        switch (record->wait) {
+            case WaitKind::EndOfFrame: due = endOfFrame; break;
+            case WaitKind::NextFrame: due = !endOfFrame && later; break;
+            case WaitKind::ScaledSeconds: due = !endOfFrame && later && _time >= record->waitUntil; break;
+            case WaitKind::RealSeconds: due = !endOfFrame && later && _unscaledTime >= record->waitUntil; break;
+            case WaitKind::Condition:
+                if (!endOfFrame && later) guarded([&] { due = record->condition && record->condition(); });
+                break;
+            case WaitKind::None: break;
+        }
+        if (due) resumeStep(record);
+    }
+}
+
+// ---- delayed calls ----
+
+void Runtime::invoke(Component* owner, const std::string& name, double delay, double rate, std::function<void()> fn) {
+    _delayed.push_back({owner->weak_from_this(), owner, name, _time + std::max(delay, 0.0), rate, std::move(fn), _nextSerial++});
+}
+
+void Runtime::runDelayedCalls() {
+    const uint64_t pass = _nextSerial;
+    for (size_t i = 0; i < _delayed.size(); ++i) {
+        DelayedCall& call = _delayed[i];
+        if (call.cancelled || call.serial >= pass || call.due > _time) continue;
+        auto owner = call.owner.lock();
+        if (!owner || owner->isDestroyed()) {
+            call.cancelled = true;
+            continue;
+        }
+        auto fn = call.fn;
+        if (call.rate < 0) call.cancelled = true;
+        else call.due += call.rate;
+        guarded(fn);  // may add calls: `call` is not used after this
+    }
+}
+
+void Runtime::cancelInvoke(const Component* owner, const std::string* name) {
+    for (auto& call : _delayed) {
+        if (call.ownerRaw == owner && (!name || call.name == *name)) call.cancelled = true;
+    }
+}
+
+bool Runtime::isInvoking(const Component* owner, const std::string* name) const {
+    for (auto& call : _delayed) {
+        if (!call.cancelled && call.ownerRaw == owner && (!name || call.name == *name)) return true;
+    }
+    return false;
+}
+
+// ---- application events ----
+
+void Runtime::broadcastFocus(bool hasFocus) {
+    forEachComponent([&](Component* c) {
+        if (c->isActiveAndEnabled()) guarded([&] { c->OnApplicationFocus(hasFocus); });
+    });
+}
+
+void Runtime::broadcastPause(bool paused) {
+    forEachComponent([&](Component* c) {
+        if (c->isActiveAndEnabled()) guarded([&] { c->OnApplicationPause(paused); });
+    });
+}
+
+void Runtime::broadcastQuit() {
+    forEachComponent([&](Component* c) {
+        if (c->isActiveAndEnabled()) guarded([&] { c->OnApplicationQuit(); });
+    });
+}
+
+GameObject* instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    return Runtime::instance().instantiate(original, parent, worldPositionStays);
+}
+void destroy(Object* object, double delay) { Runtime::instance().destroy(object, delay); }
+void destroyImmediate(Object* object) { Runtime::instance().destroyImmediate(object); }
+void dontDestroyOnLoad(GameObject* object) { Runtime::instance().dontDestroyOnLoad(object); }
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// Position, rotation and scale of an object, and its place in the hierarchy. RectTransform adds the
+// anchored layout of interface objects.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    // A copy starts outside any hierarchy; instantiate links it.
+    Transform(const Transform& other)
+        : Component(other), _localPosition(other._localPosition), _localRotation(other._localRotation),
+          _localScale(other._localScale) {}
+
+    virtual Vector3 localPosition() const { return _localPosition; }
+    virtual void setLocalPosition(Vector3 p) { _localPosition = p; }
+    Quaternion localRotation() const { return _localRotation; }
+    void setLocalRotation(Quaternion q) { _localRotation = q; }
+    Vector3 localScale() const { return _localScale; }
+    void setLocalScale(Vector3 s) { _localScale = s; }
+    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    void setLocalEulerAngles(Vector3 deg) { _localRotation = Quaternion::euler(deg); }
+
+    Vector3 position() const;
+    void setPosition(Vector3 world);
+    Quaternion rotation() const;
+    void setRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vector3 deg) { setRotation(Quaternion::euler(deg)); }
+    Vector3 lossyScale() const;
+
+    Vector3 transformPoint(Vector3 local) const;
+    Vector3 inverseTransformPoint(Vector3 world) const;
+    Vector3 transformDirection(Vector3 local) const { return rotation() * local; }
+    void translate(Vector3 delta) { setPosition(position() + delta); }
+    void rotate(Vector3 eulerDeg) { _localRotation = _localRotation * Quaternion::euler(eulerDeg); }
+
+    Transform* parent() const { return _parent; }
+    // Keeps the world position, rotation and scale unless told otherwise.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    bool isChildOf(const Transform* other) const;
+    int32_t childCount() const { return static_cast<int32_t>(_children.size()); }
+    Transform* getChild(int32_t index) const;
+    const std::vector<Transform*>& children() const { return _children; }
+    // A child by name, or by a path of names separated by "/"; inactive children included.
+    Transform* find(const std::string& path) const;
+    int32_t siblingIndex() const;
+    void setSiblingIndex(int32_t index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(INT32_MAX); }
+    void detachChildren();
+
+protected:
+    friend class GameObject;
+    friend class Runtime;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale{1, 1, 1};
+
+private:
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+    Vector2 pivot{0.5f, 0.5f};
+
+    // The local position follows the anchored position, the anchors and the parent's rectangle.
+    Vector3 localPosition() const override;
+    void setLocalPosition(Vector3 p) override;
+
+    // The rectangle in local space: its origin is the pivot.
+    Rect rect() const;
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void setOffsetMin(Vector2 v);
+    void setOffsetMax(Vector2 v);
+    void setSizeWithCurrentAnchors(Axis axis, float size);
+    void setInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Corners in order bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> localCorners() const;
+    std::array<Vector3, 4> worldCorners() const;
+
+private:
+    Rect parentRect() const;
+    Vector2 anchorReference() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The headless test harness: a fresh runtime without a window, scene loads, frames of a chosen
+// length, object look-ups by path and the captured log.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine::testing {
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Harness {
+public:
+    Harness();
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    Runtime& runtime() { return Runtime::instance(); }
+
+    // Loads a registered scene at once, as the app does at start-up.
+    bool loadScene(const std::string& name);
+    void step(int frames = 1, double frameSeconds = 1.0 / 60.0);
+    // Steps frames of `frameSeconds` until at least `seconds` of unscaled time have passed.
+    void stepSeconds(double seconds, double frameSeconds = 1.0 / 60.0);
+
+    // An object by path from a root ("Canvas/Panel/Button"), inactive objects included.
+    GameObject* find(const std::string& path) const;
+    template <class T> T* findComponent(const std::string& path) const {
+        GameObject* go = find(path);
+        return go ? go->getComponent<T>() : nullptr;
+    }
+
+    const std::vector<LogLine>& log() const { return _log; }
+    bool logContains(const std::string& text) const;
+    void clearLog() { _log.clear(); }
+
+private:
+    std::vector<LogLine> _log;
+    Debug::Sink _previousSink;
+};
+
+}  // namespace engine::testing
