@@ -1,0 +1,49 @@
+#pragma once
+// File helpers for the app's data. Failures come back as values; nothing here throws.
+// Every write replaces its target atomically: a temporary file in the same folder is written, flushed
+// to disk and renamed over the target, so a reader sees the old content or the new, never a part.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace engine::platform {
+
+struct Files {
+    // Mode of new files before the umask; credential files pass 0600.
+    static constexpr mode_t defaultMode = 0666;
+
+    static bool exists(const std::string& path);  // file or folder
+    static bool fileExists(const std::string& path);
+    static bool folderExists(const std::string& path);
+
+    // Creates the folder and its parents; true when the folder exists afterwards.
+    static bool makeFolder(const std::string& path);
+    // True when no file is left at the path (a missing file counts). Never removes a folder.
+    static bool deleteFile(const std::string& path);
+    // Removes everything inside the folder and keeps the folder; false when it is not a folder.
+    static bool emptyFolder(const std::string& path);
+    // Removes the folder and all it holds; true when nothing is left (a missing folder counts).
+    static bool deleteTree(const std::string& path);
+
+    // The whole file; a leading UTF-8 byte-order mark is dropped. Nothing when it cannot be read.
+    static std::optional<std::string> readText(const std::string& path);
+    static std::optional<std::vector<uint8_t>> readBytes(const std::string& path);
+    // The first line without its "\n", "\r\n" or "\r"; "" for an empty file; nothing when unreadable.
+    static std::optional<std::string> readFirstLine(const std::string& path);
+
+    // The text followed by "\n", UTF-8 without byte-order mark.
+    static bool writeLine(const std::string& path, const std::string& text, mode_t mode = defaultMode);
+    static bool writeText(const std::string& path, const std::string& text, mode_t mode = defaultMode);
+    static bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode = defaultMode);
+
+    // Tests replace the final rename (from temporary file to target) to show what a failure there
+    // leaves behind; returning false fails the step. An empty function restores the real rename.
+    using RenameStep = std::function<bool(const std::string& from, const std::string& to)>;
+    static void setRenameStepForTests(RenameStep step);
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,137 @@
+#include "engine/platform/Files.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace engine::platform {
+namespace {
+
+using testing::TempFolder;
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    void TearDown() override { Files::setRenameStepForTests(nullptr); }
+    TempFolder folder;
+};
+
+TEST_F(FilesTest, WritesALineAsUtf8WithoutByteOrderMark) {
+    const std::string path = folder / "user.dat";
+    ASSERT_TRUE(Files::writeLine(path, "{\"name\":\"\xC3\xA9\"}"));
+    EXPECT_EQ(Files::readText(path), "{\"name\":\"\xC3\xA9\"}\n");
+    EXPECT_EQ(Files::readBytes(path)->front(), '{');
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"user.dat"});
+}
+
+TEST_F(FilesTest, ReplacesTheWholeFile) {
+    const std::string path = folder / "user.dat";
+    ASSERT_TRUE(Files::writeLine(path, "a much longer first version"));
+    ASSERT_TRUE(Files::writeLine(path, "short"));
+    EXPECT_EQ(Files::readText(path), "short\n");
+    ASSERT_TRUE(Files::writeBytes(path, {0, 1, 2}));
+    EXPECT_EQ(Files::readBytes(path), (std::vector<uint8_t>{0, 1, 2}));
+}
+
+TEST_F(FilesTest, AFailedRenameLeavesTheOldFileWholeAndNoTemporaryFile) {
+    const std::string path = folder / "user.dat";
+    ASSERT_TRUE(Files::writeLine(path, "old content"));
+    std::string temporarySeen;
+    Files::setRenameStepForTests([&](const std::string& from, const std::string& to) {
+        temporarySeen = from;
+        // The new content is complete on disk before the rename is tried.
+        EXPECT_EQ(Files::readText(from), "new content\n");
+        EXPECT_EQ(to, path);
+        return false;
+    });
+
+    EXPECT_FALSE(Files::writeLine(path, "new content"));
+
+    EXPECT_EQ(std::filesystem::path(temporarySeen).parent_path(), std::filesystem::path(folder.path()));
+    EXPECT_EQ(Files::readText(path), "old content\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"user.dat"});
+}
+
+TEST_F(FilesTest, WriteFailuresAreReportedNotThrown) {
+    EXPECT_FALSE(Files::writeLine(folder / "missing/user.dat", "x"));
+    ASSERT_TRUE(Files::makeFolder(folder / "sub"));
+    EXPECT_FALSE(Files::writeLine(folder / "sub", "x"));  // a folder is never replaced
+    EXPECT_TRUE(Files::folderExists(folder / "sub"));
+    EXPECT_FALSE(Files::writeText("", "x"));
+}
+
+TEST_F(FilesTest, ReadsTheFirstLineOnly) {
+    const struct {
+        const char* content;
+        const char* firstLine;
+    } cases[] = {
+        {"one\ntwo\n", "one"},
+        {"one\r\ntwo", "one"},
+        {"\xEF\xBB\xBFwith mark\n", "with mark"},
+        {"no line end", "no line end"},
+        {"\nsecond", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder / "side.dat";
+        ASSERT_TRUE(Files::writeText(path, c.content));
+        EXPECT_EQ(Files::readFirstLine(path), c.firstLine) << c.content;
+    }
+    EXPECT_EQ(Files::readFirstLine(folder / "absent.dat"), std::nullopt);
+    EXPECT_EQ(Files::readText(folder.path()), std::nullopt);
+}
+
+TEST_F(FilesTest, FolderHelpers) {
+    const std::string deep = folder / "dataCache/words/audio";
+    ASSERT_TRUE(Files::makeFolder(deep));
+    EXPECT_TRUE(Files::makeFolder(deep));  // already there
+    ASSERT_TRUE(Files::writeLine(deep + "/a.ogg", "a"));
+    ASSERT_TRUE(Files::writeLine(folder / "dataCache/top.dat", "t"));
+    EXPECT_TRUE(Files::exists(deep + "/a.ogg"));
+    EXPECT_TRUE(Files::fileExists(deep + "/a.ogg"));
+    EXPECT_FALSE(Files::fileExists(deep));
+    EXPECT_TRUE(Files::folderExists(deep));
+
+    EXPECT_TRUE(Files::emptyFolder(folder / "dataCache"));
+    EXPECT_TRUE(Files::folderExists(folder / "dataCache"));
+    EXPECT_TRUE(namesIn(folder / "dataCache").empty());
+    EXPECT_FALSE(Files::emptyFolder(folder / "nothing"));
+
+    ASSERT_TRUE(Files::makeFolder(deep));
+    EXPECT_TRUE(Files::deleteTree(folder / "dataCache"));
+    EXPECT_FALSE(Files::exists(folder / "dataCache"));
+    EXPECT_TRUE(Files::deleteTree(folder / "dataCache"));
+}
+
+TEST_F(FilesTest, DeleteFileRemovesFilesOnly) {
+    const std::string path = folder / "offlineFlag.dat";
+    ASSERT_TRUE(Files::writeLine(path, " "));
+    EXPECT_TRUE(Files::deleteFile(path));
+    EXPECT_FALSE(Files::exists(path));
+    EXPECT_TRUE(Files::deleteFile(path));  // nothing left either way
+    ASSERT_TRUE(Files::makeFolder(folder / "keep"));
+    EXPECT_FALSE(Files::deleteFile(folder / "keep"));
+    EXPECT_TRUE(Files::folderExists(folder / "keep"));
+}
+
+TEST_F(FilesTest, NewFilesTakeTheGivenMode) {
+    const std::string path = folder / "secret.json";
+    ASSERT_TRUE(Files::writeLine(path, "{}", 0600));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+}  // namespace
+}  // namespace engine::platform
