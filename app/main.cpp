@@ -5,6 +5,7 @@
 
 #include "app/scenes.h"
 #include "engine/core/Application.h"
+#include "engine/platform/DeviceServices.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvia: %s\n%s\n", error.c_str(), engine::LaunchOptions::usage());
         return 2;
     }
+    engine::platform::startDeviceServices(*options);
     registerAppScenes();
     return engine::Application::run(*options, "Scene_GameSettings");
 }
