@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace quorvia::server {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// SQL text can only come from a literal, so values can never be spliced into a statement:
+// they are always bound as parameters.
+class SqlText {
+ public:
+  template <size_t N>
+  consteval SqlText(const char (&literal)[N]) : text_(literal, N - 1) {}  // NOLINT: implicit on purpose
+  std::string_view text() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
+using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
+
+class SqlRow {
+ public:
+  explicit SqlRow(std::vector<SqlValue> values) : values_(std::move(values)) {}
+  size_t size() const { return values_.size(); }
+  bool isNull(size_t column) const;
+  int64_t integer(size_t column) const;  // 0 for null
+  std::string text(size_t column) const;  // "" for null
+  const SqlValue& value(size_t column) const { return values_.at(column); }
+
+ private:
+  std::vector<SqlValue> values_;
+};
+
+struct Migration {
+  int32_t version;
+  SqlText script;  // may hold several statements; has no parameters
+};
+
+// One connection shared by the request threads; every call holds the connection's lock, and a
+// transaction holds it until it ends.
+class Database {
+ public:
+  explicit Database(const std::filesystem::path& file);  // creates the file; throws DatabaseError
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Runs one statement; returns the number of rows it changed.
+  int64_t execute(SqlText sql, const std::vector<SqlValue>& parameters = {});
+  std::vector<SqlRow> query(SqlText sql, const std::vector<SqlValue>& parameters = {});
+  std::optional<SqlRow> queryOne(SqlText sql, const std::vector<SqlValue>& parameters = {});
+
+  // Commits when `work` returns, rolls back when it throws. Nested calls join the outer one.
+  template <class Work>
+  auto transaction(Work&& work) {
+    std::unique_lock lock(mutex_);
+    if (transactionDepth_ > 0) return work();
+    begin();
+    try {
+      if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        commit();
+      } else {
+        auto result = work();
+        commit();
+        return result;
+      }
+    } catch (...) {
+      rollback();
+      throw;
+    }
+  }
+
+  int32_t schemaVersion();
+  // Applies, each in its own transaction, the migrations above the stored version, in version order.
+  void migrate(const std::vector<Migration>& migrations);
+
+ private:
+  void runScript(std::string_view script);
+  void begin();
+  void commit();
+  void rollback();
+  [[noreturn]] void fail(std::string_view what) const;
+
+  sqlite3* connection_ = nullptr;
+  std::recursive_mutex mutex_;
+  int32_t transactionDepth_ = 0;
+};
+
+}  // namespace quorvia::server

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "server/Database.h"
+#include "server/FaultSwitches.h"
+#include "server/Learners.h"
+#include "server/RequestRecorder.h"
+#include "server/Routes.h"
+#include "server/ServicePaths.h"
+#include "server/Sessions.h"
+#include "server/UploadStore.h"
+
+namespace quorvia::server {
+
+struct ServerOptions {
+  uint16_t port = 0;  // 0: an ephemeral port, reported by port() once started
+  std::filesystem::path dataDir;
+  std::filesystem::path contentDir;
+  bool faultControl = true;  // POST faultControlPath drives the fault switches
+};
+
+// The local server on 127.0.0.1, serving on a background thread. Tests run it in-process;
+// quorvia-server wraps it for scripts and the local environment.
+class Server {
+ public:
+  // Opens (or creates) the database under dataDir and registers every endpoint; throws
+  // DatabaseError when the database cannot be opened.
+  explicit Server(ServerOptions options);
+  ~Server();  // stops
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // Binds and starts serving; false when the port cannot be bound or the server was stopped.
+  bool start();
+  // Releases held replies, stops serving and joins the thread. Safe to call more than once.
+  void stop();
+  bool running() const;
+
+  uint16_t port() const;
+  std::string baseAddress() const;                 // "http://127.0.0.1:PORT"
+  std::string serviceAddress(Service service) const;  // base address + service path (ends with "/")
+
+  // An endpoint is its service's path followed by its name; most endpoints are form posts.
+  void addEndpoint(Service service, std::string_view name, Handler handler,
+                   Method method = Method::Post);
+  void addRoute(Method method, std::string path, Handler handler);
+  void addPrefixRoute(Method method, std::string prefix, Handler handler);
+
+  const ServerOptions& options() const;
+  FaultSwitches& faults();
+  RequestRecorder& recorder();
+  Database& database();
+  Learners& learners();
+  Sessions& sessions();
+  UploadStore& uploads();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace quorvia::server

@@ -1,0 +1,51 @@
+#include "server/Sessions.h"
+
+#include <chrono>
+
+#include "server/Credentials.h"
+
+namespace quorvia::server {
+namespace {
+
+SessionCheck refused() { return SessionCheck{std::nullopt, Reply::error(401, "invalid session")}; }
+
+int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+SessionTokens Sessions::open(std::string_view userId) {
+  SessionTokens tokens{randomHex(16), randomHex(32)};
+  database_.execute(
+      "INSERT INTO sessions (session_id, key_digest, user_id, created) VALUES (?, ?, ?, ?)",
+      {tokens.sessionID, tokenDigest(tokens.sessionKey), std::string(userId), nowSeconds()});
+  return tokens;
+}
+
+void Sessions::close(std::string_view sessionID) {
+  database_.execute("DELETE FROM sessions WHERE session_id = ?", {std::string(sessionID)});
+}
+
+SessionCheck Sessions::check(const Form& form, std::string_view userField) const {
+  const std::string* sessionID = form.value("sessionID");
+  const std::string* sessionKey = form.value("sessionKey");
+  if (sessionID == nullptr || sessionKey == nullptr || sessionID->empty() || sessionKey->empty()) {
+    return refused();
+  }
+  const auto row = database_.queryOne(
+      "SELECT key_digest, user_id FROM sessions WHERE session_id = ?", {*sessionID});
+  if (!row || !equalInConstantTime(row->text(0), tokenDigest(*sessionKey))) return refused();
+  const std::string userId = row->text(1);
+  if (!userField.empty()) {
+    const std::string* claimed = form.value(userField);
+    if (claimed != nullptr && *claimed != userId) return refused();
+  }
+  auto learner = learners_.find(userId);
+  if (!learner) return refused();
+  return SessionCheck{std::move(learner), {}};
+}
+
+}  // namespace quorvia::server

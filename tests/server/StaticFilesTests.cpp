@@ -1,0 +1,92 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "server/StaticFiles.h"
+#include "tests/server/ServerFixture.h"
+
+namespace quorvia::server::testing {
+namespace {
+
+class StaticFilesTest : public ServerFixture {
+ protected:
+  void write(const std::filesystem::path& relative, const std::string& bytes) {
+    const auto file = contentDir() / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+};
+
+TEST_F(StaticFilesTest, ServesFilesWithTheirContentTypes) {
+  const std::string binary("\x89PNG\r\n\x1a\n\0\x01", 10);
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* type;
+  } cases[] = {
+      {"pictures/cat.png", binary, "image/png"},
+      {"pictures/dog.JPG", "jpeg", "image/jpeg"},
+      {"audio/en/cat.ogg", "ogg", "audio/ogg"},
+      {"audio/en/dog.wav", "wav", "audio/wav"},
+      {"video/cat.mp4", "mp4", "video/mp4"},
+      {"lessons.json", "{}", "application/json"},
+      {"other.xyz", "x", "application/octet-stream"},
+  };
+  auto http = client();
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.file);
+    write(item.file, item.bytes);
+    const auto reply = http.Get(std::string(mediaPath) + item.file);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, item.bytes);
+    EXPECT_EQ(reply->get_header_value("Content-Type"), item.type);
+  }
+}
+
+TEST_F(StaticFilesTest, MissingFileAndFolderAreNotFound) {
+  write("pictures/cat.png", "png");
+  auto http = client();
+  for (const char* path : {"pictures/none.png", "pictures", "nofolder/cat.png"}) {
+    SCOPED_TRACE(path);
+    const auto reply = http.Get(std::string(mediaPath) + path);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 404);
+  }
+}
+
+TEST_F(StaticFilesTest, PathsLeavingTheContentFolderAreRefused) {
+  // A secret beside the content folder that a traversal would reach.
+  std::ofstream(root_ / "secret.txt") << "secret";
+  write("pictures/cat.png", "png");
+  auto http = client();
+  for (const char* path : {
+           "../secret.txt", "pictures/../../secret.txt", "%2e%2e/secret.txt", "pictures/%2E%2E/%2e%2e/secret.txt",
+           "/etc/passwd", "%2fetc%2fpasswd", "pictures\\cat.png", "pictures%5ccat.png", "..%5csecret.txt",
+           "pictures/cat.png%00.txt", "pictures/%0acat.png", "pictures/%7fcat.png", "pictures//cat.png", "..",
+       }) {
+    SCOPED_TRACE(path);
+    const auto reply = http.Get(std::string(mediaPath) + path);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 400);
+    EXPECT_EQ(reply->body.find("secret\""), std::string::npos);
+    EXPECT_NE(reply->body, "secret");
+  }
+}
+
+TEST(SafeRelativePath, AcceptsPlainPathsOnly) {
+  EXPECT_TRUE(isSafeRelativePath("cat.png"));
+  EXPECT_TRUE(isSafeRelativePath("pictures/en/cat.v2.png"));
+  EXPECT_TRUE(isSafeRelativePath("pictures/..cat.png"));
+  for (const std::string_view bad : {
+           std::string_view(""), std::string_view(".."), std::string_view("a/.."), std::string_view("../a"),
+           std::string_view("a/../b"), std::string_view("/a"), std::string_view("a\\b"),
+           std::string_view("a\0b", 3), std::string_view("a\tb"), std::string_view("a\x1f"),
+           std::string_view("a//b"), std::string_view("a/"),
+       }) {
+    EXPECT_FALSE(isSafeRelativePath(bad)) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace quorvia::server::testing
