@@ -1,5 +1,23 @@
 #!/usr/bin/env bash
-# Starts the app in the local environment. Usage: run-local.sh BUILD_DIR [app arguments...]
+# Starts the local server with the sample content pack, then the app in the local environment.
+# Usage: run-local.sh BUILD_DIR [app arguments...]
 set -euo pipefail
 build="$1"; shift
-exec "$build/app/quorvia" --environment local "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+port="${QUORVIA_LOCAL_PORT:-8765}"
+state="$root/build/local"
+mkdir -p "$state/server-data" "$state/content"
+content="$root/server/content"
+[ -d "$content" ] || content="$state/content"
+
+"$build/server/quorvia-server" --port "$port" --data "$state/server-data" --content "$content" > "$state/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+
+for _ in $(seq 1 100); do
+  grep -q "listening on" "$state/server.log" 2>/dev/null && break
+  kill -0 "$server" 2>/dev/null || { echo "run-local: the local server did not start:" >&2; cat "$state/server.log" >&2; exit 1; }
+  sleep 0.05
+done
+
+"$build/app/quorvia" --environment local "$@"
