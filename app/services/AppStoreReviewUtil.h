@@ -1,0 +1,7 @@
+#pragma once
+
+// The store's review prompt; this build shows none.
+class AppStoreReviewUtil {
+public:
+    static void show() {}
+};
