@@ -16,6 +16,7 @@ namespace {
 LaunchOptions g_options;
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
+std::vector<SDL_Event> g_frameEvents;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 1.0 / 3.0;
@@ -85,6 +86,7 @@ bool Application::isHeadless() { return g_options.headless; }
 void Application::quit() { Runtime::instance().requestQuit(); }
 SDL_Window* Application::window() { return g_window; }
 SDL_Renderer* Application::renderer() { return g_renderer; }
+const std::vector<SDL_Event>& Application::frameEvents() { return g_frameEvents; }
 
 static bool openWindow() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -107,12 +109,15 @@ static void closeWindow() {
     if (g_window) SDL_DestroyWindow(g_window);
     g_renderer = nullptr;
     g_window = nullptr;
+    g_frameEvents.clear();
     SDL_Quit();
 }
 
 static void pumpWindowEvents(Runtime& rt) {
+    g_frameEvents.clear();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        g_frameEvents.push_back(event);
         if (event.type == SDL_QUIT) rt.requestQuit();
         if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) rt.broadcastFocus(true);

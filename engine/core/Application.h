@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
 
@@ -36,6 +39,8 @@ public:
     static void quit();
     static SDL_Window* window();
     static SDL_Renderer* renderer();
+    // The window's events since the previous frame; the input module reads them at the frame's start.
+    static const std::vector<SDL_Event>& frameEvents();
 
     // The portrait window's default size in pixels.
     static constexpr int kWindowWidth = 375;

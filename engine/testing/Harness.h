@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -37,6 +39,20 @@ public:
         GameObject* go = find(path);
         return go ? go->getComponent<T>() : nullptr;
     }
+
+    // Pointer and keyboard, as a person would use them; each steps the frames it needs. Points are
+    // in pixels of the drawing surface, y up.
+    Vector2 screenPointOf(const std::string& path) const;
+    // Taps the centre of the object's rectangle; false when there is no such object.
+    bool click(const std::string& path);
+    void tap(Vector2 point);
+    // A touch that goes down at `from`, moves to `to` over `moveFrames` frames and lifts.
+    void drag(Vector2 from, Vector2 to, int moveFrames = 10, double frameSeconds = 1.0 / 60.0);
+    void mouseClick(Vector2 point);
+    void typeText(const std::string& text);
+    void pressKey(KeyCode key);
+    // Draws the current frame headless and writes it as a PNG.
+    bool screenshot(const std::string& path);
 
     const std::vector<LogLine>& log() const { return _log; }
     bool logContains(const std::string& text) const;

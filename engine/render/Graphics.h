@@ -1,0 +1,52 @@
+#pragma once
+// The drawing of a frame. The window back end draws every frame into the window's renderer; the
+// headless back end draws into a software renderer on a surface when a frame is wanted (a
+// screenshot, a read-back, or `--screenshots DIR`). Drawers (cameras, canvases) run in their order.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Painter;
+class Texture;
+
+class Graphics {
+public:
+    using Drawer = std::function<void(Painter&)>;
+    // Process-wide; a later drawer with the same key replaces the earlier one.
+    static void addDrawer(const std::string& key, int32_t order, Drawer drawer);
+    static void removeDrawer(const std::string& key);
+
+    // The size of the current drawing surface in pixels.
+    static int32_t screenWidth();
+    static int32_t screenHeight();
+    // The headless surface's size (750 x 1334 unless set).
+    static void setHeadlessSize(int32_t width, int32_t height);
+
+    // Draws the current state of the scene now and reads the pixels back.
+    static std::shared_ptr<Texture> captureFrame();
+    static bool saveScreenshot(const std::string& path);
+
+    // Makes sure the frame hook is registered with the current runtime.
+    static void ensureRegistered();
+
+    // Textures keep copies on a back end only while that back end lives.
+    static uint64_t rendererSerial(SDL_Renderer* renderer);
+    static bool rendererAlive(SDL_Renderer* renderer, uint64_t serial);
+    // Ends the headless back end (tests that change its size).
+    static void shutdownHeadless();
+};
+
+struct Screen {
+    static int32_t width() { return Graphics::screenWidth(); }
+    static int32_t height() { return Graphics::screenHeight(); }
+};
+
+}  // namespace engine

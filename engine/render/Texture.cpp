@@ -1,0 +1,197 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+namespace {
+
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Surface* newSurface(int32_t w, int32_t h) {
+    return SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+SDL_Surface* decodeSurface(const std::string& bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+struct ByteSink {
+    static size_t write(SDL_RWops* context, const void* ptr, size_t size, size_t count) {
+        auto* out = static_cast<std::string*>(context->hidden.unknown.data1);
+        out->append(static_cast<const char*>(ptr), size * count);
+        return count;
+    }
+    static int close(SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    }
+    static SDL_RWops* open(std::string& out) {
+        SDL_RWops* rw = SDL_AllocRW();
+        if (!rw) return nullptr;
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        rw->write = write;
+        rw->close = close;
+        rw->hidden.unknown.data1 = &out;
+        return rw;
+    }
+};
+
+}  // namespace
+
+Texture::Texture(int32_t width, int32_t height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {
+    _surface = newSurface(_width, _height);
+    if (_surface) SDL_FillRect(_surface, nullptr, 0);
+}
+
+Texture::Texture(SDL_Surface* surface) : _surface(surface), _width(surface->w), _height(surface->h) {}
+
+Texture::~Texture() {
+    dropBackendCopy();
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+std::shared_ptr<Texture> Texture::decode(const std::string& bytes) {
+    SDL_Surface* surface = decodeSurface(bytes);
+    if (!surface) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(surface));
+}
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(rgba));
+}
+
+uint32_t* Texture::row(int32_t yUp) const {
+    auto* base = static_cast<uint8_t*>(_surface->pixels);
+    return reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(_height - 1 - yUp) * _surface->pitch);
+}
+
+Color Texture::getPixel(int32_t x, int32_t y) const {
+    if (!_surface) return Color::clear();
+    x = std::clamp(x, 0, _width - 1);
+    y = std::clamp(y, 0, _height - 1);
+    const auto* p = reinterpret_cast<const uint8_t*>(row(y) + x);
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::setPixel(int32_t x, int32_t y, Color c) {
+    if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return;
+    auto* p = reinterpret_cast<uint8_t*>(row(y) + x);
+    p[0] = toByte(c.r);
+    p[1] = toByte(c.g);
+    p[2] = toByte(c.b);
+    p[3] = toByte(c.a);
+}
+
+std::vector<Color> Texture::getPixels() const {
+    std::vector<Color> out;
+    out.reserve(static_cast<size_t>(_width) * static_cast<size_t>(_height));
+    for (int32_t y = 0; y < _height; ++y)
+        for (int32_t x = 0; x < _width; ++x) out.push_back(getPixel(x, y));
+    return out;
+}
+
+void Texture::setPixels(const std::vector<Color>& pixels) {
+    size_t i = 0;
+    for (int32_t y = 0; y < _height; ++y)
+        for (int32_t x = 0; x < _width && i < pixels.size(); ++x) setPixel(x, y, pixels[i++]);
+}
+
+void Texture::fill(Color color) {
+    for (int32_t y = 0; y < _height; ++y)
+        for (int32_t x = 0; x < _width; ++x) setPixel(x, y, color);
+}
+
+bool Texture::loadImage(const std::string& bytes) {
+    SDL_Surface* surface = decodeSurface(bytes);
+    if (!surface) return false;
+    dropBackendCopy();
+    if (_surface) SDL_FreeSurface(_surface);
+    _surface = surface;
+    _width = surface->w;
+    _height = surface->h;
+    apply();
+    return true;
+}
+
+std::string Texture::encodeToPNG() const {
+    std::string out;
+    if (!_surface) return out;
+    if (SDL_RWops* rw = ByteSink::open(out)) IMG_SavePNG_RW(_surface, rw, 1);
+    return out;
+}
+
+std::string Texture::encodeToJPG(int32_t quality) const {
+    std::string out;
+    if (!_surface) return out;
+    if (SDL_RWops* rw = ByteSink::open(out)) IMG_SaveJPG_RW(_surface, rw, 1, std::clamp(quality, 1, 100));
+    return out;
+}
+
+bool Texture::savePNG(const std::string& path) const {
+    return _surface && IMG_SavePNG(_surface, path.c_str()) == 0;
+}
+
+const uint8_t* Texture::rawPixels() const { return _surface ? static_cast<const uint8_t*>(_surface->pixels) : nullptr; }
+
+void Texture::dropBackendCopy() {
+    // A back end that has gone took its textures with it.
+    if (_backendTexture && Graphics::rendererAlive(_backendRenderer, _backendSerial)) SDL_DestroyTexture(_backendTexture);
+    _backendTexture = nullptr;
+    _backendRenderer = nullptr;
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+    if (!_surface || !renderer) return nullptr;
+    const uint64_t serial = Graphics::rendererSerial(renderer);
+    if (_backendRenderer != renderer || _backendSerial != serial) dropBackendCopy();
+    if (!_backendTexture) {
+        _backendTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _width, _height);
+        if (!_backendTexture) return nullptr;
+        SDL_SetTextureBlendMode(_backendTexture, SDL_BLENDMODE_BLEND);
+        _backendRenderer = renderer;
+        _backendSerial = serial;
+        _backendVersion = 0;
+    }
+    if (_backendVersion != _version) {
+        SDL_UpdateTexture(_backendTexture, nullptr, _surface->pixels, _surface->pitch);
+        _backendVersion = _version;
+    }
+    return _backendTexture;
+}
+
+std::shared_ptr<Texture> ResourceLoader<Texture>::load(const std::string& path) {
+    auto file = Resources::findFile(path, {".png", ".jpg", ".jpeg"});
+    if (!file) return nullptr;
+    auto texture = Texture::loadFile(file->string());
+    if (!texture) {
+        Debug::logWarning("Resources: the picture \"" + path + "\" does not decode");
+        return nullptr;
+    }
+    texture->name = file->stem().string();
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// A picture held in CPU memory (RGBA, 8 bits a channel) with pixel access, PNG and JPEG decoding and
+// encoding, and a copy on each drawing back end made when it is first drawn after a change.
+// Pixel coordinates have their origin at the bottom-left, as the interface's do.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture {
+public:
+    Texture(int32_t width, int32_t height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Decodes PNG or JPEG bytes; none when they do not decode.
+    static std::shared_ptr<Texture> decode(const std::string& bytes);
+    static std::shared_ptr<Texture> loadFile(const std::string& path);
+
+    std::string name;
+    int32_t width() const { return _width; }
+    int32_t height() const { return _height; }
+
+    Color getPixel(int32_t x, int32_t y) const;
+    void setPixel(int32_t x, int32_t y, Color color);
+    // Row by row from the bottom.
+    std::vector<Color> getPixels() const;
+    void setPixels(const std::vector<Color>& pixels);
+    void fill(Color color);
+    // Replaces the size and content with decoded bytes; false (texture unchanged) when they do not decode.
+    bool loadImage(const std::string& bytes);
+    // Makes the changes visible to the drawing back ends.
+    void apply() { ++_version; }
+
+    std::string encodeToPNG() const;
+    std::string encodeToJPG(int32_t quality = 75) const;
+    bool savePNG(const std::string& path) const;
+
+    // Raw RGBA bytes, top row first (SDL's order).
+    const uint8_t* rawPixels() const;
+    SDL_Surface* surface() const { return _surface; }
+    // The back end's copy, made or refreshed on demand.
+    SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+
+private:
+    explicit Texture(SDL_Surface* surface);
+    uint32_t* row(int32_t yUp) const;
+    void dropBackendCopy();
+
+    SDL_Surface* _surface = nullptr;
+    int32_t _width = 0, _height = 0;
+    uint64_t _version = 1;
+    SDL_Renderer* _backendRenderer = nullptr;
+    SDL_Texture* _backendTexture = nullptr;
+    uint64_t _backendVersion = 0;
+    uint64_t _backendSerial = 0;
+};
+
+// "Pictures/Flag" loads assets/Pictures/Flag.png (or .jpg, .jpeg).
+template <> struct ResourceLoader<Texture> {
+    static std::shared_ptr<Texture> load(const std::string& path);
+};
+
+}  // namespace engine

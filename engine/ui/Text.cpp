@@ -1,0 +1,88 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+const char* kDefaultFont = "Fonts/ProximaNova-Semibold";
+
+bool sameSettings(const TextSettings& a, const TextSettings& b) {
+    return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.lineSpacing == b.lineSpacing &&
+           a.richText == b.richText && a.alignment == b.alignment && a.horizontalOverflow == b.horizontalOverflow &&
+           a.verticalOverflow == b.verticalOverflow && a.bestFit == b.bestFit && a.minSize == b.minSize &&
+           a.maxSize == b.maxSize && a.color == b.color && a.extents == b.extents && a.pivot == b.pivot && a.scale == b.scale;
+}
+}  // namespace
+
+Text::Text() { color = Color{50.0f / 255, 50.0f / 255, 50.0f / 255, 1}; }
+
+float Text::pixelsPerUnit() const {
+    const Canvas* c = canvas();
+    return c ? c->rootCanvas()->scaleFactor() : 1.0f;
+}
+
+TextSettings Text::generationSettings(Vector2 extents) const {
+    TextSettings s;
+    s.font = font ? font : Resources::load<Font>(kDefaultFont);
+    s.fontSize = fontSize;
+    s.fontStyle = fontStyle;
+    s.lineSpacing = lineSpacing;
+    s.richText = supportRichText;
+    s.alignment = alignment;
+    s.horizontalOverflow = horizontalOverflow;
+    s.verticalOverflow = verticalOverflow;
+    s.bestFit = resizeTextForBestFit;
+    s.minSize = resizeTextMinSize;
+    s.maxSize = resizeTextMaxSize;
+    s.color = color;
+    s.extents = extents;
+    s.pivot = rectTransform() ? rectTransform()->pivot : Vector2{0.5f, 0.5f};
+    s.scale = pixelsPerUnit();
+    return s;
+}
+
+const TextLayout& Text::cachedTextGenerator() {
+    const TextSettings s = generationSettings(rectTransform()->rect().size());
+    const std::string shown = text();
+    if (!_hasLayout || shown != _layoutText || !sameSettings(s, _layoutSettings)) {
+        _layout = TextLayout::generate(shown, s);
+        _layoutText = shown;
+        _layoutSettings = s;
+        _hasLayout = true;
+    }
+    return _layout;
+}
+
+void Text::populateMesh(UIMesh& mesh) {
+    const TextLayout& layout = cachedTextGenerator();
+    Font* f = _layoutSettings.font.get();
+    if (!f) return;
+    const float scale = _layoutSettings.scale > 0 ? _layoutSettings.scale : 1;
+    for (const TextQuad& q : layout.quads) {
+        Texture* glyph = f->glyphTexture(q.codePoint, q.pixelSize, q.style);
+        if (!glyph) continue;
+        MeshBatch batch;
+        batch.texture = glyph;
+        const float w = float(glyph->width()), h = float(glyph->height());
+        batch.addQuad({q.glyphOrigin.x / scale, (q.glyphOrigin.y - h) / scale, w / scale, h / scale}, q.color);
+        mesh.push_back(std::move(batch));
+    }
+}
+
+float Text::preferredWidth() const {
+    TextSettings s = generationSettings(rectTransform()->rect().size());
+    s.scale = 1;
+    return TextLayout::preferredWidth(text(), s);
+}
+
+float Text::preferredHeight() const {
+    TextSettings s = generationSettings(rectTransform()->rect().size());
+    s.scale = 1;
+    return TextLayout::preferredHeight(text(), s);
+}
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/ModuleHook.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int32_t kCanvasDrawOrder = 1000;
+
+std::optional<Rect> intersect(std::optional<Rect> a, Rect b) {
+    if (!a) return b;
+    const float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    const float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct VisitState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    std::optional<Rect> clip;
+};
+
+bool masks(const GameObject* go) {
+    if (auto* m = go->getComponent<RectMask2D>(); m && m->enabled()) return true;
+    if (auto* m = go->getComponent<Mask>(); m && m->enabled()) return true;
+    return false;
+}
+
+// The state that a nested, separately sorted canvas inherits from above it.
+VisitState inheritedState(const GameObject* go) {
+    VisitState s;
+    const GameObject* parent = detail::parentOf(go);
+    if (!parent) return s;
+    const GroupState groups = groupStateOf(parent);
+    s.alpha = groups.alpha;
+    s.blocksRaycasts = groups.blocksRaycasts;
+    for (const GameObject* p = parent; p; p = detail::parentOf(p)) {
+        if (masks(p)) s.clip = intersect(s.clip, UiSystem::screenBounds(p->rectTransform()));
+    }
+    return s;
+}
+
+using Visitor = std::function<void(Graphic*, const VisitState&)>;
+
+void visit(GameObject* go, VisitState state, const GameObject* canvasRoot, const Visitor& visitor) {
+    if (!go->activeSelf()) return;
+    if (go != canvasRoot) {
+        if (auto* c = go->getComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
+    }
+    for (auto* group : go->getComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+        state.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts : state.blocksRaycasts && group->blocksRaycasts;
+    }
+    const auto* mask = go->getComponent<Mask>();
+    const bool hideOwnGraphic = mask && mask->enabled() && !mask->showMaskGraphic;
+    for (auto* graphic : go->getComponents<Graphic>()) {
+        if (!graphic->enabled()) continue;
+        VisitState own = state;
+        if (hideOwnGraphic) own.alpha = 0;
+        visitor(graphic, own);
+    }
+    if (masks(go)) state.clip = intersect(state.clip, UiSystem::screenBounds(go->rectTransform()));
+    for (Transform* child : std::vector<Transform*>(go->transform()->children())) visit(child->gameObject(), state, canvasRoot, visitor);
+}
+
+void walkAll(const Visitor& visitor, const std::function<void(Canvas*)>& onCanvas = {}) {
+    for (Canvas* canvas : UiSystem::canvasesInDrawOrder()) {
+        if (onCanvas) onCanvas(canvas);
+        GameObject* root = canvas->gameObject();
+        visit(root, canvas->isRootCanvas() ? VisitState{} : inheritedState(root), root, visitor);
+    }
+}
+
+void drawGraphic(Painter& painter, Graphic* graphic, const VisitState& state) {
+    if (state.alpha <= 0) return;
+    if (state.clip && (state.clip->width <= 0 || state.clip->height <= 0)) return;
+    UIMesh mesh;
+    graphic->populateMesh(mesh);
+    const Color tint = graphic->fadeTint();
+    const Transform* t = graphic->transform();
+    painter.setClip(state.clip);
+    for (const MeshBatch& batch : mesh) {
+        std::vector<Vertex> vertices;
+        vertices.reserve(batch.vertices.size());
+        for (const UIVertex& v : batch.vertices) {
+            Color c = v.color * tint;
+            c.a *= state.alpha;
+            vertices.push_back({t->transformPoint(Vector3(v.position)).xy(), c, v.uv});
+        }
+        painter.drawTriangles(batch.texture, vertices, batch.indices);
+    }
+}
+
+// ---- layout pass ----
+
+template <class Fn> void postOrder(GameObject* go, const Fn& fn) {
+    if (!go->activeSelf()) return;
+    for (Transform* child : go->transform()->children()) postOrder(child->gameObject(), fn);
+    fn(go);
+}
+
+template <class Fn> void preOrder(GameObject* go, const Fn& fn) {
+    if (!go->activeSelf()) return;
+    fn(go);
+    for (Transform* child : go->transform()->children()) preOrder(child->gameObject(), fn);
+}
+
+template <class T> std::vector<T*> enabledOf(GameObject* go) {
+    std::vector<T*> out;
+    for (auto& c : go->components()) {
+        if (c->isDestroyed() || !c->enabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+void setLayout(GameObject* go, bool horizontal) {
+    auto controllers = enabledOf<LayoutController>(go);
+    // Fitters size their own object before groups place its children.
+    std::stable_sort(controllers.begin(), controllers.end(), [](auto* a, auto* b) { return a->controlsSelf() && !b->controlsSelf(); });
+    for (auto* c : controllers) horizontal ? c->setLayoutHorizontal() : c->setLayoutVertical();
+}
+
+void layoutTree(GameObject* root) {
+    if (!root->rectTransform()) return;
+    postOrder(root, [](GameObject* go) { for (auto* s : enabledOf<LayoutSource>(go)) s->calculateLayoutInputHorizontal(); });
+    preOrder(root, [](GameObject* go) { setLayout(go, true); });
+    postOrder(root, [](GameObject* go) { for (auto* s : enabledOf<LayoutSource>(go)) s->calculateLayoutInputVertical(); });
+    preOrder(root, [](GameObject* go) { setLayout(go, false); });
+}
+
+void fitCanvases() {
+    for (Canvas* canvas : GameObject::findObjectsOfType<Canvas>()) {
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvas->fitToScreen();
+    }
+}
+
+void drawCanvases(Painter& painter) { UiSystem::draw(painter); }
+
+}  // namespace
+
+void UiSystem::ensureRegistered() {
+    Input::ensureRegistered();
+    ensureModuleHook(Phase::Input, "engine.ui.events", [] {
+        fitCanvases();
+        EventSystem::process();
+    });
+    ensureModuleHook(Phase::Layout, "engine.ui.layout", layoutNow);
+    Graphics::ensureRegistered();
+    static const bool drawerAdded = (Graphics::addDrawer("engine.ui.canvases", kCanvasDrawOrder, drawCanvases), true);
+    (void)drawerAdded;
+}
+
+std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
+    std::vector<Canvas*> out;
+    for (Canvas* canvas : GameObject::findObjectsOfType<Canvas>()) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        if (canvas->isRootCanvas() || canvas->overrideSorting) out.push_back(canvas);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+std::vector<RaycastResult> UiSystem::raycastAll(Vector2 point) {
+    std::vector<RaycastResult> hits;
+    int32_t depth = 0;
+    int32_t order = 0;
+    walkAll(
+        [&](Graphic* graphic, const VisitState& state) {
+            ++depth;
+            if (!graphic->raycastTarget || !state.blocksRaycasts) return;
+            if (state.clip && !state.clip->contains(point)) return;
+            if (!graphic->raycast(point)) return;
+            hits.push_back({graphic->gameObject(), graphic, order, depth});
+        },
+        [&](Canvas* canvas) { order = canvas->sortingOrder; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+    return hits;
+}
+
+void UiSystem::layoutNow() {
+    fitCanvases();
+    for (Canvas* canvas : GameObject::findObjectsOfType<Canvas>()) {
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) layoutTree(canvas->gameObject());
+    }
+}
+
+void UiSystem::draw(Painter& painter) {
+    walkAll([&](Graphic* graphic, const VisitState& state) { drawGraphic(painter, graphic, state); });
+    painter.setClip(std::nullopt);
+}
+
+Rect UiSystem::screenBounds(const RectTransform* rect) {
+    if (!rect) return {};
+    const auto corners = rect->worldCorners();
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform* root) {
+    if (root) layoutTree(root->gameObject());
+}
+
+}  // namespace engine

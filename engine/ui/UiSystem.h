@@ -1,0 +1,46 @@
+#pragma once
+// The interface's part of the frame: pointer events at the start (input step), the layout pass
+// for every canvas (layout step), and the drawing of canvases in sort order (drawing step). Ray
+// casts walk the canvases in the same order as the drawing.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Painter;
+class RectTransform;
+
+struct RaycastResult {
+    GameObject* gameObject = nullptr;
+    Graphic* graphic = nullptr;
+    int32_t sortingOrder = 0;
+    int32_t depth = 0;  // drawing position; higher draws later
+};
+
+class UiSystem {
+public:
+    static void ensureRegistered();
+    // Root and sorting-overriding canvases, in drawing order.
+    static std::vector<Canvas*> canvasesInDrawOrder();
+    // Hits at a screen point, topmost first.
+    static std::vector<RaycastResult> raycastAll(Vector2 screenPoint);
+    // Fits the screen canvases and lays out every canvas now.
+    static void layoutNow();
+    static void draw(Painter& painter);
+    // A rectangle's screen bounds (pixels, y up).
+    static Rect screenBounds(const RectTransform* rect);
+};
+
+// Lays out one subtree now (layout groups, fitters), as the layout pass does.
+struct LayoutRebuilder {
+    static void forceRebuildLayoutImmediate(RectTransform* root);
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/testing/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+class InputState : public ::testing::Test {
+protected:
+    void SetUp() override { Input::ensureRegistered(); }
+    engine::testing::Harness harness;
+};
+
+TEST_F(InputState, ButtonsGoDownAndUpForOneFrameEach) {
+    Input::injectPointerButton(0, true, {10, 20});
+    harness.step();
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::getMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(10, 20, 0));
+    harness.step();
+    EXPECT_FALSE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::getMouseButton(0));
+    Input::injectPointerMove({15, 30});
+    Input::injectPointerButton(0, false, {15, 30});
+    harness.step();
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_FALSE(Input::getMouseButton(0));
+    EXPECT_EQ(Input::mouseDelta(), Vector2(5, 10));
+    EXPECT_FALSE(Input::getMouseButtonDown(5));  // unknown buttons are never down
+}
+
+TEST_F(InputState, ADownAndUpQueuedTogetherSpanTwoFrames) {
+    Input::injectPointerButton(0, true, {1, 1});
+    Input::injectPointerButton(0, false, {1, 1});
+    harness.step();
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_FALSE(Input::getMouseButtonUp(0));
+    harness.step();
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+}
+
+TEST_F(InputState, TheFirstTouchIsThePrimaryPointer) {
+    Input::injectTouch(7, TouchPhase::Began, {100, 200});
+    harness.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::touchActive());
+    Input::injectTouch(8, TouchPhase::Began, {300, 300});
+    Input::injectTouch(7, TouchPhase::Moved, {110, 190});
+    harness.step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::getTouch(0).deltaPosition, Vector2(10, -10));
+    EXPECT_EQ(Input::mousePosition(), Vector3(110, 190, 0));  // the second finger does not move the pointer
+    Input::injectTouch(7, TouchPhase::Ended, {110, 190});
+    harness.step();
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Stationary);
+    harness.step();
+    EXPECT_EQ(Input::touchCount(), 1);
+}
+
+TEST_F(InputState, KeysCharactersAndTheBackKey) {
+    Input::injectKey(KeyCode::A, true);
+    Input::injectText("a\xC3\xA9");
+    Input::injectKey(KeyCode::Backspace, true);
+    harness.step();
+    EXPECT_TRUE(Input::getKeyDown(KeyCode::A));
+    EXPECT_TRUE(Input::anyKeyDown());
+    EXPECT_EQ(Input::inputString(), "a\xC3\xA9\b");
+    harness.step();
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_TRUE(Input::getKey(KeyCode::A));
+    Input::injectKey(KeyCode::Escape, true);
+    harness.step();
+    EXPECT_TRUE(Input::backKeyDown());
+    EXPECT_TRUE(Input::anyKey());
+}
+
+TEST(KeyCodes, NamesRoundTripIgnoringCase) {
+    EXPECT_STREQ(keyCodeName(KeyCode::Escape), "Escape");
+    EXPECT_EQ(parseKeyCode("return"), KeyCode::Return);
+    EXPECT_EQ(parseKeyCode("F12"), KeyCode::F12);
+    EXPECT_FALSE(parseKeyCode("Hyper").has_value());
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Gallery.h"
+#include "UiTestKit.h"
+#include "engine/input/Input.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Slider.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string>& events() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+class Probe : public Component,
+              public PointerEnterHandler,
+              public PointerExitHandler,
+              public PointerDownHandler,
+              public PointerUpHandler,
+              public PointerClickHandler,
+              public BeginDragHandler,
+              public DragHandler,
+              public EndDragHandler {
+public:
+    void OnPointerEnter(PointerEventData&) override { events().push_back(name() + ":enter"); }
+    void OnPointerExit(PointerEventData&) override { events().push_back(name() + ":exit"); }
+    void OnPointerDown(PointerEventData&) override { events().push_back(name() + ":down"); }
+    void OnPointerUp(PointerEventData&) override { events().push_back(name() + ":up"); }
+    void OnPointerClick(PointerEventData&) override { events().push_back(name() + ":click"); }
+    void OnBeginDrag(PointerEventData&) override { events().push_back(name() + ":beginDrag"); }
+    void OnDrag(PointerEventData&) override { ++drags; }
+    void OnEndDrag(PointerEventData&) override { events().push_back(name() + ":endDrag"); }
+    int drags = 0;
+
+private:
+    std::string name() const { return gameObject()->name; }
+};
+
+class Routing : public ::testing::Test {
+protected:
+    void SetUp() override { events().clear(); }
+    engine::testing::Harness harness;
+    GameObject* canvas = uitest::makeCanvas();
+};
+
+TEST_F(Routing, AClickOnOverlappingControlsReachesTheTopOne) {
+    auto* below = uitest::makeImage("Below", canvas->transform(), {100, 100, 200, 200}, Color::white());
+    below->gameObject()->addComponent<Probe>();
+    auto* above = uitest::makeImage("Above", canvas->transform(), {150, 150, 200, 200}, Color::white());
+    above->gameObject()->addComponent<Probe>();
+    harness.step();
+    harness.tap({200, 200});
+    EXPECT_THAT(events(), ElementsAre("Above:enter", "Above:down", "Above:up", "Above:click", "Above:exit"));
+
+    events().clear();
+    above->raycastTarget = false;
+    harness.tap({200, 200});
+    EXPECT_THAT(events(), ElementsAre("Below:enter", "Below:down", "Below:up", "Below:click", "Below:exit"));
+}
+
+TEST_F(Routing, AHigherSortingCanvasIsOnTopWhateverTheCreationOrder) {
+    auto* front = uitest::makeCanvas("Front", 5);
+    uitest::makeImage("FrontImage", front->transform(), {0, 0, 300, 300}, Color::white())->gameObject()->addComponent<Probe>();
+    uitest::makeImage("BackImage", canvas->transform(), {0, 0, 300, 300}, Color::white())->gameObject()->addComponent<Probe>();
+    harness.step();
+    harness.tap({100, 100});
+    EXPECT_THAT(events(), ::testing::Contains("FrontImage:click"));
+    EXPECT_THAT(events(), ::testing::Not(::testing::Contains("BackImage:click")));
+}
+
+TEST_F(Routing, ACanvasGroupThatDoesNotBlockRaycastsLetsThePointerThrough) {
+    uitest::makeImage("Below", canvas->transform(), {100, 100, 200, 200}, Color::white())->gameObject()->addComponent<Probe>();
+    auto* panel = uitest::makeRect("Panel", canvas->transform(), {0, 0, 750, 1334});
+    auto* group = panel->addComponent<CanvasGroup>();
+    uitest::makeImage("Cover", panel->transform(), {0, 0, 750, 1334}, Color::white())->gameObject()->addComponent<Probe>();
+    harness.step();
+    harness.tap({200, 200});
+    EXPECT_THAT(events(), ::testing::Contains("Cover:click"));
+
+    events().clear();
+    group->blocksRaycasts = false;
+    harness.tap({200, 200});
+    EXPECT_THAT(events(), ::testing::Contains("Below:click"));
+    EXPECT_THAT(events(), ::testing::Not(::testing::Contains("Cover:click")));
+}
+
+TEST_F(Routing, DragEventsKeepComingAfterThePointerLeavesTheObject) {
+    auto* image = uitest::makeImage("Handle", canvas->transform(), {100, 100, 100, 100}, Color::white());
+    auto* probe = image->gameObject()->addComponent<Probe>();
+    harness.step();
+    harness.drag({150, 150}, {600, 900}, 10);
+    EXPECT_THAT(events(), ElementsAre("Handle:enter", "Handle:down", "Handle:exit", "Handle:beginDrag", "Handle:up", "Handle:endDrag"));
+    EXPECT_GE(probe->drags, 9);
+}
+
+TEST_F(Routing, MouseAndTouchDoNotBothCount) {
+    auto* image = uitest::makeImage("Target", canvas->transform(), {100, 100, 100, 100}, Color::white());
+    image->gameObject()->addComponent<Probe>();
+    auto* button = image->gameObject()->addComponent<Button>();
+    int clicks = 0;
+    button->onClick.addListener([&] { ++clicks; });
+    harness.step();
+    harness.tap({150, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Input::getMouseButtonUp(0) || !Input::getMouseButton(0));
+    harness.mouseClick({150, 150});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Routing, ButtonKeepsBuilderListenersWhenRunTimeOnesAreRemoved) {
+    auto* image = uitest::makeImage("Button", canvas->transform(), {100, 100, 100, 100}, Color::white());
+    auto* button = image->gameObject()->addComponent<Button>();
+    std::vector<std::string> calls;
+    button->onClick.bind([&] { calls.push_back("bound"); });
+    button->onClick.addListener([&] { calls.push_back("added"); });
+    int owner = 0;
+    button->onClick.addListener(&owner, "named", [&] { calls.push_back("named"); });
+    harness.click("Canvas/Button");
+    EXPECT_THAT(calls, ElementsAre("bound", "added", "named"));
+
+    calls.clear();
+    button->onClick.removeListener(&owner, "named");
+    harness.click("Canvas/Button");
+    EXPECT_THAT(calls, ElementsAre("bound", "added"));
+
+    calls.clear();
+    button->onClick.removeAllListeners();
+    harness.click("Canvas/Button");
+    EXPECT_THAT(calls, ElementsAre("bound"));
+
+    calls.clear();
+    button->interactable = false;
+    harness.click("Canvas/Button");
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Routing, ButtonTintsItsGraphicWhenPressedAndDisabled) {
+    auto* image = uitest::makeImage("Button", canvas->transform(), {100, 100, 100, 100}, Color::white());
+    auto* button = image->gameObject()->addComponent<Button>();
+    button->colors.fadeDuration = 0;
+    harness.step();
+    Input::injectTouch(0, TouchPhase::Began, {150, 150});
+    harness.step();
+    EXPECT_NEAR(image->fadeTint().r, button->colors.pressedColor.r, 1e-4f);
+    Input::injectTouch(0, TouchPhase::Ended, {150, 150});
+    harness.step();
+    button->interactable = false;
+    harness.step();
+    EXPECT_NEAR(image->fadeTint().a, button->colors.disabledColor.a, 1e-4f);
+}
+
+TEST_F(Routing, TogglesInAGroupKeepOneOn) {
+    auto* groupObject = uitest::makeRect("Group", canvas->transform(), {0, 0, 750, 200});
+    auto* group = groupObject->addComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto* image = uitest::makeImage("T" + std::to_string(i), groupObject->transform(), {float(i) * 200, 0, 100, 100}, Color::white());
+        auto* toggle = image->gameObject()->addComponent<Toggle>();
+        toggle->setGroup(group);
+        toggles.push_back(toggle);
+    }
+    std::vector<bool> changes;
+    toggles[1]->onValueChanged.addListener([&](bool on) { changes.push_back(on); });
+    toggles[0]->setIsOn(true);
+    harness.click("Canvas/Group/T1");
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[1]->isOn());
+    harness.click("Canvas/Group/T1");  // the last one on stays on
+    EXPECT_TRUE(toggles[1]->isOn());
+    EXPECT_THAT(changes, ElementsAre(true));
+    group->allowSwitchOff = true;
+    harness.click("Canvas/Group/T1");
+    EXPECT_FALSE(group->anyTogglesOn());
+}
+
+TEST_F(Routing, SliderFollowsThePointer) {
+    uitest::registerGallery();
+    ASSERT_TRUE(harness.loadScene("Scene_Gallery"));
+    harness.step();
+    auto* slider = harness.findComponent<Slider>("Canvas/Slider");
+    ASSERT_TRUE(slider);
+    float reported = -1;
+    slider->onValueChanged.addListener([&](float v) { reported = v; });
+    // The track runs from x 32 to 718.
+    harness.tap({32 + 686 * 0.75f, 1000});
+    EXPECT_NEAR(slider->value(), 0.75f, 0.01f);
+    EXPECT_NEAR(reported, 0.75f, 0.01f);
+    slider->wholeNumbers = true;
+    slider->maxValue = 10;
+    harness.drag({32 + 686 * 0.1f, 1000}, {32 + 686 * 0.62f, 1300}, 5);
+    EXPECT_FLOAT_EQ(slider->value(), 6);
+}
+
+}  // namespace
