@@ -1,5 +1,7 @@
 // quorvia-server --port N --data DIR --content DIR
 // Serves on 127.0.0.1 until SIGINT or SIGTERM; the first line on stdout names the bound port.
+// The demo learner (demo@quorvia.local) is created when missing, with the password from
+// QUORVIA_DEMO_PASSWORD or from DIR/demo-password of the data folder.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 
 #include <pthread.h>
 
+#include "server/DemoLearner.h"
 #include "server/Server.h"
 
 namespace {
@@ -65,6 +68,13 @@ int main(int argc, char** argv) {
 
   try {
     quorvia::server::Server server(options);
+    const auto password = quorvia::server::demoPassword(options.dataDir);
+    if (!password) {
+      std::fprintf(stderr, "quorvia-server: no demo learner: set %s or write %s in the data folder\n",
+                   quorvia::server::demoPasswordVariable.data(), quorvia::server::demoPasswordFile.data());
+    } else if (!quorvia::server::ensureDemoLearner(server, *password)) {
+      std::fprintf(stderr, "quorvia-server: the demo learner could not be created\n");
+    }
     if (!server.start()) {
       std::fprintf(stderr, "quorvia-server: cannot listen on 127.0.0.1:%u\n", options.port);
       return 1;

@@ -13,7 +13,7 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont
-  espeak-ng sox xdg-utils
+  espeak-ng sox libsox-fmt-base xdg-utils python3
 )
 
 missing=()

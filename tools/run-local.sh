@@ -5,6 +5,8 @@ set -euo pipefail
 build="$1"; shift
 root="$(cd "$(dirname "$0")/.." && pwd)"
 port="${QUORVIA_LOCAL_PORT:-8765}"
+# The local server creates the demo learner demo@quorvia.local with this password when it is missing.
+export QUORVIA_DEMO_PASSWORD="${QUORVIA_DEMO_PASSWORD:-quorvia-demo}"
 state="$root/build/local"
 mkdir -p "$state/server-data" "$state/content"
 content="$root/server/content"

@@ -1,0 +1,69 @@
+// "loginv2", "loginupdatev2", "signupv3" and "forgottenpassword" on the app service. Their errors are
+// replies of status 200 whose "error" the login flow shows; an unknown address and a wrong password
+// give the same answer, so the server does not tell which addresses have accounts.
+#include "server/EndpointFamilies.h"
+#include "server/EndpointSupport.h"
+#include "server/Server.h"
+#include "server/UserDocument.h"
+
+namespace quorvia::server {
+namespace {
+
+constexpr std::string_view incorrectCredentials = "Incorrect credentials.";
+constexpr std::string_view accountExists = "Account already exists.";
+constexpr std::string_view emailSignUpType = "0";
+
+bool looksLikeEmail(std::string_view text) {
+  const size_t at = text.find('@');
+  return at != std::string_view::npos && at > 0 && text.find('.', at) != std::string_view::npos &&
+         text.size() <= 254;
+}
+
+Reply signedIn(Server& server, const ContentPack& content, const Learner& learner) {
+  const SessionTokens session = server.sessions().open(learner.id);
+  return Reply::json(userDocument(server.database(), content, learner, session));
+}
+
+}  // namespace
+
+void registerLoginEndpoints(Server& server, SharedContent content) {
+  server.addEndpoint(Service::App, "loginv2", [&server, content](const ReceivedRequest& request) {
+    const std::string username = request.form.valueOr("username");
+    const std::string password = request.form.valueOr("password");
+    if (username.empty() || password.empty()) return loginError(incorrectCredentials);
+    const auto learner = server.learners().authenticate(username, password);
+    if (!learner) return loginError(incorrectCredentials);
+    return signedIn(server, *content, *learner);
+  });
+
+  // The stored login renews itself only with the session it holds; the old session ends.
+  server.addEndpoint(Service::App, "loginupdatev2", [&server, content](const ReceivedRequest& request) {
+    const auto check = server.sessions().check(request.form, "username");
+    if (!check) return loginError(incorrectCredentials);
+    const Reply reply = signedIn(server, *content, *check.learner);
+    server.sessions().close(request.form.valueOr("sessionID"));
+    return reply;
+  });
+
+  server.addEndpoint(Service::App, "signupv3", [&server, content](const ReceivedRequest& request) {
+    const Form& form = request.form;
+    // Social sign-ups cannot be verified here: no social network answers this server.
+    if (form.valueOr("type") != emailSignUpType) {
+      return loginError("Only e-mail sign-up is offered here.");
+    }
+    const std::string username = form.valueOr("username");
+    const std::string password = form.valueOr("password");
+    if (!looksLikeEmail(username)) return loginError("Please enter a valid e-mail address.");
+    if (password.empty()) return loginError("Please enter a password.");
+    if (server.learners().findByEmail(username)) return loginError(accountExists);
+    const auto learner = server.learners().create(
+        username, password, newProfile(form.valueOr("firstName"), form.valueOr("sourceLanguage"), nowSeconds()));
+    if (!learner) return loginError(accountExists);
+    return signedIn(server, *content, *learner);
+  });
+
+  // Nothing is sent from here, and the answer never says whether the address has an account.
+  server.addEndpoint(Service::App, "forgottenpassword", [](const ReceivedRequest&) { return success(); });
+}
+
+}  // namespace quorvia::server

@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""Writes the sample content pack's JSON documents into documents/ beside this script.
+
+The word table below is the one place the sample content is authored; run this after changing it
+and commit the documents. Media addresses start with "{MEDIA}/", which the server replaces with
+its own media address; the media themselves are made at build time from these documents.
+The English app text is the text table's English defaults, read from app/data/StringDataDefs.def.
+"""
+import json
+import pathlib
+import re
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+OUT = HERE / "documents"
+MEDIA = "{MEDIA}"
+LAST_UPDATE = 1735689600  # raise when a document changes, so that update checks see it
+
+SOURCES = ["ENG", "SPA"]
+TARGETS = ["FRE", "GER", "ARA"]
+
+SOURCE_LANGUAGES = {
+    "ENG": {"presentationName": "English", "englishName": "", "ISpeakString": "I Speak",
+            "googleTranslateLanguageCode": "en", "scanObjectSourceAudio": True},
+    "SPA": {"presentationName": "Español", "englishName": "Spanish", "ISpeakString": "Yo hablo",
+            "googleTranslateLanguageCode": "es", "scanObjectSourceAudio": True},
+}
+
+TARGET_LANGUAGES = {
+    "FRE": {"names": {"ENG": "French", "SPA": "Francés"}, "translate": "fr", "speech": "fr_FR",
+            "rightToLeft": False, "font": "FONT_0", "popular": True,
+            "genders": {"M": ("masculin", (52, 120, 246)), "F": ("féminin", (233, 30, 99))},
+            "greetings": ["Bonjour", "Salut"]},
+    "GER": {"names": {"ENG": "German", "SPA": "Alemán"}, "translate": "de", "speech": "de_DE",
+            "rightToLeft": False, "font": "FONT_0", "popular": True,
+            "genders": {"M": ("maskulin", (52, 120, 246)), "F": ("feminin", (233, 30, 99)),
+                        "N": ("neutral", (76, 175, 80))},
+            "greetings": ["Hallo", "Guten Tag"]},
+    "ARA": {"names": {"ENG": "Arabic", "SPA": "Árabe"}, "translate": "ar", "speech": "ar_SA",
+            "rightToLeft": True, "font": "FONT_1", "popular": False,
+            "genders": {"M": ("مذكر", (52, 120, 246)), "F": ("مؤنث", (233, 30, 99))},
+            "greetings": ["مرحبا", "السلام عليكم"]},
+}
+
+# Each text: ENG, SPA, FRE, GER, ARA. Each word: id, icon glyph, then (text, gender) per language;
+# the source languages need no gender.
+CATEGORIES = [
+    {"id": "FOOD", "glyph": "restaurant",
+     "name": ["Food and drink", "Comida y bebida", "Nourriture et boissons", "Essen und Trinken", "الطعام والشراب"],
+     "description": ["Order and talk about food.", "Pide y habla de comida.", "Commander et parler de nourriture.",
+                     "Bestellen und über Essen sprechen.", "اطلب وتحدث عن الطعام."],
+     "lessons": [
+         {"glyph": "local_cafe",
+          "title": ["Drinks and treats", "Bebidas y dulces", "Boissons et douceurs", "Getränke und Süßes", "مشروبات وحلويات"],
+          "challenges": ["CHALLENGE_1", "CHALLENGE_3", "CHALLENGE_2", "CHALLENGE_16", "CHALLENGE_4", "CHALLENGE_13"],
+          "words": [
+              ("coffee", "local_cafe", "coffee", "el café", ("le café", "M"), ("der Kaffee", "M"), ("قهوة", "F")),
+              ("tea", "emoji_food_beverage", "tea", "el té", ("le thé", "M"), ("der Tee", "M"), ("شاي", "M")),
+              ("water", "local_drink", "water", "el agua", ("l'eau", "F"), ("das Wasser", "N"), ("ماء", "M")),
+              ("cake", "cake", "cake", "el pastel", ("le gâteau", "M"), ("der Kuchen", "M"), ("كعكة", "F")),
+              ("icecream", "icecream", "ice cream", "el helado", ("la glace", "F"), ("das Eis", "N"), ("بوظة", "F")),
+              ("bread", "bakery_dining", "bread", "el pan", ("le pain", "M"), ("das Brot", "N"), ("خبز", "M")),
+          ]},
+         {"glyph": "lunch_dining",
+          "title": ["Meals", "Comidas", "Les repas", "Mahlzeiten", "الوجبات"],
+          "challenges": ["CHALLENGE_1", "CHALLENGE_2", "CHALLENGE_5", "CHALLENGE_14", "CHALLENGE_8", "CHALLENGE_4"],
+          "words": [
+              ("pizza", "local_pizza", "pizza", "la pizza", ("la pizza", "F"), ("die Pizza", "F"), ("بيتزا", "F")),
+              ("burger", "lunch_dining", "burger", "la hamburguesa", ("le hamburger", "M"), ("der Hamburger", "M"), ("برغر", "M")),
+              ("egg", "egg", "egg", "el huevo", ("l'œuf", "M"), ("das Ei", "N"), ("بيضة", "F")),
+              ("rice", "rice_bowl", "rice", "el arroz", ("le riz", "M"), ("der Reis", "M"), ("أرز", "M")),
+              ("noodles", "ramen_dining", "noodles", "los fideos", ("les nouilles", "F"), ("die Nudeln", "F"), ("معكرونة", "F")),
+              ("breakfast", "free_breakfast", "breakfast", "el desayuno", ("le petit-déjeuner", "M"), ("das Frühstück", "N"), ("فطور", "M")),
+          ]},
+         {"glyph": "house",
+          "title": ["At home", "En casa", "À la maison", "Zu Hause", "في البيت"],
+          "challenges": ["CHALLENGE_3", "CHALLENGE_1", "CHALLENGE_10", "CHALLENGE_12", "CHALLENGE_13", "CHALLENGE_8"],
+          "words": [
+              ("house", "house", "house", "la casa", ("la maison", "F"), ("das Haus", "N"), ("بيت", "M")),
+              ("bed", "bed", "bed", "la cama", ("le lit", "M"), ("das Bett", "N"), ("سرير", "M")),
+              ("chair", "chair", "chair", "la silla", ("la chaise", "F"), ("der Stuhl", "M"), ("كرسي", "M")),
+              ("lamp", "light", "lamp", "la lámpara", ("la lampe", "F"), ("die Lampe", "F"), ("مصباح", "M")),
+              ("television", "tv", "television", "la televisión", ("la télévision", "F"), ("der Fernseher", "M"), ("تلفاز", "M")),
+              ("key", "vpn_key", "key", "la llave", ("la clé", "F"), ("der Schlüssel", "M"), ("مفتاح", "M")),
+          ]},
+     ]},
+    {"id": "TRAVEL", "glyph": "flight",
+     "name": ["Travel", "Viajes", "Les voyages", "Reisen", "السفر"],
+     "description": ["Find your way on a trip.", "Oriéntate en un viaje.", "Se repérer en voyage.",
+                     "Sich auf Reisen zurechtfinden.", "اعرف طريقك في الرحلة."],
+     "lessons": [
+         {"glyph": "directions_car",
+          "title": ["Getting around", "Transporte", "Les transports", "Verkehrsmittel", "المواصلات"],
+          "challenges": ["CHALLENGE_1", "CHALLENGE_3", "CHALLENGE_16", "CHALLENGE_11", "CHALLENGE_4", "CHALLENGE_13"],
+          "words": [
+              ("car", "directions_car", "car", "el coche", ("la voiture", "F"), ("das Auto", "N"), ("سيارة", "F")),
+              ("bus", "directions_bus", "bus", "el autobús", ("le bus", "M"), ("der Bus", "M"), ("حافلة", "F")),
+              ("train", "train", "train", "el tren", ("le train", "M"), ("der Zug", "M"), ("قطار", "M")),
+              ("bicycle", "directions_bike", "bicycle", "la bicicleta", ("le vélo", "M"), ("das Fahrrad", "N"), ("دراجة", "F")),
+              ("plane", "flight", "plane", "el avión", ("l'avion", "M"), ("das Flugzeug", "N"), ("طائرة", "F")),
+              ("boat", "directions_boat", "boat", "el barco", ("le bateau", "M"), ("das Boot", "N"), ("قارب", "M")),
+          ]},
+         {"glyph": "hotel",
+          "title": ["Places", "Lugares", "Les lieux", "Orte", "الأماكن"],
+          "challenges": ["CHALLENGE_2", "CHALLENGE_1", "CHALLENGE_5", "CHALLENGE_14", "CHALLENGE_8", "CHALLENGE_4"],
+          "words": [
+              ("hotel", "hotel", "hotel", "el hotel", ("l'hôtel", "M"), ("das Hotel", "N"), ("فندق", "M")),
+              ("beach", "beach_access", "beach", "la playa", ("la plage", "F"), ("der Strand", "M"), ("شاطئ", "M")),
+              ("hospital", "local_hospital", "hospital", "el hospital", ("l'hôpital", "M"), ("das Krankenhaus", "N"), ("مستشفى", "M")),
+              ("school", "school", "school", "la escuela", ("l'école", "F"), ("die Schule", "F"), ("مدرسة", "F")),
+              ("museum", "museum", "museum", "el museo", ("le musée", "M"), ("das Museum", "N"), ("متحف", "M")),
+              ("restaurant", "restaurant", "restaurant", "el restaurante", ("le restaurant", "M"), ("das Restaurant", "N"), ("مطعم", "M")),
+          ]},
+         {"glyph": "luggage",
+          "title": ["Things to pack", "Cosas para llevar", "Les affaires", "Reisegepäck", "أغراض السفر"],
+          "challenges": ["CHALLENGE_3", "CHALLENGE_2", "CHALLENGE_10", "CHALLENGE_16", "CHALLENGE_13", "CHALLENGE_4"],
+          "words": [
+              ("suitcase", "luggage", "suitcase", "la maleta", ("la valise", "F"), ("der Koffer", "M"), ("حقيبة", "F")),
+              ("map", "map", "map", "el mapa", ("la carte", "F"), ("die Karte", "F"), ("خريطة", "F")),
+              ("ticket", "confirmation_number", "ticket", "el billete", ("le billet", "M"), ("die Fahrkarte", "F"), ("تذكرة", "F")),
+              ("camera", "photo_camera", "camera", "la cámara", ("l'appareil photo", "M"), ("die Kamera", "F"), ("كاميرا", "F")),
+              ("phone", "phone", "phone", "el teléfono", ("le téléphone", "M"), ("das Telefon", "N"), ("هاتف", "M")),
+              ("umbrella", "umbrella", "umbrella", "el paraguas", ("le parapluie", "M"), ("der Regenschirm", "M"), ("مظلة", "F")),
+          ]},
+     ]},
+    {"id": "NATURE", "glyph": "park",
+     "name": ["Nature", "La naturaleza", "La nature", "Natur", "الطبيعة"],
+     "description": ["Weather, landscapes and animals.", "El tiempo, paisajes y animales.",
+                     "La météo, les paysages et les animaux.", "Wetter, Landschaften und Tiere.",
+                     "الطقس والمناظر والحيوانات."],
+     "lessons": [
+         {"glyph": "wb_sunny",
+          "title": ["Weather", "El tiempo", "La météo", "Das Wetter", "الطقس"],
+          "challenges": ["CHALLENGE_1", "CHALLENGE_3", "CHALLENGE_12", "CHALLENGE_5", "CHALLENGE_4", "CHALLENGE_8"],
+          "words": [
+              ("sun", "wb_sunny", "sun", "el sol", ("le soleil", "M"), ("die Sonne", "F"), ("شمس", "F")),
+              ("cloud", "cloud", "cloud", "la nube", ("le nuage", "M"), ("die Wolke", "F"), ("غيمة", "F")),
+              ("snow", "ac_unit", "snow", "la nieve", ("la neige", "F"), ("der Schnee", "M"), ("ثلج", "M")),
+              ("wind", "air", "wind", "el viento", ("le vent", "M"), ("der Wind", "M"), ("رياح", "F")),
+              ("storm", "thunderstorm", "storm", "la tormenta", ("l'orage", "M"), ("das Gewitter", "N"), ("عاصفة", "F")),
+              ("moon", "nights_stay", "moon", "la luna", ("la lune", "F"), ("der Mond", "M"), ("قمر", "M")),
+          ]},
+         {"glyph": "terrain",
+          "title": ["Landscape", "El paisaje", "Le paysage", "Die Landschaft", "المناظر الطبيعية"],
+          "challenges": ["CHALLENGE_2", "CHALLENGE_3", "CHALLENGE_16", "CHALLENGE_14", "CHALLENGE_13", "CHALLENGE_4"],
+          "words": [
+              ("mountain", "terrain", "mountain", "la montaña", ("la montagne", "F"), ("der Berg", "M"), ("جبل", "M")),
+              ("tree", "park", "tree", "el árbol", ("l'arbre", "M"), ("der Baum", "M"), ("شجرة", "F")),
+              ("forest", "forest", "forest", "el bosque", ("la forêt", "F"), ("der Wald", "M"), ("غابة", "F")),
+              ("flower", "local_florist", "flower", "la flor", ("la fleur", "F"), ("die Blume", "F"), ("زهرة", "F")),
+              ("sea", "waves", "sea", "el mar", ("la mer", "F"), ("das Meer", "N"), ("بحر", "M")),
+              ("leaf", "eco", "leaf", "la hoja", ("la feuille", "F"), ("das Blatt", "N"), ("ورقة", "F")),
+          ]},
+         {"glyph": "pets",
+          "title": ["Animals", "Los animales", "Les animaux", "Tiere", "الحيوانات"],
+          "challenges": ["CHALLENGE_1", "CHALLENGE_2", "CHALLENGE_3", "CHALLENGE_10", "CHALLENGE_8", "CHALLENGE_13"],
+          "words": [
+              ("dog", "pets", "dog", "el perro", ("le chien", "M"), ("der Hund", "M"), ("كلب", "M")),
+              ("rabbit", "cruelty_free", "rabbit", "el conejo", ("le lapin", "M"), ("das Kaninchen", "N"), ("أرنب", "M")),
+              ("bird", "flutter_dash", "bird", "el pájaro", ("l'oiseau", "M"), ("der Vogel", "M"), ("طائر", "M")),
+              ("fish", "set_meal", "fish", "el pez", ("le poisson", "M"), ("der Fisch", "M"), ("سمكة", "F")),
+              ("bee", "emoji_nature", "bee", "la abeja", ("l'abeille", "F"), ("die Biene", "F"), ("نحلة", "F")),
+              ("mouse", "pest_control_rodent", "mouse", "el ratón", ("la souris", "F"), ("die Maus", "F"), ("فأر", "M")),
+          ]},
+     ]},
+]
+
+LANGUAGE_INDEX = {"ENG": 0, "SPA": 1, "FRE": 2, "GER": 3, "ARA": 4}
+
+SPANISH_TEXTS = {
+    "video": "Vídeo", "audio": "Audio", "cancel": "Cancelar", "ok": "Aceptar", "yes": "Sí", "no": "No",
+    "utilityBack": "Atrás", "utilityNext": "Siguiente", "utilityPassword": "Contraseña",
+    "utilityUsernameOrEmail": "Usuario o correo electrónico", "loginSignUpEmailPlaceholder": "Correo electrónico",
+    "loginSignUpNamePlaceholder": "Nombre", "loginLoginSignIn": "Iniciar sesión", "loginCreateSignUp": "Registrarse",
+    "pleaseEnterYourDetails": "Introduce tus datos", "continueLearning": "Sigue aprendiendo",
+    "getStartedToday": "Empieza hoy", "languageSelectTitle": "Elige un idioma",
+    "LJHeader": "Mi viaje", "LJLessonDefaultTitle": "Lección", "LJLessonBegin": "Empezar",
+    "LJLessonRetake": "Repetir", "LJCategoryBeginner": "Principiante", "LResultsContinue": "Continuar",
+    "LResultsLessonComplete": "¡Lección completada!", "LChallenge1PromptNew": "Elige la traducción correcta",
+    "LChallenge3PromptNew": "Elige la imagen correcta", "LChallenge16Prompt": "Escucha y elige",
+    "categoryLessonNumber": "Lección {NUMBER}", "errorGenericHeader": "Vaya...",
+    "errorGenericBody": "Algo ha salido mal...\n Comprueba tu conexión a internet e inténtalo de nuevo.",
+    "offlineHeader": "Sin conexión", "loginErrorWrong": "El correo o la contraseña no son correctos.\nInténtalo de nuevo.",
+    "loginErrorNotExist": "No te encontramos en nuestra base de datos...\nSi eres nuevo, puedes registrarte.",
+    "loginErrorAlreadyRegistered": "Esta cuenta ya existe...\nSi ya has estado aquí, inicia sesión con tus datos.",
+    "streak": "¡Llevas una racha de {0} días!", "FooterHomeButton": "Inicio", "FooterProfileButton": "Perfil",
+    "FooterSettingsButton": "Ajustes",
+}
+
+
+def read_text_table():
+    """The English defaults and the four lists, in declaration order."""
+    texts, lists = {}, {}
+    literal = r'"((?:[^"\\]|\\.)*)"'
+    for line in (ROOT / "app/data/StringDataDefs.def").read_text(encoding="utf-8").splitlines():
+        if m := re.fullmatch(r"QUORVIA_TEXT\((\w+), " + literal + r"\)", line):
+            texts[m.group(1)] = unescape(m.group(2))
+        elif m := re.fullmatch(r"QUORVIA_TEXT_LIST\((\w+)\)", line):
+            lists[m.group(1)] = []
+        elif m := re.fullmatch(r"QUORVIA_TEXT_LIST_ENTRY\((\w+), " + literal + r"\)", line):
+            lists[m.group(1)].append(unescape(m.group(2)))
+    return texts, lists
+
+
+def unescape(text):
+    return re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), text)
+
+
+def media(kind, name):
+    return f"{MEDIA}/{kind}/{name}"
+
+
+def pair_id(source, target):
+    return f"{source}_{target}"
+
+
+def word_record(source, target, word, lesson_words):
+    concept, glyph = word[0], word[1]
+    entries = word[2:]
+    target_text, gender = entries[LANGUAGE_INDEX[target]]
+    source_text = entries[LANGUAGE_INDEX[source]]
+    others = [w[2:][LANGUAGE_INDEX[target]][0] for w in lesson_words if w[0] != concept]
+    return {
+        "wordID": f"{target}_{concept}",
+        "sourceWord": source_text,
+        "targetWord": target_text,
+        "gender": gender,
+        "videoURL": "",
+        "virtualTutorURL": "",
+        "audioURL": media("audio", f"{target}_{concept}.ogg"),
+        "sourceAudioURL": media("audio", f"{source}_{concept}.ogg"),
+        "sourceVideoURL": "",
+        "iconURL": media("pictures", f"{glyph}.png"),
+        "photoURL": "",
+        "videoFlashCard": False,
+        "incorrectOptions": others[:3],
+    }
+
+
+def lesson_record(source, target, category, number, lesson):
+    lesson_id = f"{category['id']}_{number}"
+    title = lesson["title"]
+    return lesson_id, {
+        "title": title[LANGUAGE_INDEX[target]],
+        "sourceTitle": title[LANGUAGE_INDEX[source]],
+        "description": "",
+        "sourceDescription": "",
+        "lessonID": lesson_id,
+        "lessonIcon": "DEFAULT_ICON",
+        "lessonPhoto": media("pictures", f"photo_{lesson['glyph']}.png"),
+        "challengeData": lesson["challenges"],
+        "spellingChallengeHelp": False,
+        "levelledChallengeCount": [4, 2],
+        "tips": [],
+        "extracts": [],
+        "xpReward": 50,
+        "words": {f"{target}_{w[0]}": word_record(source, target, w, lesson["words"]) for w in lesson["words"]},
+        "isGrammarLesson": False,
+        "usefulSentencesData": [],
+        "isCustomLesson": False,
+    }
+
+
+def category_record(source, target, category):
+    lessons = dict(lesson_record(source, target, category, n, l) for n, l in enumerate(category["lessons"], 1))
+    return {
+        "categoryID": category["id"],
+        "categoryName": category["name"][LANGUAGE_INDEX[target]],
+        "sourceCategoryName": category["name"][LANGUAGE_INDEX[source]],
+        "categoryDescription": category["description"][LANGUAGE_INDEX[target]],
+        "sourceCategoryDescription": category["description"][LANGUAGE_INDEX[source]],
+        "categoryIconURL": media("pictures", f"{category['glyph']}.png"),
+        "categoryPhotoURL": media("pictures", f"photo_{category['glyph']}.png"),
+        "categoryAudioInstructionURL": "",
+        "gameData": {"excludeGames": [],
+                     "xpRewardThresholds": [{"highScoreLevel": 10000, "xpReward": 10},
+                                            {"highScoreLevel": 25000, "xpReward": 25}],
+                     "targetScore": 50000},
+        "wordCount": sum(len(l["words"]) for l in lessons.values()),
+        "lessons": lessons,
+        "containsSensitiveContent": False,
+        "curriculumContent": False,
+        "phonicsContent": False,
+        "excludeGames": False,
+        "downloadVideos": False,
+        "isCustomLesson": False,
+        "excludePlatforms": [],
+        "contentSets": ["MFL"],
+    }
+
+
+def language_record(source, target):
+    spec = TARGET_LANGUAGES[target]
+    return {
+        "sourceLanguage": source,
+        "targetLanguage": target,
+        "presentationName": spec["names"][source],
+        "googleTranslateLanguageCode": spec["translate"],
+        "googleSpeechLanguageCode": spec["speech"],
+        "languageID": pair_id(source, target),
+        "scanPindlets": False,
+        "scanObject": False,
+        "scanObjectAudio": False,
+        "learningJourney": True,
+        "learningJourneyComingSoon": False,
+        "rightToLeft": spec["rightToLeft"],
+        "popular": spec["popular"],
+        "challenges": [],
+        "vuforiaCloudAccessKey": "",
+        "vuforiaCloudSecretKey": "",
+        "flagIconURL": "",
+        "languageGenders": {code: {"presentationName": name, "rgbColour": {"R": r, "G": g, "B": b}}
+                            for code, (name, (r, g, b)) in spec["genders"].items()},
+        "languageFont": spec["font"],
+        "greetings": spec["greetings"],
+    }
+
+
+def school():
+    """A sample class with homework, so that joining a class and the task list can be tried."""
+    return {
+        "classes": [{
+            "classID": "QV-DEMO",
+            "className": "Year 7 French",
+            "institution": {"institutionID": "INST_DEMO", "centreID": "QV01", "institutionName": "Quorvia Sample School",
+                            "institutionType": "SCHOOL", "institutionLogoURL": media("pictures", "school.png")},
+            "contentSets": ["MFL"],
+            "homework": [
+                {"assignmentID": "HW_FOOD_1", "assignmentType": "LESSON_1", "assignmentTextType": "",
+                 "title": "Drinks and treats", "description": "Complete the first food lesson.",
+                 "sourceLanguage": "ENG", "targetLanguage": "FRE", "categoryID": "FOOD", "lessonID": "FOOD_1",
+                 "actualValue": 0, "completeTime": 0, "endTime": 7, "isActive": True},
+                {"assignmentID": "HW_TRAVEL_1", "assignmentType": "LESSON_1", "assignmentTextType": "",
+                 "title": "Getting around", "description": "Complete the first travel lesson.",
+                 "sourceLanguage": "ENG", "targetLanguage": "FRE", "categoryID": "TRAVEL", "lessonID": "TRAVEL_1",
+                 "actualValue": 0, "completeTime": 0, "endTime": 14, "isActive": True},
+            ],
+        }],
+    }
+
+
+def write(name, document):
+    text = json.dumps(document, ensure_ascii=False, indent=1) + "\n"
+    (OUT / name).write_text(text, encoding="utf-8")
+
+
+def main():
+    OUT.mkdir(exist_ok=True)
+    texts, lists = read_text_table()
+    write("sourcelanguages.json", {
+        "languages": [{"sourceLanguage": code, **SOURCE_LANGUAGES[code], "languageFont": "FONT_0", "rightToLeft": False}
+                      for code in SOURCES],
+        "lastUpdate": LAST_UPDATE,
+    })
+    unknown = set(SPANISH_TEXTS) - set(texts)
+    if unknown:
+        raise SystemExit(f"unknown text ids: {sorted(unknown)}")
+    for source, table in (("ENG", {}), ("SPA", SPANISH_TEXTS)):
+        write(f"apptext-{source}.json", {
+            "sourceLanguage": source,
+            "stringDefs": {**texts, **table, **lists},
+            "lastUpdate": LAST_UPDATE,
+        })
+    for source in SOURCES:
+        write(f"languages-{source}.json", {
+            "sourceLanguage": source,
+            "languages": [language_record(source, target) for target in TARGETS],
+            "lastUpdate": LAST_UPDATE,
+        })
+        for target in TARGETS:
+            write(f"categories-{pair_id(source, target)}.json", {
+                "languageID": pair_id(source, target),
+                "levelCategories": [{"level": "Beginner",
+                                     "categories": [category_record(source, target, c) for c in CATEGORIES]}],
+                "lastUpdate": LAST_UPDATE,
+                "contentGroups": [{"contentSetGroupID": "GENERAL", "displayName": "General", "contentSets": ["MFL"]}],
+            })
+    write("school.json", school())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+struct _TTF_Font;
+
+namespace quorvia::server::media {
+
+// Draws icon-font glyphs as the pack's pictures: an icon is the glyph on a round badge, a photo the
+// glyph large on a wide coloured card. Colours follow from the glyph's name, so they stay stable.
+class GlyphPainter {
+ public:
+  // `codepoints` is the icon font's stylesheet of "name": hex pairs.
+  GlyphPainter(const std::filesystem::path& font, const std::filesystem::path& codepoints);
+  ~GlyphPainter();
+  GlyphPainter(const GlyphPainter&) = delete;
+  GlyphPainter& operator=(const GlyphPainter&) = delete;
+
+  bool ready() const { return iconFont_ != nullptr && photoFont_ != nullptr && !codepoints_.empty(); }
+  // False when the glyph is unknown or the file cannot be written.
+  bool paint(const std::string& glyph, bool photo, const std::filesystem::path& file) const;
+
+ private:
+  std::optional<uint32_t> codepoint(const std::string& glyph) const;
+
+  _TTF_Font* iconFont_ = nullptr;
+  _TTF_Font* photoFont_ = nullptr;
+  std::map<std::string, uint32_t> codepoints_;
+};
+
+}  // namespace quorvia::server::media

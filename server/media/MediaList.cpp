@@ -1,0 +1,136 @@
+#include "server/media/MediaList.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+namespace quorvia::server::media {
+namespace {
+
+constexpr std::string_view mediaPrefix = "{MEDIA}/";
+constexpr std::string_view picturesFolder = "pictures/";
+constexpr std::string_view photoPrefix = "photo_";
+
+using Json = nlohmann::json;
+
+std::string text(const Json& object, const char* name) {
+  if (!object.is_object()) return {};
+  const auto found = object.find(name);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string{};
+}
+
+std::optional<Json> read(const std::filesystem::path& file, std::vector<std::string>& problems) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto document = Json::parse(body, nullptr, false);
+  if (!in || document.is_discarded()) {
+    problems.push_back(file.filename().string() + ": not JSON");
+    return std::nullopt;
+  }
+  return document;
+}
+
+// "{MEDIA}/x" -> "x"; "" for any other address.
+std::string mediaPath(const std::string& address) {
+  return address.starts_with(mediaPrefix) ? address.substr(mediaPrefix.size()) : std::string{};
+}
+
+void collectPictures(const Json& value, std::map<std::string, MediaItem>& items) {
+  if (value.is_object() || value.is_array()) {
+    for (const auto& child : value) collectPictures(child, items);
+    return;
+  }
+  if (!value.is_string()) return;
+  const std::string path = mediaPath(value.get<std::string>());
+  if (!path.starts_with(picturesFolder) || !path.ends_with(".png")) return;
+  std::string stem = path.substr(picturesFolder.size(), path.size() - picturesFolder.size() - 4);
+  MediaItem item{path, MediaKind::Icon, stem, {}, {}};
+  if (stem.starts_with(photoPrefix)) {
+    item.kind = MediaKind::Photo;
+    item.glyph = stem.substr(photoPrefix.size());
+  }
+  items.emplace(path, std::move(item));
+}
+
+// The speech voice of a language: the first part of its translation code ("fr" of "fr").
+std::string voiceOf(const Json& language) {
+  const std::string code = text(language, "googleTranslateLanguageCode");
+  return code.substr(0, code.find_first_of("_-"));
+}
+
+void addSpeech(const std::string& address, const std::string& words, const std::string& voice,
+               std::map<std::string, MediaItem>& items, std::vector<std::string>& problems) {
+  const std::string path = mediaPath(address);
+  if (path.empty()) return;
+  if (voice.empty() || words.empty()) {
+    problems.push_back(path + ": no voice or no text to speak");
+    return;
+  }
+  items.emplace(path, MediaItem{path, MediaKind::Speech, {}, words, voice});
+}
+
+}  // namespace
+
+std::string MediaItem::description() const {
+  switch (kind) {
+    case MediaKind::Icon:
+      return "icon " + glyph;
+    case MediaKind::Photo:
+      return "photo " + glyph;
+    case MediaKind::Speech:
+      return "speech " + voice + " " + text;
+  }
+  return {};
+}
+
+std::vector<MediaItem> listMedia(const std::filesystem::path& contentDir, std::vector<std::string>& problems) {
+  std::map<std::string, Json> documents;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(contentDir / "documents", error)) {
+    if (entry.path().extension() != ".json") continue;
+    if (auto document = read(entry.path(), problems)) documents[entry.path().filename().string()] = std::move(*document);
+  }
+  if (error) problems.push_back("no documents folder under " + contentDir.string());
+
+  std::map<std::string, std::string> sourceVoices;  // source language -> voice
+  std::map<std::string, std::pair<std::string, std::string>> pairVoices;  // pair id -> source, target voice
+  if (const auto found = documents.find("sourcelanguages.json"); found != documents.end()) {
+    for (const auto& language : found->second.value("languages", Json::array())) {
+      sourceVoices[text(language, "sourceLanguage")] = voiceOf(language);
+    }
+  }
+  for (const auto& [name, document] : documents) {
+    if (!name.starts_with("languages-")) continue;
+    for (const auto& language : document.value("languages", Json::array())) {
+      pairVoices[text(language, "languageID")] = {sourceVoices[text(language, "sourceLanguage")], voiceOf(language)};
+    }
+  }
+
+  std::map<std::string, MediaItem> items;
+  for (const auto& [name, document] : documents) {
+    collectPictures(document, items);
+    if (!name.starts_with("categories-")) continue;
+    const auto voices = pairVoices[text(document, "languageID")];
+    for (const auto& level : document.value("levelCategories", Json::array())) {
+      for (const auto& category : level.value("categories", Json::array())) {
+        const Json lessons = category.value("lessons", Json::object());
+        for (const auto& [lessonID, lesson] : lessons.items()) {
+          const Json words = lesson.value("words", Json::object());
+          for (const auto& [wordID, word] : words.items()) {
+            addSpeech(text(word, "audioURL"), text(word, "targetWord"), voices.second, items, problems);
+            addSpeech(text(word, "sourceAudioURL"), text(word, "sourceWord"), voices.first, items, problems);
+          }
+        }
+      }
+    }
+  }
+  std::vector<MediaItem> result;
+  result.reserve(items.size());
+  for (auto& [path, item] : items) result.push_back(std::move(item));
+  return result;
+}
+
+}  // namespace quorvia::server::media

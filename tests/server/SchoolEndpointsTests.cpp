@@ -1,0 +1,84 @@
+// Classes, homework and handwriting uploads.
+#include <gtest/gtest.h>
+
+#include "tests/server/EndpointSuite.h"
+
+namespace quorvia::server::testing {
+namespace {
+
+class SchoolEndpointsTest : public EndpointSuite {
+ protected:
+  static nlohmann::json homework(const Account& account, const std::string& languageID) {
+    return body(post(path(Service::Homework, "get"),
+                     signedParams(account, {{"bundleVersion", "6.10.5"}, {"platform", "android"}, {"languageID", languageID}})));
+  }
+};
+
+TEST_F(SchoolEndpointsTest, JoiningAClassNeedsAKnownCode) {
+  const auto refused = body(post(path(Service::App, "joinclass"),
+                                 signedParams(ana_, {{"classID", "NO-SUCH"}, {"firstName", "Ana"}, {"lastName", "A"}})));
+  EXPECT_EQ(refused, nlohmann::json({{"success", false}}));
+  EXPECT_EQ(homework(ana_, "")["assignmentData"]["data"].size(), 0u);
+
+  const auto joined = body(post(path(Service::App, "joinclass"),
+                                signedParams(ana_, {{"classID", "qv-demo"}, {"firstName", "Ana"}, {"lastName", "A"}})));
+  EXPECT_EQ(joined["success"], true);
+  EXPECT_EQ(joined["className"], "Year 7 French");
+  EXPECT_EQ(joined["institutionID"], "INST_DEMO");
+  EXPECT_EQ(joined["contentSets"], nlohmann::json::array({"MFL"}));
+  const auto profile = server_->learners().find(ana_.id)->document;
+  EXPECT_EQ(profile["isStudent"], true);
+  EXPECT_EQ(profile["contentSetsAssigned"], nlohmann::json::array({"MFL"}));
+}
+
+TEST_F(SchoolEndpointsTest, HomeworkFollowsTheLanguageAndTheJourneys) {
+  // Each test may run in a process of its own: join the class here rather than rely on another test.
+  ASSERT_EQ(body(post(path(Service::App, "joinclass"),
+                      signedParams(ana_, {{"classID", "QV-DEMO"}, {"firstName", "Ana"}, {"lastName", "A"}})))["success"],
+            true);
+  const auto all = homework(ana_, "");
+  ASSERT_EQ(all["assignmentData"]["data"].size(), 2u);
+  EXPECT_EQ(all["assessmentData"]["isValidBundle"], true);
+  EXPECT_TRUE(all["customLessonData"].is_object());
+  EXPECT_EQ(homework(ana_, "ENG_ARA")["assignmentData"]["data"].size(), 0u);
+
+  const nlohmann::json journeys{
+      {"journeys",
+       {{"ENG_FRE",
+         {{"languageID", "ENG_FRE"},
+          {"categories", {{"FOOD", {{"completedLessons", {{{"lessonID", "FOOD_1"}, {"isComplete", true}}}}}}}}}}}}};
+  ASSERT_EQ(post(path(Service::Journey, "updatev20"), signedParams(ana_, {{"journeys", journeys.dump()}}))->status, 200);
+  const auto items = homework(ana_, "ENG_FRE")["assignmentData"]["data"];
+  ASSERT_EQ(items.size(), 2u);
+  for (const auto& item : items) {
+    EXPECT_EQ(item["userID"], ana_.id);
+    EXPECT_EQ(item["classID"], "QV-DEMO");
+    EXPECT_EQ(item["isComplete"], item["lessonID"] == "FOOD_1") << item["lessonID"];
+    EXPECT_TRUE(item["endTime"].is_number_integer());
+  }
+}
+
+TEST_F(SchoolEndpointsTest, ChallengeImageTakesAPngAndAnswersAnAccuracy) {
+  const auto upload = [](const std::string& bytes) {
+    httplib::MultipartFormDataItems items{{"largeData", bytes, "temp_abc_large.png", "image/png"},
+                                          {"letter", "a", "", ""},
+                                          {"type", "letters", "", ""},
+                                          {"userID", ben_.id, "", ""},
+                                          {"languageID", "ENG_FRE", "", ""},
+                                          {"journeyID", "j", "", ""},
+                                          {"sessionID", ben_.sessionID, "", ""},
+                                          {"sessionKey", ben_.sessionKey, "", ""},
+                                          {"platform", "android", "", ""}};
+    return client().Post(path(Service::App, "uploadchallengeimage"), items);
+  };
+  const auto accepted = upload(std::string("\x89PNG\r\n\x1a\n", 8) + "drawing");
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(accepted->status, 200);
+  EXPECT_TRUE(body(accepted)["accuracy"].is_string());
+  const auto refused = upload("not a picture");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 400);
+}
+
+}  // namespace
+}  // namespace quorvia::server::testing
