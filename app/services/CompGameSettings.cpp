@@ -88,7 +88,7 @@ void CompGameSettings::Awake() {
     LoadResult loaded = loadSettings(environment, settingsFile);
     if (!loaded.settings) {
         engine::Debug::logError("Start-up stopped: " + loaded.error);
-        engine::Application::quit();
+        engine::Application::quit(1);
         return;
     }
     _gameDataSettings = std::move(*loaded.settings);

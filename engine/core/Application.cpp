@@ -83,7 +83,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, const char* const* a
 
 const LaunchOptions& Application::options() { return g_options; }
 bool Application::isHeadless() { return g_options.headless; }
-void Application::quit() { Runtime::instance().requestQuit(); }
+void Application::quit(int exitCode) { Runtime::instance().requestQuit(exitCode); }
 SDL_Window* Application::window() { return g_window; }
 SDL_Renderer* Application::renderer() { return g_renderer; }
 const std::vector<SDL_Event>& Application::frameEvents() { return g_frameEvents; }
@@ -151,9 +151,10 @@ int Application::run(const LaunchOptions& options, const std::string& firstScene
         std::this_thread::sleep_until(next);
     }
     rt.broadcastQuit();
+    const int exitCode = rt.exitCode();
     Runtime::reset();
     closeWindow();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ public:
     static bool isHeadless();
     // Never true: the app has no editor mode.
     static bool isEditor() { return false; }
-    static void quit();
+    static void quit(int exitCode = 0);
     static SDL_Window* window();
     static SDL_Renderer* renderer();
     // The window's events since the previous frame; the input module reads them at the frame's start.

@@ -84,8 +84,13 @@ public:
     void broadcastFocus(bool hasFocus);
     void broadcastPause(bool paused);
     void broadcastQuit();
-    void requestQuit() { _quitRequested = true; }
+    // The process ends after this frame with the given exit code (non-zero for a failed start).
+    void requestQuit(int exitCode = 0) {
+        _quitRequested = true;
+        if (exitCode != 0) _exitCode = exitCode;
+    }
     bool quitRequested() const { return _quitRequested; }
+    int exitCode() const { return _exitCode; }
 
     // Internal: used by GameObject and Component.
     Scene* creationScene() const;
@@ -159,6 +164,7 @@ private:
     std::string _pendingScene;
     bool _hasPendingScene = false;
     bool _quitRequested = false;
+    int _exitCode = 0;
     double _startSeconds;
 
     friend class Templates;
