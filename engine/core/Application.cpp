@@ -33,7 +33,7 @@ bool parseCount(const std::string& text, int64_t& out) {
 
 const char* LaunchOptions::usage() {
     return "usage: quorvia [--environment local|staging|production] [--data-dir DIR] [--headless] [--frames N]\n"
-           "               [--screenshots DIR] [--script FILE] [--settings FILE] [--dev-credentials FILE]";
+           "               [--screenshots DIR] [--settings FILE] [--dev-credentials FILE]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::parse(int argc, const char* const* argv, std::string& error) {
@@ -67,8 +67,6 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, const char* const* a
             if (!value(options.dataDir)) return std::nullopt;
         } else if (arg == "--screenshots") {
             if (!value(options.screenshotsDir)) return std::nullopt;
-        } else if (arg == "--script") {
-            if (!value(options.scriptFile)) return std::nullopt;
         } else if (arg == "--settings") {
             if (!value(options.settingsFile)) return std::nullopt;
         } else if (arg == "--dev-credentials") {

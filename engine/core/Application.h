@@ -19,7 +19,6 @@ struct LaunchOptions {
     bool headless = false;
     int64_t frames = -1;  // run until quit when negative
     std::string screenshotsDir;
-    std::string scriptFile;
     std::string settingsFile;
     std::string devCredentialsFile;
 
