@@ -80,6 +80,8 @@ public:
     std::string getFooterOptionDesc(int32_t option) const;
 
     // The text to show for a login or sign-up reply's error text.
+    // The text table's entry for an id; the empty text for an id the table does not have.
+    std::string text(const std::string& id) const { return texts().get(id); }
     std::string getErrorStringByID(const std::string& id, bool localise) const;
 
     std::string getStrengthDisplayName(const std::string& skillType) const;
@@ -99,7 +101,6 @@ private:
 
     // The live text table (the English one until startSession has built it).
     const StringDataDefs& texts() const;
-    std::string text(const std::string& id) const { return texts().get(id); }
     LearnerLabelContext learner() const;
     std::string _getTaskButtonTitleSource() const;
     std::string randomEntry(const std::vector<std::string>& list);
