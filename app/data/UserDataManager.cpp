@@ -34,6 +34,7 @@ UserDataManager::UserDataManager() {
     _selectedYear = local.tm_year + 1900;
     _selectedMonth = local.tm_mon + 1;
     _selectedDay = local.tm_mday;
+    _installLearnerContext();
 }
 
 void UserDataManager::setSelectedWordID(std::optional<std::string> wordID) {
@@ -153,6 +154,14 @@ bool UserDataManager::_writeUserFile() {
 
 void UserDataManager::setUserData(std::shared_ptr<UserDataModel> userDataModel) {
     _userData = userDataModel ? std::move(userDataModel) : std::make_shared<UserDataModel>();
+    if (containsOfflineData()) {
+        // The server has not taken the progress made offline yet; the reply must not overwrite it.
+        auto stored = getOfflineLocalUserData();
+        const auto& incomingID = _userData->userProfile ? _userData->userProfile->userID : std::nullopt;
+        if (stored && stored->userJourneys && incomingID && stored->userProfile->userID == incomingID) {
+            _userData->userJourneys = stored->userJourneys;
+        }
+    }
     _saveUserData(false, false, [] {});
 }
 
@@ -165,6 +174,8 @@ int32_t UserDataManager::getEpochTime() { return epochTimeOf(std::chrono::system
 
 void UserDataManager::_clearAllData() {
     Files::deleteFile(_userDataSaveFileFull);
+    // The journeys it stood for went with the user file.
+    clearUnsentJourneys();
     CredentialStore& store = CredentialStore::current();
     store.remove(sessionIDCredentialKey());
     store.remove(sessionKeyCredentialKey());

@@ -12,20 +12,36 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/data/BundleVersionDataModel.h"
+#include "app/data/ColourDataDefs.h"
 #include "app/data/UserDataManagerClient.h"
+#include "app/data/models/AssessmentRequestDataModels.h"
+#include "app/data/models/LessonExerciseDataModels.h"
 #include "app/data/models/ServerReplyDataModels.h"
 #include "app/data/models/UserDataModels.h"
 #include "app/framework/BaseSingleton.h"
 #include "engine/core/Object.h"
 
+class UserDownloadComponent;
+
 // The scene curtain's picture kinds.
 enum class IntroOutroImageType { useDefault = 0, useAlt = 1 };
+
+// The kinds of points reported to the app server.
+enum class TrackablePoints : int32_t { XP = 0, Game = 1 };
 
 class UserDataManager : public TovikLibs::Generic::BaseSingleton<UserDataManager> {
 public:
     using Callback = std::function<void()>;
+    using ReplyCallback = std::function<void(const std::string& replyText)>;
+    // Whether the journeys kept offline reached the server.
+    using UploadCallback = std::function<void(bool uploaded)>;
+    // The joined class; none when the code was refused or no readable, successful reply came back.
+    using JoinClassCallback = std::function<void(std::shared_ptr<ClassJoinedDataModel> joined)>;
+    using WordMap = engine::json::OrderedMap<std::shared_ptr<WordDataModel>>;
+    using TrackingMap = engine::json::OrderedMap<std::shared_ptr<LessonChallengeTrackingDataModel>>;
 
     // The app-server client of the current scene; none between scenes and in scenes without one.
     engine::Ref<UserDataManagerClient> downloadComponent;
@@ -59,11 +75,16 @@ public:
     // The live record; writing replaces it without saving.
     const std::shared_ptr<UserDataModel>& userData() const { return _userData; }
     std::shared_ptr<UserDataModel>& userData() { return _userData; }
-    // Replaces the live record (a login reply) and saves it locally.
+    // Replaces the live record (a login reply) and saves it locally. While journeys of the same learner
+    // wait for the offline upload, the file's journeys are kept instead of the reply's.
     void setUserData(std::shared_ptr<UserDataModel> userDataModel);
     // A fresh copy of the stored record with its session values; none when the file is missing or unreadable.
     std::shared_ptr<UserDataModel> getOfflineLocalUserData() const;
-    // Writes the user file, then starts at most one server save (profile before journeys).
+    // Writes the user file, then starts at most one server save (profile before journeys). A journeys
+    // save that cannot reach the server counts as saved and leaves the unsent-journeys marker, so the
+    // next login uploads the file's journeys; a successful one clears the marker. While the login's
+    // offline flag is up, a profile save that cannot reach the server counts as a local success. An
+    // answer with an error status is a failure, with or without a body.
     void _saveUserData(bool syncUserProfile, bool syncUserJourneys, Callback successCallback);
     // Whole UTC seconds since 1970 (truncated toward zero), in 32 bits.
     static int32_t getEpochTime();
@@ -89,8 +110,16 @@ public:
 
     // --- Side files ---
     void createOfflineDataFlag();
+    // The offline flag is up, or journeys saved while the server could not be reached wait for the
+    // upload that the next login makes.
     bool containsOfflineData() const;
+    // Lowers the offline flag and the unsent-journeys marker.
     void deleteOfflineLocalUserData();
+    // The marker of journeys that no server has taken yet ("/unsentJourneys.dat" beside the flag).
+    void markUnsentJourneys();
+    bool hasUnsentJourneys() const;
+    void clearUnsentJourneys();
+    std::string unsentJourneysFilePath() const;
     void createCentreIDData(const CentreIDDataModel& centreIDData);
     bool containsCentreIDData() const;
     std::string getCachedCentreID() const;
@@ -130,6 +159,98 @@ public:
     bool journeyHasSavedWords() const;
     bool journeyHasKnownWords() const;
 
+    // --- Journeys and progress ---
+    // A new journey for the selected target language; not stored.
+    std::shared_ptr<UserJourneyDataModel> createNewUserJourney(const std::optional<std::string>& selectedDifficulty) const;
+    // Adds the journey unless its language has one (then only the callback runs); file and journeys save.
+    void updateLearningJourneyData(std::shared_ptr<UserJourneyDataModel> newJourneyData, Callback callback);
+    // Adds the category record unless the journey has one; file and journeys save. Without a target
+    // language, journey or category id nothing is done and the callback runs at once.
+    void updateCategoryData(std::shared_ptr<UserCategoryDataModel> newCategoryData, Callback callback);
+    // Switches the selected target language; file and profile save. Nothing for none.
+    void changeJourney(std::shared_ptr<LanguageDataModel> languageData, Callback callback);
+    void _clearUpdatedLessons();
+    // The start (not complete, accuracy 0, no words) or the end of a lesson of the selected category:
+    // completion is sticky, accuracy overwritten, the XP reported at the first completion only, the
+    // words marked learned, the journey's XP recomputed; file and journeys save.
+    void onLessonUpdate(const std::string& lessonID, bool complete, int32_t accuracy, const WordMap& correctWords,
+                        Callback successCallback);
+    // The count follows the learned state: it rises only when a word becomes learned and falls only
+    // when a learned word stops being so, never below zero.
+    void setWordLearned(const std::string& categoryID, const std::string& wordID, Callback successCallback);
+    // With a callback the file is written (no server save) and the callback called, at once when
+    // nothing changed.
+    void unsetWordLearned(const std::string& categoryID, const std::string& wordID, bool remove,
+                          Callback successCallback);
+    void onChallengeComplete(const std::string& categoryID, const std::string& challengeID,
+                             const WordMap& correctWords, const WordMap& incorrectWords, Callback successCallback);
+    // A finished game session; file and journeys save only with a callback.
+    void updateGameData(const std::string& categoryID, int32_t streak, int32_t score, Callback successCallback);
+    // The current journey's XP computed from the content: finished lessons and game rewards.
+    int32_t getJourneyXP() const;
+    int32_t getGameXP() const;
+    static std::string _getTrackablePointsType(TrackablePoints pointType);
+    void onTrackChallenges(const std::string& lessonID, const TrackingMap& trackingData);
+    void onScanPindlet();
+    // Posts the journeys kept while offline. The offline flag is deleted only when the server took
+    // them; otherwise flag and file stay for the next login. The callback always runs once.
+    void saveJourneyDataFromOffline(std::shared_ptr<UserJourneysDataModel> journeyData, UploadCallback callback);
+
+    // --- Profile, institution and interface kind (answered from the live record on every call) ---
+    std::string getProfileSourceLanguage() const;
+    void setProfileSourceLanguage(const std::string& sourceLanguage, bool overrideIncomingSource);
+    bool userIsStudent() const;
+    bool isAssessmentOnly() const;
+    std::string getUserUI() const;
+    bool institutionIsAdultEducation() const;
+    bool isAdultUI() const { return institutionIsAdultEducation(); }
+    bool institutionIsAdultEducationOnly() const;
+    bool institutionIsWorkplace() const;
+    bool institutionIsEducation() const;
+    bool isPrimaryUI() const;
+    bool isSecondaryUI() const;
+    bool userIsESOL() const;
+    bool userIsEAL() const;
+    Colour32 getVideoBGColour() const;
+    bool userHasInstitutionLogo() const;
+    void onToggleMusic(bool on, Callback successCallback);
+    void onToggleSFX(bool on, Callback successCallback);
+    bool canPlaySFX() const;
+    void setScanPindletsLanguage(const std::string& languageID, Callback callback);
+    std::string getScanPindletsLanguage() const;
+    bool userWillBeDeleted() const;
+    int32_t getUserDeletionDate() const;
+    // Copies the status into the profile and writes the file (no server save) before the callback.
+    void setDeleteAccountStatus(const UserDeleteStatusDataModel& status, Callback callback);
+    void uploadUserPhoto(const std::vector<uint8_t>& photoBytes);
+    static std::string _getPlatformType() { return "android"; }
+
+    // --- Streaks, tasks, homework, classes, tutorials, assessment records ---
+    void getUserStreaks(ReplyCallback onSuccess, Callback onError);
+    void updateStreak();
+    bool _filterStreakData(const StreakDataModel& model) const;
+    bool _filterStreak(const StreakDataModel& model) const;
+    void setTasksData(std::shared_ptr<UserTasksDataModel> model);
+    std::shared_ptr<UserTasksDataModel> getTasksData() const;
+    void setHomeworkFlag(bool flag, std::optional<std::string> id);
+    bool getHomeworkFlag() const { return _homeworkFlag; }
+    const std::optional<std::string>& getHomeworkCategory() const { return _homeworyCategory; }
+    void joinClass(const std::string& classID, const std::string& firstName, const std::string& lastName,
+                   JoinClassCallback callback);
+    void updateClassData(const std::string& institutionID, const std::vector<std::string>& contentSets);
+    bool isTutorialComplete(const std::string& tutorialID) const;
+    void onTutorialComplete(const std::string& tutorialID, Callback callback, bool save, bool remove);
+    void saveAssessmentDiscipline(std::shared_ptr<UserAssessmentSaveData> assessmentData, Callback onSuccess,
+                                  Callback onFail);
+    void saveAssessmentPause(std::shared_ptr<UserAssessmentPauseSaveData> saveData, Callback onSuccess,
+                             Callback onFail);
+    void saveAssessment(std::shared_ptr<UserAssessmentSaveData> assessmentData, Callback onSuccess, Callback onFail);
+    void invalidateAssessment(const std::string& userID, const std::string& uniqueAssessmentID, Callback onSuccess,
+                              Callback onFail);
+
+    // The store's date, which a streak update counts; the local date when the store was created.
+    void setSelectedDateForTests(int32_t year, int32_t month, int32_t day);
+
 private:
     friend class TovikLibs::Generic::BaseSingleton<UserDataManager>;
     UserDataManager();
@@ -146,8 +267,19 @@ private:
     void _storeSessionValues() const;
     void _clearAllData();
     bool _doesFileExist(const std::string& filePath) const;
+    bool _offlineFlagExists() const;
     std::shared_ptr<UserCategoryDataModel> _currentCategory(const std::string& categoryID) const;
     std::shared_ptr<UserJourneyDataModel> _journey(const std::string& languageID) const;
+    // The selected target language's id; none when not set.
+    std::optional<std::string> _selectedLanguageID() const;
+    // The scene's app-server client for the requests beyond the two saves; none when there is none.
+    UserDownloadComponent* _userClient() const;
+    // The game reward that a high score earns in a category.
+    int32_t _gameReward(const std::string& categoryID, int32_t highScore) const;
+    void _reportPoints(const UserJourneyDataModel& journey, const std::string& categoryID,
+                       const std::string& lessonID, TrackablePoints kind, int32_t points);
+    // Makes the data-definition labels ask this store about the learner.
+    static void _installLearnerContext();
 
     std::string _userDataSaveFileLoc;
     std::string _bundleVersionFileLoc;

@@ -27,6 +27,9 @@ void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys,
                 UserDataManager& store = UserDataManager::instance();
                 if (outcome == Outcome::Success) {
                     store._onSyncSuccess(callback, replyText);
+                } else if (outcome == Outcome::ConnectionError && store._offlineFlagExists()) {
+                    // Offline the change stays in the file; every later profile save sends the whole profile.
+                    if (callback) callback();
                 } else {
                     store._onConnectionError();
                 }
@@ -38,10 +41,17 @@ void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys,
             engine::json::toJson(*_userData->userJourneys),
             [callback = std::move(successCallback)](Outcome outcome, const std::string& replyText) {
                 UserDataManager& store = UserDataManager::instance();
-                // A request that never reached the server ends without a body: learning goes on offline.
-                if (outcome == Outcome::Success || replyText.empty()) {
+                if (outcome == Outcome::Success) {
+                    // The server holds every journey now.
+                    store.clearUnsentJourneys();
                     store._onSyncSuccess(callback, replyText);
+                } else if (outcome == Outcome::ConnectionError) {
+                    // The server was not reached: learning goes on offline, and the marker makes the
+                    // next login upload the journeys of the file.
+                    store.markUnsentJourneys();
+                    store._onSyncSuccess(callback, "");
                 } else {
+                    // An answer with an error status is a refusal, with or without a body.
                     store._onConnectionError();
                 }
             });
@@ -50,9 +60,22 @@ void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys,
     if (successCallback) successCallback();
 }
 
+namespace {
+
+// The save reply as read, telling an absent update time from a present one.
+struct SaveReply {
+    std::optional<int32_t> updateTime;
+    QUORVIA_JSON_FIELDS(SaveReply, updateTime)
+};
+
+}  // namespace
+
 void UserDataManager::_onSyncSuccess(const Callback& callback, const std::string& replyText) {
     std::optional<UserLastActiveDataModel> lastActive;
-    if (auto read = engine::json::fromJson<UserLastActiveDataModel>(replyText)) lastActive = std::move(*read);
+    // Only a reply that carries the server's time replaces the stamp.
+    if (auto read = engine::json::fromJson<SaveReply>(replyText); read && read->updateTime) {
+        lastActive = UserLastActiveDataModel{*read->updateTime};
+    }
     updateLastActive(lastActive);
     if (callback) callback();
 }

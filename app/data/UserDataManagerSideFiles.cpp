@@ -30,10 +30,25 @@ void UserDataManager::createOfflineDataFlag() {
     if (!Files::fileExists(_offlineFlagFileFull)) writeSideFile(_offlineFlagFileFull, " ");
 }
 
-bool UserDataManager::containsOfflineData() const { return Files::fileExists(_offlineFlagFileFull); }
+bool UserDataManager::containsOfflineData() const { return _offlineFlagExists() || hasUnsentJourneys(); }
 
 void UserDataManager::deleteOfflineLocalUserData() {
     if (Files::fileExists(_offlineFlagFileFull)) Files::deleteFile(_offlineFlagFileFull);
+    clearUnsentJourneys();
+}
+
+bool UserDataManager::_offlineFlagExists() const { return Files::fileExists(_offlineFlagFileFull); }
+
+std::string UserDataManager::unsentJourneysFilePath() const { return _videoHistoryFileLoc + "/unsentJourneys.dat"; }
+
+void UserDataManager::markUnsentJourneys() {
+    if (!hasUnsentJourneys()) writeSideFile(unsentJourneysFilePath(), " ");
+}
+
+bool UserDataManager::hasUnsentJourneys() const { return Files::fileExists(unsentJourneysFilePath()); }
+
+void UserDataManager::clearUnsentJourneys() {
+    if (hasUnsentJourneys()) Files::deleteFile(unsentJourneysFilePath());
 }
 
 void UserDataManager::createCentreIDData(const CentreIDDataModel& centreIDData) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/net/Request.h"
 #include "engine/testing/Harness.h"
 #include "server/Server.h"
 #include "tests/app/data/StoreTestFixture.h"
