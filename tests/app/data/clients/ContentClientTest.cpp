@@ -78,8 +78,12 @@ TEST_F(ContentClient, EachRequestSendsItsFieldsInOrder) {
             EXPECT_EQ(value(received, "sessionID"), ana.sessionID);
             EXPECT_EQ(value(received, "sessionKey"), ana.sessionKey);
         }
-        if (received.form.has("bundleVersion")) EXPECT_EQ(value(received, "bundleVersion"), "6.10.5");
-        if (received.form.has("platform")) EXPECT_EQ(value(received, "platform"), "android");
+        if (received.form.has("bundleVersion")) {
+            EXPECT_EQ(value(received, "bundleVersion"), "6.10.5");
+        }
+        if (received.form.has("platform")) {
+            EXPECT_EQ(value(received, "platform"), "android");
+        }
     }
 }
 

@@ -57,7 +57,9 @@ TEST_F(LeaderboardClient, EachRequestSendsItsFieldsInOrder) {
             EXPECT_EQ(value(received, "languageID"), "");
             EXPECT_TRUE(reports.calls[0].starts_with("ok:{")) << "the reply reaches the callback";
         }
-        if (c.endpoint == "updatefriends") EXPECT_EQ(value(received, "accepting"), "False");
+        if (c.endpoint == "updatefriends") {
+            EXPECT_EQ(value(received, "accepting"), "False");
+        }
     }
 }
 

@@ -115,10 +115,16 @@ TEST_F(UserClient, EachRequestSendsItsFieldsInOrder) {
             const auto& file = received.form.parts.front();
             ASSERT_TRUE(file.isFile());
             EXPECT_EQ(file.contentType, c.fileType);
-            if (!c.fileName.empty()) EXPECT_EQ(file.fileName, c.fileName);
+            if (!c.fileName.empty()) {
+                EXPECT_EQ(file.fileName, c.fileName);
+            }
         }
-        if (received.form.has("sessionKey")) EXPECT_EQ(value(received, "sessionKey"), ana.sessionKey);
-        if (received.form.has("userID")) EXPECT_EQ(value(received, "userID"), ana.id);
+        if (received.form.has("sessionKey")) {
+            EXPECT_EQ(value(received, "sessionKey"), ana.sessionKey);
+        }
+        if (received.form.has("userID")) {
+            EXPECT_EQ(value(received, "userID"), ana.id);
+        }
         settle();
     }
 
@@ -195,7 +201,7 @@ TEST_F(UserClient, SavesReportTheirOwnOutcomeAndReply) {
         {"no connection", std::nullopt, true, Outcome::ConnectionError, ""},
     };
     for (const auto& c : cases) {
-        for (const std::string endpoint : {app("saveuserprofile"), path(Service::Journey, "updatev20")}) {
+        for (const std::string& endpoint : std::vector<std::string>{app("saveuserprofile"), path(Service::Journey, "updatev20")}) {
             SCOPED_TRACE(c.name + " " + endpoint);
             UserDownloadComponent* target = c.unreachable ? clientOn(unreachableBase()) : client;
             if (c.fault) server->faults().setNext(endpoint, *c.fault);
@@ -285,7 +291,9 @@ TEST_F(UserClient, JoiningAClassNeedsASuccessfulReadableReply) {
         settle();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0] != nullptr, c.joined);
-        if (calls[0]) EXPECT_EQ(calls[0]->institutionID, "INST_DEMO");
+        if (calls[0]) {
+            EXPECT_EQ(calls[0]->institutionID, "INST_DEMO");
+        }
     }
     std::vector<std::shared_ptr<ClassJoinedDataModel>> offline;
     clientOn(unreachableBase())->joinClass("QV-DEMO", "Ana", "Lee", [&](auto joined) { offline.push_back(joined); });

@@ -26,7 +26,9 @@ TEST_F(LearnedWords, TheCountFollowsTheLearnedStateThroughSetUnsetSet) {
         else store().unsetWordLearned(categoryA, "W1", step.action == "remove", nullptr);
         EXPECT_EQ(record->categoryWordCount, step.count);
         ASSERT_EQ(record->wordData.size(), step.entries);
-        if (step.entries) EXPECT_EQ(record->wordData[0]->greyed, step.greyed);
+        if (step.entries) {
+            EXPECT_EQ(record->wordData[0]->greyed, step.greyed);
+        }
     }
     EXPECT_EQ(store().getJourneyKnownWordCount(language), 1);
     // No callback: no save of any kind.

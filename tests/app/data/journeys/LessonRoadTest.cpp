@@ -64,7 +64,9 @@ TEST_F(LessonRoad, ScenarioTable) {
         EXPECT_EQ(record->accuracy, c.accuracy);
         EXPECT_EQ(record->updated, c.updated);
         for (const auto& other : categoryRecord(categoryA)->completedLessons) {
-            if (other != record) EXPECT_FALSE(other->updated) << other->lessonID;
+            if (other != record) {
+                EXPECT_FALSE(other->updated) << other->lessonID;
+            }
         }
         EXPECT_EQ(store().currentJourney()->xpScore, c.xpScore);
 
