@@ -1,0 +1,86 @@
+#include "app/services/TranslationTextUtil.h"
+
+#include "app/data/DataDefsManager.h"
+#include "app/data/LanguageDataManager.h"
+#include "app/data/UserDataManager.h"
+#include "app/services/StringUtil.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Font.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/text/Utf16.h"
+#include "engine/ui/Text.h"
+
+using engine::text::Utf16;
+
+TranslationTextModel::TranslationTextModel() {
+    const auto& users = UserDataManager::instance();
+    sourceLanguage = users.getProfileSourceLanguage();
+    const auto& user = users.userData();
+    if (user && user->userProfile && user->userProfile->selectedLanguage &&
+        user->userProfile->selectedLanguage->learningJourneyLanguage) {
+        targetLanguage = user->userProfile->selectedLanguage->learningJourneyLanguage->languageID;
+    }
+    const auto& languages = LanguageDataManager::instance();
+    isSourceRTL = languages.isSourceLanguageRTL(sourceLanguage);
+    isTargetRTL = languages.isTargetLanguageRTL(targetLanguage);
+    sourceFontID = languages.getSourceLanguageFont(sourceLanguage);
+    targetFontID = languages.getTargetLanguageFont(targetLanguage);
+}
+
+std::string TranslationTextModel::toString() const {
+    auto flag = [](bool b) { return std::string(b ? "True" : "False"); };
+    return "TranslationTextModel [source:" + sourceLanguage + ", target:" + targetLanguage.value_or("") +
+           ", sourceRTL:" + flag(isSourceRTL) + ", targetRTL:" + flag(isTargetRTL) + " sourceFontID:" + sourceFontID +
+           " targetFontID:" + targetFontID + "]";
+}
+
+bool TranslationTextUtil::isCharacterBased(const std::string& fontID) {
+    return DataDefsManager::instance().fontDefs.isRTL(fontID);
+}
+
+std::string TranslationTextUtil::convertWord(const std::string& input, int32_t lineLength) {
+    if (lineLength >= Utf16::length(input)) return input;
+    std::string out;
+    for (const std::string& line : splitKeepingEmpty(input, '\n')) {
+        std::string current;
+        for (const std::string& word : splitKeepingEmpty(line, ' ')) {
+            std::string candidate = current + word + " ";
+            if (Utf16::length(candidate) > lineLength) {
+                out = StringUtil::trim(out + current) + "\n";
+                candidate = word + " ";
+            }
+            current = candidate;
+        }
+        out += current + "\n";
+    }
+    return StringUtil::trim(out);
+}
+
+std::string TranslationTextUtil::getText(const std::string& text, int32_t line_length, Type type) {
+    const TranslationTextModel model;
+    const bool rtl = type == Type::Source ? model.isSourceRTL : model.isTargetRTL;
+    const std::string wrapped = convertWord(text, line_length);
+    if (!rtl) return wrapped;
+    const std::string& fontID = type == Type::Source ? model.sourceFontID : model.targetFontID;
+    if (isCharacterBased(fontID)) return engine::text::ArabicShaper::fix(wrapped, false);
+    return StringUtil::reverse(wrapped);
+}
+
+void TranslationTextUtil::setFont(engine::Text* text, Type type, const std::string& /*material*/) {
+    if (!text || !text->font) return;
+    const TranslationTextModel model;
+    const std::string& fontID = type == Type::Source ? model.sourceFontID : model.targetFontID;
+    const auto& fonts = DataDefsManager::instance().fontDefs;
+    const bool bold = fonts.fontIsBold(text->font->name());
+    auto loaded = engine::Resources::load<engine::Font>("Fonts/" + (bold ? fonts.getBoldFont(fontID) : fonts.getRegularFont(fontID)));
+    if (loaded) text->font = std::move(loaded);
+}
+
+std::string TranslationTextUtil::processArabicText(const std::string& /*languageID*/, const std::string& text,
+                                                   int32_t lineLength) {
+    return engine::text::ArabicShaper::fix(convertWord(text, lineLength), false);
+}
+
+std::string TranslationTextUtil::processText(const std::string& text, int32_t lineLength) {
+    return StringUtil::reverse(convertWord(text, lineLength));
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The pop-up dialog templates: "Templates/PopUps/NewStandardPopUpDialog" and "Templates/PopUpDialog"
+// (one-button dialogs), and the layout of a two-button dialog for screens that build their own.
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+void registerPopUpDialogTemplates();
+
+// A dimmed full-screen dialog: a "PopUpDialog" panel with "Header", "Body" and "OKButton".
+engine::GameObject* buildStandardPopUpDialog(const std::string& name);
+// The same with "CancelButton" beside "OKButton".
+engine::GameObject* buildOptionPopUpDialog(const std::string& name);
