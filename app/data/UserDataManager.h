@@ -129,6 +129,8 @@ public:
 
     // --- Journey and progress queries (read only) ---
     // The journey of the selected target language; none when there is none.
+    // The language id of the learner's selected journey, as stored; none when nothing is selected.
+    std::optional<std::string> journeyLanguageID() const;
     std::shared_ptr<UserJourneyDataModel> currentJourney() const;
     bool isLessonComplete(const std::string& categoryID, const std::string& lessonID) const;
 

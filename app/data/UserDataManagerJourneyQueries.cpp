@@ -11,12 +11,16 @@ std::shared_ptr<UserJourneyDataModel> UserDataManager::_journey(const std::strin
     return found == journeys.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<UserJourneyDataModel> UserDataManager::currentJourney() const {
+std::optional<std::string> UserDataManager::journeyLanguageID() const {
     if (!_userData || !_userData->userProfile || !_userData->userProfile->selectedLanguage ||
         !_userData->userProfile->selectedLanguage->learningJourneyLanguage) {
-        return nullptr;
+        return std::nullopt;
     }
-    const auto& languageID = _userData->userProfile->selectedLanguage->learningJourneyLanguage->languageID;
+    return _userData->userProfile->selectedLanguage->learningJourneyLanguage->languageID;
+}
+
+std::shared_ptr<UserJourneyDataModel> UserDataManager::currentJourney() const {
+    const auto languageID = journeyLanguageID();
     return languageID ? _journey(*languageID) : nullptr;
 }
 

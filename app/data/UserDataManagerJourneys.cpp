@@ -15,11 +15,7 @@ UserDownloadComponent* UserDataManager::_userClient() const {
 }
 
 std::optional<std::string> UserDataManager::_selectedLanguageID() const {
-    if (!_userData || !_userData->userProfile || !_userData->userProfile->selectedLanguage ||
-        !_userData->userProfile->selectedLanguage->learningJourneyLanguage) {
-        return std::nullopt;
-    }
-    const auto& languageID = _userData->userProfile->selectedLanguage->learningJourneyLanguage->languageID;
+    auto languageID = journeyLanguageID();
     if (!languageID || languageID->empty()) return std::nullopt;
     return languageID;
 }

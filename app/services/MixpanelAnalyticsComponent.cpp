@@ -24,15 +24,6 @@ std::optional<std::string> signedInUserID() {
     return data->userProfile->userID;
 }
 
-std::optional<std::string> journeyLanguageID() {
-    const auto& data = UserDataManager::instance().userData();
-    if (!data || !data->userProfile || !data->userProfile->selectedLanguage ||
-        !data->userProfile->selectedLanguage->learningJourneyLanguage) {
-        return std::nullopt;
-    }
-    return data->userProfile->selectedLanguage->learningJourneyLanguage->languageID;
-}
-
 // Nothing reads the reply: the request only has to live until it is done.
 engine::Step postAndForget(engine::net::RequestPtr request) { co_await request->send(); }
 
@@ -148,7 +139,7 @@ void MixpanelAnalyticsComponent::onLJLearnWordsButtonPress(const Id& languageID,
 }
 
 MixpanelAnalyticsComponent::Properties MixpanelAnalyticsComponent::_gameProperties() const {
-    return {{"languageID", journeyLanguageID()}};
+    return {{"languageID", UserDataManager::instance().journeyLanguageID()}};
 }
 
 void MixpanelAnalyticsComponent::onGameStart() {

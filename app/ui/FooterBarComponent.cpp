@@ -4,23 +4,12 @@
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/services/GameSettingsManager.h"
+#include "app/ui/Style.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
 using TovikLibs::Generic::EventsDispatcher;
 
-namespace {
-
-engine::Color tableColour(Colour32 ColourDataDefs::*name) { return (DataDefsManager::instance().colourDefs.*name).toColor(); }
-
-std::optional<std::string> journeyLanguageID() {
-    const auto& user = UserDataManager::instance().userData();
-    if (!user || !user->userProfile || !user->userProfile->selectedLanguage) return std::nullopt;
-    const auto& journey = user->userProfile->selectedLanguage->learningJourneyLanguage;
-    return journey ? journey->languageID : std::nullopt;
-}
-
-}  // namespace
 
 // --- Options ---
 
@@ -53,7 +42,7 @@ void FooterBarOptionComponent::removeListenerOnSelect(const Listener& listener) 
 void FooterBarOptionComponent::highlightOption(bool highlight, Colour32 highlightColour) {
     if (!gameObject()->activeInHierarchy() || !highlightOnSelect || !button || !button->interactable) return;
     if (!iconImage) return;
-    iconImage->color = highlight ? highlightColour.toColor() : tableColour(&ColourDataDefs::footerBarLightGrey);
+    iconImage->color = highlight ? highlightColour.toColor() : Style::colour(&ColourDataDefs::footerBarLightGrey);
 }
 
 void FooterBarOptionComponent::toggleSprite(bool selected) {
@@ -61,10 +50,10 @@ void FooterBarOptionComponent::toggleSprite(bool selected) {
     const auto& wanted = selected ? selectedSprite : unselectedSprite;
     if (iconImage->sprite == wanted) return;
     iconImage->sprite = wanted;
-    if (circle) circle->color = tableColour(selected ? &ColourDataDefs::appBlue : &ColourDataDefs::appRed);
+    if (circle) circle->color = Style::colour(selected ? &ColourDataDefs::appBlue : &ColourDataDefs::appRed);
     if (outerCircle) {
         outerCircle->color =
-            tableColour(selected ? &ColourDataDefs::footerBarLightingBlue : &ColourDataDefs::footerBarLightingGrey);
+            Style::colour(selected ? &ColourDataDefs::footerBarLightingBlue : &ColourDataDefs::footerBarLightingGrey);
     }
 }
 
@@ -97,7 +86,7 @@ engine::Step FooterBarComponent::_setTaskButton() {
 }
 
 void FooterBarComponent::disableTranslateWithoutObjectScan() {
-    const auto language = LanguageDataManager::instance().getLanguageByID(journeyLanguageID());
+    const auto language = LanguageDataManager::instance().getLanguageByID(UserDataManager::instance().journeyLanguageID());
     if (!language || language->scanObject) return;
     auto* translate = findOption(FooterBarOptions::translate);
     if (!translate || !translate->button) return;

@@ -24,13 +24,6 @@ bool containsUnitWithHighByte(const std::string& s, char16_t highByte) {
     return false;
 }
 
-std::optional<std::string> journeyLanguageID() {
-    const auto& user = UserDataManager::instance().userData();
-    if (!user || !user->userProfile || !user->userProfile->selectedLanguage) return std::nullopt;
-    const auto& journey = user->userProfile->selectedLanguage->learningJourneyLanguage;
-    return journey ? journey->languageID : std::nullopt;
-}
-
 }  // namespace
 
 void TextComponent::Awake() {
@@ -41,7 +34,7 @@ void TextComponent::Awake() {
 void TextComponent::setTextConfig() {
     if (engine::Application::isEditor() || overrideSourceRTL) return;
     _sourceLanguage = UserDataManager::instance().getProfileSourceLanguage();
-    _targetLanguage = journeyLanguageID();
+    _targetLanguage = UserDataManager::instance().journeyLanguageID();
     const auto& languages = LanguageDataManager::instance();
     if (isSource) {
         _isRTL = languages.isSourceLanguageRTL(_sourceLanguage);
