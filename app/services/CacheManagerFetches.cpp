@@ -15,6 +15,11 @@ namespace {
 
 bool cachedFileExists(const std::optional<std::string>& path) { return path && Files::fileExists(*path); }
 
+// The cached copy when there is one, else the address to fetch.
+std::string cachedOrRemote(const std::optional<std::string>& localPath, const std::string& url) {
+    return cachedFileExists(localPath) ? "file://" + *localPath : url;
+}
+
 // A failed write is only logged: the fetched media is still reported, once.
 void writeToCache(const std::optional<std::string>& path, const std::vector<uint8_t>& bytes) {
     if (!path || Files::fileExists(*path)) return;
@@ -26,7 +31,7 @@ void writeToCache(const std::optional<std::string>& path, const std::vector<uint
 engine::Step CacheManager::downloadImage(std::string url, std::string subfolder, std::string filename,
                                          ImageCallback callback) {
     const auto localPath = contentFilePath(subfolder, filename);
-    const std::string address = cachedFileExists(localPath) ? *localPath : url;
+    const std::string address = cachedOrRemote(localPath, url);
     if (address.empty()) {
         co_await engine::endOfFrame();
         callback(nullptr);
@@ -54,7 +59,7 @@ engine::Step CacheManager::downloadImage(std::string url, std::string subfolder,
 engine::Step CacheManager::downloadVideo(std::string url, std::string subfolder, std::string filename,
                                          BytesCallback callback) {
     const auto localPath = contentFilePath(subfolder, filename);
-    const std::string address = cachedFileExists(localPath) ? "file://" + *localPath : url;
+    const std::string address = cachedOrRemote(localPath, url);
     if (address.empty()) {
         co_await engine::endOfFrame();
         callback(nullptr);
@@ -73,7 +78,7 @@ engine::Step CacheManager::downloadVideo(std::string url, std::string subfolder,
 engine::Step CacheManager::downloadAudio(std::string url, std::string subfolder, std::string filename,
                                          AudioCallback callback) {
     const auto localPath = contentFilePath(subfolder, filename);
-    const std::string address = cachedFileExists(localPath) ? "file://" + *localPath : url;
+    const std::string address = cachedOrRemote(localPath, url);
     if (address.empty()) {
         co_await engine::endOfFrame();
         callback(nullptr);
