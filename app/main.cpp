@@ -6,6 +6,7 @@
 #include "app/scenes.h"
 #include "engine/core/Application.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/render/Graphics.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::platform::startDeviceServices(*options);
+    // Every frame is drawn (and written to --screenshots), whether or not the scene has a canvas yet.
+    engine::Graphics::ensureRegistered();
     registerAppScenes();
     return engine::Application::run(*options, "Scene_GameSettings");
 }
