@@ -26,25 +26,29 @@ void writeToCache(const std::optional<std::string>& path, const std::vector<uint
     if (!Files::writeBytes(*path, bytes)) engine::Debug::logWarning("CacheManager: could not write a cache file");
 }
 
+// Fetches one media file: `fetched` holds the finished request, or none when there was no address or
+// the fetch failed. Without an address it still waits for the end of the frame, so nothing reports inline.
+template <class Media>
+engine::Step fetchMedia(std::string address, engine::net::RequestPtr& fetched) {
+    fetched = nullptr;
+    if (address.empty()) {
+        co_await engine::endOfFrame();
+        co_return;
+    }
+    auto request = Request::getMedia(address);
+    if constexpr (!std::is_void_v<Media>) request->decodeAs<Media>();
+    co_await request->send();
+    if (request->outcome() == Outcome::Success) fetched = request;
+}
+
 }  // namespace
 
 engine::Step CacheManager::downloadImage(std::string url, std::string subfolder, std::string filename,
                                          ImageCallback callback) {
     const auto localPath = contentFilePath(subfolder, filename);
-    const std::string address = cachedOrRemote(localPath, url);
-    if (address.empty()) {
-        co_await engine::endOfFrame();
-        callback(nullptr);
-        co_return;
-    }
-    auto request = Request::getMedia(address);
-    request->decodeAs<engine::Texture>();
-    co_await request->send();
-    if (request->outcome() != Outcome::Success) {
-        callback(nullptr);
-        co_return;
-    }
-    auto picture = request->media<engine::Texture>();
+    engine::net::RequestPtr request;
+    co_await fetchMedia<engine::Texture>(cachedOrRemote(localPath, url), request);
+    auto picture = request ? request->media<engine::Texture>() : nullptr;
     callback(picture);
     if (picture && localPath && !Files::fileExists(*localPath)) {
         // The encoding follows the address, the name its last segment.
@@ -59,15 +63,9 @@ engine::Step CacheManager::downloadImage(std::string url, std::string subfolder,
 engine::Step CacheManager::downloadVideo(std::string url, std::string subfolder, std::string filename,
                                          BytesCallback callback) {
     const auto localPath = contentFilePath(subfolder, filename);
-    const std::string address = cachedOrRemote(localPath, url);
-    if (address.empty()) {
-        co_await engine::endOfFrame();
-        callback(nullptr);
-        co_return;
-    }
-    auto request = Request::getMedia(address);
-    co_await request->send();
-    if (request->outcome() != Outcome::Success || request->bytes().empty()) {
+    engine::net::RequestPtr request;
+    co_await fetchMedia<void>(cachedOrRemote(localPath, url), request);
+    if (!request || request->bytes().empty()) {
         callback(nullptr);
         co_return;
     }
@@ -78,16 +76,9 @@ engine::Step CacheManager::downloadVideo(std::string url, std::string subfolder,
 engine::Step CacheManager::downloadAudio(std::string url, std::string subfolder, std::string filename,
                                          AudioCallback callback) {
     const auto localPath = contentFilePath(subfolder, filename);
-    const std::string address = cachedOrRemote(localPath, url);
-    if (address.empty()) {
-        co_await engine::endOfFrame();
-        callback(nullptr);
-        co_return;
-    }
-    auto request = Request::getMedia(address);
-    request->decodeAs<engine::AudioClip>();
-    co_await request->send();
-    if (request->outcome() != Outcome::Success) {
+    engine::net::RequestPtr request;
+    co_await fetchMedia<engine::AudioClip>(cachedOrRemote(localPath, url), request);
+    if (!request) {
         callback(nullptr);
         co_return;
     }
