@@ -22,6 +22,10 @@ class BaseFSMControllerCompSingletonStandard
 public:
     using EventStateChanged = Generic::BaseFSMControllerEventStateChanged<TControllerEnumStates>;
 
+    BaseFSMControllerCompSingletonStandard() = default;
+    // A flow on a template: each copy made by instantiate creates its own controller when it wakes.
+    BaseFSMControllerCompSingletonStandard(const BaseFSMControllerCompSingletonStandard& other) : Base(other) {}
+
     TControllerEnumStates currentState() const { return _currentState; }
     TController& controller() const {
         if (!_controller) throw Generic::NullError("The flow's controller has not been created.");

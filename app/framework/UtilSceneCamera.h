@@ -1,8 +1,9 @@
 #pragma once
 // Camera geometry: frustum sizes and the corners of the frustum's cross-section at a distance,
-// in the camera's own axes. The camera is described by its lens values.
+// in the camera's own axes, from the camera's field of view, orthographic size and aspect ratio.
 
 #include "engine/core/Math.h"
+#include "engine/scene3d/Camera.h"
 
 namespace TovikLibs::TovikScene {
 
@@ -24,21 +25,11 @@ struct TovikRectV2 {
         : p1(p1), p2(p2), p3(p3), p4(p4) {}
 };
 
-// What the geometry needs of a camera.
-struct CameraLens {
-    float fieldOfView = 60;  // vertical, degrees
-    float aspect = 1;
-    float orthographicSize = 5;
-    float nearClipPlane = 0.3f;
-    float farClipPlane = 1000;
-    bool orthographic = false;
-};
-
 class UtilSceneCamera {
 public:
-    static TovikRectV3 frustumPoints(const CameraLens& camera, float distance);
-    static engine::Vector2 perspectiveFrustumDimensions(const CameraLens& camera, float distance);
-    static engine::Vector2 orthograpicFrustumDimensions(const CameraLens& camera);
+    static TovikRectV3 frustumPoints(const engine::Camera& camera, float distance);
+    static engine::Vector2 perspectiveFrustumDimensions(const engine::Camera& camera, float distance);
+    static engine::Vector2 orthograpicFrustumDimensions(const engine::Camera& camera);
 };
 
 }  // namespace TovikLibs::TovikScene

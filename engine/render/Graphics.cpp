@@ -41,6 +41,8 @@ struct State {
     uint64_t nextSerial = 1;
     SDL_Renderer* windowRenderer = nullptr;
     uint64_t windowSerial = 0;
+    SDL_Renderer* drawnRenderer = nullptr;
+    int64_t drawnFrame = -1;
 };
 
 // Never destroyed: textures held in static caches may be released after it at exit.
@@ -66,6 +68,8 @@ SDL_Renderer* currentRenderer() {
 }
 
 void drawFrame(SDL_Renderer* renderer) {
+    state().drawnRenderer = renderer;
+    state().drawnFrame = Runtime::instance().frameCount();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     Painter painter(renderer, w, h);
@@ -116,6 +120,17 @@ void renderHook() {
 
 }  // namespace
 
+SDL_Renderer* Graphics::renderer() { return currentRenderer(); }
+
+void Graphics::ensureFrameDrawn() {
+    SDL_Renderer* renderer = currentRenderer();
+    if (!renderer) return;
+    // A new runtime counts its frames from the start again.
+    if (ensureModuleHook(Phase::Render, "engine.render.runtime", [] {})) state().drawnFrame = -1;
+    if (state().drawnRenderer == renderer && state().drawnFrame == Runtime::instance().frameCount()) return;
+    drawFrame(renderer);
+}
+
 void Graphics::addDrawer(const std::string& key, int32_t order, Drawer drawer) {
     removeDrawer(key);
     state().drawers.push_back({key, order, std::move(drawer)});
@@ -158,6 +173,7 @@ void Graphics::shutdownHeadless() {
     h.renderer = nullptr;
     h.surface = nullptr;
     h.serial = 0;
+    state().drawnRenderer = nullptr;
 }
 
 std::shared_ptr<Texture> Graphics::captureFrame() {

@@ -30,6 +30,11 @@ public:
     // The headless surface's size (750 x 1334 unless set).
     static void setHeadlessSize(int32_t width, int32_t height);
 
+    // The back end drawn on: the window's renderer, else the headless one (made on demand).
+    static SDL_Renderer* renderer();
+    // Draws the frame now unless it was drawn in this frame already, so that reads see it.
+    static void ensureFrameDrawn();
+
     // Draws the current state of the scene now and reads the pixels back.
     static std::shared_ptr<Texture> captureFrame();
     static bool saveScreenshot(const std::string& path);

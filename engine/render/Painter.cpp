@@ -43,6 +43,17 @@ void Painter::fillRect(Rect r, Color color) {
     drawTriangles(nullptr, quad, {0, 1, 2, 0, 2, 3});
 }
 
+void Painter::clearRect(Rect r, Color c) {
+    const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
+    const int top = static_cast<int>(std::floor(float(_height) - (r.y + r.height)));
+    const int bottom = static_cast<int>(std::ceil(float(_height) - r.y));
+    if (x1 <= x0 || bottom <= top) return;
+    const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    SDL_RenderFillRect(_renderer, &rect);
+}
+
 void Painter::setClip(std::optional<Rect> clip) {
     _clip = clip;
     if (!clip) {

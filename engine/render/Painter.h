@@ -33,6 +33,8 @@ public:
     // Indices name vertices in threes; none means the vertices are already in threes.
     void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int32_t>& indices = {});
     void fillRect(Rect rect, Color color);
+    // Replaces a rectangle's pixels, alpha included, with a colour (no blending).
+    void clearRect(Rect rect, Color color);
     // Limits drawing to a rectangle (pixels, y up); none draws everywhere.
     void setClip(std::optional<Rect> clip);
     std::optional<Rect> clip() const { return _clip; }

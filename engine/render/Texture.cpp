@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -152,6 +154,43 @@ std::string Texture::encodeToJPG(int32_t quality) const {
 
 bool Texture::savePNG(const std::string& path) const {
     return _surface && IMG_SavePNG(_surface, path.c_str()) == 0;
+}
+
+bool Texture::readPixels(Rect source, int32_t destX, int32_t destY) {
+    SDL_Renderer* renderer = Graphics::renderer();
+    if (!renderer || !_surface) return false;
+    Graphics::ensureFrameDrawn();
+    const auto active = RenderTexture::active();
+    SDL_Texture* target = nullptr;
+    int sourceW = 0, sourceH = 0;
+    if (active) {
+        target = active->sdlTexture(renderer);
+        if (!target) return false;
+        sourceW = active->width();
+        sourceH = active->height();
+    }
+    // Whole pixels, limited to the picture read from and to this texture.
+    const int x0 = static_cast<int>(std::lround(source.x)), y0 = static_cast<int>(std::lround(source.y));
+    const int x1 = x0 + static_cast<int>(std::lround(source.width)), y1 = y0 + static_cast<int>(std::lround(source.height));
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, target) != 0) return false;
+    if (!active) SDL_GetRendererOutputSize(renderer, &sourceW, &sourceH);
+    const int left = std::max({x0, 0, x0 - destX}), bottom = std::max({y0, 0, y0 - destY});
+    const int right = std::min({x1, sourceW, x0 + (_width - destX)}), top = std::min({y1, sourceH, y0 + (_height - destY)});
+    bool read = true;
+    if (right > left && top > bottom) {
+        const int w = right - left, h = top - bottom;
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+        const SDL_Rect from{left, sourceH - top, w, h};
+        read = SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
+        for (int r = 0; read && r < h; ++r) {
+            const int yUp = destY + (top - 1 - r - y0);
+            std::memcpy(row(yUp) + (destX + left - x0), pixels.data() + static_cast<size_t>(r) * static_cast<size_t>(w),
+                        static_cast<size_t>(w) * 4);
+        }
+    }
+    SDL_SetRenderTarget(renderer, previous);
+    return read;
 }
 
 const uint8_t* Texture::rawPixels() const { return _surface ? static_cast<const uint8_t*>(_surface->pixels) : nullptr; }

@@ -20,7 +20,7 @@ namespace engine {
 class Texture {
 public:
     Texture(int32_t width, int32_t height);
-    ~Texture();
+    virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -42,6 +42,10 @@ public:
     bool loadImage(const std::string& bytes);
     // Makes the changes visible to the drawing back ends.
     void apply() { ++_version; }
+    // Copies a rectangle of what was drawn (the active render texture, else the screen; pixels,
+    // y up) into this texture at (destX, destY); call apply() to show the change. False when
+    // there is nothing to read from; the parts outside either picture are left as they were.
+    bool readPixels(Rect source, int32_t destX, int32_t destY);
 
     std::string encodeToPNG() const;
     std::string encodeToJPG(int32_t quality = 75) const;
@@ -51,7 +55,7 @@ public:
     const uint8_t* rawPixels() const;
     SDL_Surface* surface() const { return _surface; }
     // The back end's copy, made or refreshed on demand.
-    SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    virtual SDL_Texture* sdlTexture(SDL_Renderer* renderer);
 
 private:
     explicit Texture(SDL_Surface* surface);

@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
@@ -29,28 +32,76 @@ Canvas* Canvas::rootCanvas() const {
     return found;
 }
 
+Camera* Canvas::renderCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    Camera* camera = worldCamera.get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+Camera* Canvas::eventCamera() const {
+    switch (renderMode) {
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: return renderCamera();
+        case RenderMode::WorldSpace: {
+            Camera* camera = worldCamera.get();
+            return camera && camera->isActiveAndEnabled() ? camera : Camera::main();
+        }
+    }
+    return nullptr;
+}
+
+bool Canvas::drawnByCameras() const { return renderMode == RenderMode::WorldSpace || renderCamera(); }
+
+Vector2 Canvas::pixelSize() const {
+    if (Camera* camera = renderCamera()) return camera->pixelRect().size();
+    return {float(Screen::width()), float(Screen::height())};
+}
+
 void Canvas::fitToScreen() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     if (auto* scaler = getComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->apply();
     auto* rect = rectTransform();
     if (!rect) return;
-    const Vector2 screen{float(Screen::width()), float(Screen::height())};
+    const Vector2 size = pixelSize();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {0, 0};
     rect->pivot = {0.5f, 0.5f};
-    rect->sizeDelta = screen / _scaleFactor;
-    rect->setLocalRotation(Quaternion::identity());
-    rect->setLocalScale({_scaleFactor, _scaleFactor, 1});
-    rect->setPosition({screen.x / 2, screen.y / 2, 0});
+    rect->sizeDelta = size / _scaleFactor;
+    Camera* camera = renderCamera();
+    if (!camera || size.y <= 0) {
+        rect->setLocalRotation(Quaternion::identity());
+        rect->setLocalScale({_scaleFactor, _scaleFactor, 1});
+        rect->setPosition({size.x / 2, size.y / 2, 0});
+        return;
+    }
+    // Across the view at the plane distance: one pixel of the camera is one pixel of the canvas.
+    const CameraView view = camera->view();
+    const float distance = std::clamp(planeDistance, view.nearClipPlane, view.farClipPlane);
+    const float unitsPerPixel = view.halfExtentsAt(distance).y * 2 / size.y;
+    const Vector2 centre = view.pixelRect.center();
+    rect->setRotation(view.rotation);
+    rect->setLocalScale({unitsPerPixel * _scaleFactor, unitsPerPixel * _scaleFactor, unitsPerPixel * _scaleFactor});
+    rect->setPosition(view.screenToWorldPoint({centre.x, centre.y, distance}));
 }
 
 bool screenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, Vector2& localPoint) {
     if (!rect) return false;
-    // World space is screen pixels for the canvases that draw today; the plane is z = the rectangle's.
-    const Vector3 local = rect->inverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, rect->position().z));
-    localPoint = local.xy();
     const Vector3 scale = rect->lossyScale();
-    return std::fabs(scale.x) > 1e-9f && std::fabs(scale.y) > 1e-9f;
+    if (std::fabs(scale.x) <= 1e-9f || std::fabs(scale.y) <= 1e-9f) return false;
+    const Canvas* canvas = rect->gameObject()->getComponentInParent<Canvas>();
+    Camera* camera = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+    if (!camera) {
+        // An overlay's world space is screen pixels; the plane is z = the rectangle's.
+        const Vector3 local = rect->inverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, rect->position().z));
+        localPoint = local.xy();
+        return true;
+    }
+    const Ray ray = camera->screenPointToRay({screenPoint.x, screenPoint.y, 0});
+    const Plane plane(rect->rotation() * Vector3{0, 0, 1}, rect->position());
+    float enter = 0;
+    if (!plane.raycast(ray, enter)) return false;
+    localPoint = rect->inverseTransformPoint(ray.getPoint(enter)).xy();
+    return true;
 }
 
 bool rectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint) {

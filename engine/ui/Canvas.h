@@ -1,14 +1,18 @@
 #pragma once
-// The root of an interface tree. A screen-space canvas covers the drawing surface: its rectangle is
-// the screen divided by the scale factor, so its world space is screen pixels with y up. Canvases
-// draw in sort order (then creation order); a nested canvas draws with its parent unless it
-// overrides sorting. Cameras come with the 3D module: until then a camera canvas draws as an
-// overlay and a world canvas draws its world units as pixels.
+// The root of an interface tree. An overlay canvas covers the drawing surface: its rectangle is the
+// screen divided by the scale factor, so its world space is screen pixels with y up. A camera
+// canvas covers its camera's view at `planeDistance` in front of it and is drawn by that camera,
+// sorted with its renderers; without a camera it draws as an overlay. A world canvas stands in the
+// scene and every camera that draws its layer draws it. Canvases draw in sort order (then creation
+// order); a nested canvas draws with its parent unless it overrides sorting. Screen points reach a
+// camera or world canvas through its event camera's rays.
 
 #include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/scene3d/Camera.h"
 
 namespace engine {
 
@@ -21,6 +25,8 @@ public:
     bool overrideSorting = false;
     float planeDistance = 100;
     float referencePixelsPerUnit = 100;
+    // The camera of a camera canvas, and the event camera of a world canvas (the main camera when none).
+    Ref<Camera> worldCamera;
 
     void Awake() override;
     void OnEnable() override;
@@ -33,14 +39,25 @@ public:
     float scaleFactor() const { return _scaleFactor; }
     void setScaleFactor(float value) { _scaleFactor = value > 0 ? value : 1; }
 
-    // Sets a screen-space canvas's rectangle from the screen size and scale factor.
+    // Sets a screen-space canvas's rectangle from its surface's size and the scale factor; a camera
+    // canvas also takes its place in front of its camera.
     void fitToScreen();
+
+    // The camera that draws this root canvas as a camera canvas; none draws it as an overlay.
+    Camera* renderCamera() const;
+    // The camera whose rays bring screen points to this canvas; none for an overlay.
+    Camera* eventCamera() const;
+    // True when cameras draw this canvas rather than the overlay pass.
+    bool drawnByCameras() const;
+    // The pixels the canvas covers: its camera's rectangle, or the screen.
+    Vector2 pixelSize() const;
 
 private:
     float _scaleFactor = 1;
 };
 
-// Screen point to a point in a rectangle's local space (on its plane); false when the rectangle has no area.
+// Screen point to a point in a rectangle's local space (on its plane), through the event camera of
+// its canvas; false when the rectangle has no area or the camera's ray misses its plane.
 bool screenPointToLocalPointInRectangle(const class RectTransform* rect, Vector2 screenPoint, Vector2& localPoint);
 bool rectangleContainsScreenPoint(const class RectTransform* rect, Vector2 screenPoint);
 Vector2 worldToScreenPoint(Vector3 world);

@@ -28,8 +28,7 @@ void CanvasScaler::apply() {
         canvas->setScaleFactor(scaleFactor);
         return;
     }
-    const Vector2 screen{float(Screen::width()), float(Screen::height())};
-    canvas->setScaleFactor(scaleFor(screen, referenceResolution, screenMatchMode, matchWidthOrHeight));
+    canvas->setScaleFactor(scaleFor(canvas->pixelSize(), referenceResolution, screenMatchMode, matchWidthOrHeight));
 }
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/CameraSystem.h"
+#include "engine/scene3d/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -87,23 +90,62 @@ void walkAll(const Visitor& visitor, const std::function<void(Canvas*)>& onCanva
     }
 }
 
-void drawGraphic(Painter& painter, Graphic* graphic, const VisitState& state) {
+// The graphic's mesh in world space, batch by batch, as `emit(texture, vertices, indices)`.
+template <class Emit> void worldMeshOf(Graphic* graphic, const VisitState& state, Emit&& emit) {
     if (state.alpha <= 0) return;
     if (state.clip && (state.clip->width <= 0 || state.clip->height <= 0)) return;
     UIMesh mesh;
     graphic->populateMesh(mesh);
     const Color tint = graphic->fadeTint();
     const Transform* t = graphic->transform();
-    painter.setClip(state.clip);
     for (const MeshBatch& batch : mesh) {
-        std::vector<Vertex> vertices;
+        std::vector<WorldVertex> vertices;
         vertices.reserve(batch.vertices.size());
         for (const UIVertex& v : batch.vertices) {
             Color c = v.color * tint;
             c.a *= state.alpha;
-            vertices.push_back({t->transformPoint(Vector3(v.position)).xy(), c, v.uv});
+            vertices.push_back({t->transformPoint(Vector3(v.position)), c, v.uv});
         }
-        painter.drawTriangles(batch.texture, vertices, batch.indices);
+        emit(batch.texture, vertices, batch.indices);
+    }
+}
+
+void drawGraphic(Painter& painter, Graphic* graphic, const VisitState& state) {
+    painter.setClip(state.clip);
+    worldMeshOf(graphic, state, [&](Texture* texture, const std::vector<WorldVertex>& world, const std::vector<int32_t>& indices) {
+        std::vector<Vertex> vertices;
+        vertices.reserve(world.size());
+        for (const WorldVertex& v : world) vertices.push_back({v.position.xy(), v.color, v.uv});
+        painter.drawTriangles(texture, vertices, indices);
+    });
+}
+
+void addGraphic(DrawList& list, Graphic* graphic, const VisitState& state) {
+    worldMeshOf(graphic, state, [&](Texture* texture, const std::vector<WorldVertex>& world, const std::vector<int32_t>& indices) {
+        if (indices.empty()) {
+            list.addTriangles(texture, world.data(), world.size(), Faces::Both, false, state.clip);
+            return;
+        }
+        std::vector<WorldVertex> triangles;
+        triangles.reserve(indices.size());
+        for (int32_t i : indices) {
+            if (i >= 0 && static_cast<size_t>(i) < world.size()) triangles.push_back(world[static_cast<size_t>(i)]);
+        }
+        list.addTriangles(texture, triangles.data(), triangles.size() - triangles.size() % 3, Faces::Both, false, state.clip);
+    });
+}
+
+// A camera's share of the canvases: its camera canvases and the world canvases on layers it draws.
+void addCanvases(const Camera& camera, DrawList& list) {
+    for (Canvas* canvas : UiSystem::canvasesInDrawOrder()) {
+        const Canvas* root = canvas->rootCanvas();
+        const bool mine = root->renderMode == RenderMode::WorldSpace ? camera.drawsLayer(root->gameObject()->layer)
+                                                                      : root->renderCamera() == &camera;
+        if (!mine) continue;
+        list.beginItem(canvas->sortingOrder, list.depthOf(root->transform()->position()));
+        GameObject* go = canvas->gameObject();
+        visit(go, canvas->isRootCanvas() ? VisitState{} : inheritedState(go), go,
+              [&](Graphic* graphic, const VisitState& state) { addGraphic(list, graphic, state); });
     }
 }
 
@@ -165,6 +207,8 @@ void UiSystem::ensureRegistered() {
     Graphics::ensureRegistered();
     static const bool drawerAdded = (Graphics::addDrawer("engine.ui.canvases", kCanvasDrawOrder, drawCanvases), true);
     (void)drawerAdded;
+    CameraSystem::ensureRegistered();
+    CameraSystem::addSource("engine.ui.canvases", addCanvases);
 }
 
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
@@ -178,20 +222,39 @@ std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
 }
 
 std::vector<RaycastResult> UiSystem::raycastAll(Vector2 point) {
+    // Overlays draw after every camera; cameras in their drawing order.
+    const std::vector<Camera*> cameras = CameraSystem::camerasInDrawOrder();
     std::vector<RaycastResult> hits;
     int32_t depth = 0;
     int32_t order = 0;
+    int32_t cameraRank = INT32_MAX;
+    float distance = 0;
+    bool reachable = true;
     walkAll(
         [&](Graphic* graphic, const VisitState& state) {
             ++depth;
-            if (!graphic->raycastTarget || !state.blocksRaycasts) return;
+            if (!reachable || !graphic->raycastTarget || !state.blocksRaycasts) return;
             if (state.clip && !state.clip->contains(point)) return;
             if (!graphic->raycast(point)) return;
-            hits.push_back({graphic->gameObject(), graphic, order, depth});
+            hits.push_back({graphic->gameObject(), graphic, order, depth, cameraRank, distance});
         },
-        [&](Canvas* canvas) { order = canvas->sortingOrder; });
+        [&](Canvas* canvas) {
+            order = canvas->sortingOrder;
+            const Canvas* root = canvas->rootCanvas();
+            Camera* camera = root->eventCamera();
+            cameraRank = INT32_MAX;
+            distance = 0;
+            reachable = true;
+            if (!camera) return;
+            // A camera that draws into a texture is not on the screen.
+            reachable = !camera->targetTexture && camera->pixelRect().contains(point);
+            cameraRank = static_cast<int32_t>(std::find(cameras.begin(), cameras.end(), camera) - cameras.begin());
+            distance = camera->worldToScreenPoint(root->transform()->position()).z;
+        });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.cameraRank != b.cameraRank) return a.cameraRank > b.cameraRank;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        if (a.distance != b.distance) return a.distance < b.distance;
         return a.depth > b.depth;
     });
     return hits;
@@ -205,13 +268,23 @@ void UiSystem::layoutNow() {
 }
 
 void UiSystem::draw(Painter& painter) {
-    walkAll([&](Graphic* graphic, const VisitState& state) { drawGraphic(painter, graphic, state); });
+    for (Canvas* canvas : canvasesInDrawOrder()) {
+        if (canvas->rootCanvas()->drawnByCameras()) continue;
+        GameObject* root = canvas->gameObject();
+        visit(root, canvas->isRootCanvas() ? VisitState{} : inheritedState(root), root,
+              [&](Graphic* graphic, const VisitState& state) { drawGraphic(painter, graphic, state); });
+    }
     painter.setClip(std::nullopt);
 }
 
 Rect UiSystem::screenBounds(const RectTransform* rect) {
     if (!rect) return {};
-    const auto corners = rect->worldCorners();
+    auto corners = rect->worldCorners();
+    const Canvas* canvas = rect->gameObject()->getComponentInParent<Canvas>();
+    if (Camera* camera = canvas ? canvas->rootCanvas()->eventCamera() : nullptr) {
+        const CameraView view = camera->view();
+        for (auto& c : corners) c = view.worldToScreenPoint(c);
+    }
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (const auto& c : corners) {
         x0 = std::min(x0, c.x);

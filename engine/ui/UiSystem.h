@@ -1,8 +1,10 @@
 #pragma once
 // The interface's part of the frame: pointer events at the start (input step), the layout pass
 // for every canvas (layout step), and the drawing of canvases in sort order (drawing step). Ray
-// casts walk the canvases in the same order as the drawing.
+// casts walk the canvases in the same order as the drawing. Cameras draw the camera and world
+// canvases (see Canvas.h); ray casts reach them through their event cameras.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,6 +24,8 @@ struct RaycastResult {
     Graphic* graphic = nullptr;
     int32_t sortingOrder = 0;
     int32_t depth = 0;  // drawing position; higher draws later
+    int32_t cameraRank = INT32_MAX;  // the position of the canvas's camera in the drawing order; overlays last
+    float distance = 0;  // from the canvas's camera
 };
 
 class UiSystem {

@@ -12,6 +12,7 @@
 #include "app/framework/UtilSceneCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/testing/Harness.h"
 
 using TovikLibs::Generic::EventDataBase;
@@ -138,9 +139,11 @@ TEST(BaseMVCTest, ButtonRecordsHaveTheirKeys) {
 // ---- camera geometry and editing aids ----
 
 TEST(UtilSceneCameraTest, FrustumSizesAndCorners) {
-    CameraLens perspective;
+    engine::testing::Harness harness;
+    // The aspect ratio is that of the camera's picture.
+    auto& perspective = *engine::GameObject::create("Perspective")->addComponent<engine::Camera>();
     perspective.fieldOfView = 90;
-    perspective.aspect = 2;
+    perspective.targetTexture = std::make_shared<engine::RenderTexture>(200, 100);
     const auto size = UtilSceneCamera::perspectiveFrustumDimensions(perspective, 3);
     EXPECT_NEAR(size.y, 6.0f, 1e-4f);
     EXPECT_NEAR(size.x, 12.0f, 1e-4f);
@@ -153,9 +156,10 @@ TEST(UtilSceneCameraTest, FrustumSizesAndCorners) {
     EXPECT_NEAR(corners.p4.x, -6, 1e-4f);
     EXPECT_EQ(corners.p4.z, 3);
 
-    CameraLens orthographic;
+    auto& orthographic = *engine::GameObject::create("Orthographic")->addComponent<engine::Camera>();
+    orthographic.orthographic = true;
     orthographic.orthographicSize = 5;
-    orthographic.aspect = 0.5f;
+    orthographic.targetTexture = std::make_shared<engine::RenderTexture>(50, 100);
     EXPECT_EQ(UtilSceneCamera::orthograpicFrustumDimensions(orthographic), engine::Vector2(5, 10));
 
     const TovikRectV2 copy(TovikRectV2({1, 2}, {3, 4}, {5, 6}, {7, 8}));
