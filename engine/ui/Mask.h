@@ -1,7 +1,8 @@
 #pragma once
-// Masks clip their subtree to their rectangle. `RectMask2D` clips without a graphic; `Mask` clips to
-// its graphic's rectangle and may hide that graphic. Clipping is by the rectangle's screen bounds
-// (rotated masks clip to their bounding box).
+// Masks clip their subtree. `RectMask2D` clips to its rectangle without a graphic. `Mask` cuts to its
+// graphic: to the picture's shape where the graphic shows a picture (every pixel it covers with any
+// alpha, as a stencil does), else to its rectangle, and may hide that graphic. Shapes cut on overlay
+// canvases; canvases drawn by cameras, and ray casts, use the rectangle's screen bounds.
 
 #include "engine/core/Component.h"
 

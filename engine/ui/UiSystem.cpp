@@ -1,6 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -59,8 +62,25 @@ VisitState inheritedState(const GameObject* go) {
 }
 
 using Visitor = std::function<void(Graphic*, const VisitState&)>;
+// Draws a mask's children itself (through `drawChildren`) so that it can cut them to its graphic.
+using MaskedChildren = std::function<void(GameObject* mask, const VisitState&, const std::function<void()>& drawChildren)>;
 
-void visit(GameObject* go, VisitState state, const GameObject* canvasRoot, const Visitor& visitor) {
+// A mask whose graphic is a picture cuts to that picture's shape; a plain one, to its rectangle.
+Graphic* shapeMaskGraphic(GameObject* go) {
+    auto* mask = go->getComponent<Mask>();
+    if (!mask || !mask->enabled()) return nullptr;
+    Graphic* graphic = go->getComponent<Graphic>();
+    if (!graphic || !graphic->enabled()) return nullptr;
+    UIMesh mesh;
+    graphic->populateMesh(mesh);
+    for (const MeshBatch& batch : mesh) {
+        if (batch.texture) return graphic;
+    }
+    return nullptr;
+}
+
+void visit(GameObject* go, VisitState state, const GameObject* canvasRoot, const Visitor& visitor,
+           const MaskedChildren* maskedChildren = nullptr) {
     if (!go->activeSelf()) return;
     if (go != canvasRoot) {
         if (auto* c = go->getComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
@@ -79,7 +99,16 @@ void visit(GameObject* go, VisitState state, const GameObject* canvasRoot, const
         visitor(graphic, own);
     }
     if (masks(go)) state.clip = intersect(state.clip, UiSystem::screenBounds(go->rectTransform()));
-    for (Transform* child : std::vector<Transform*>(go->transform()->children())) visit(child->gameObject(), state, canvasRoot, visitor);
+    auto children = [&] {
+        for (Transform* child : std::vector<Transform*>(go->transform()->children())) {
+            visit(child->gameObject(), state, canvasRoot, visitor, maskedChildren);
+        }
+    };
+    if (maskedChildren && shapeMaskGraphic(go)) {
+        (*maskedChildren)(go, state, children);
+    } else {
+        children();
+    }
 }
 
 void walkAll(const Visitor& visitor, const std::function<void(Canvas*)>& onCanvas = {}) {
@@ -133,6 +162,64 @@ void addGraphic(DrawList& list, Graphic* graphic, const VisitState& state) {
         }
         list.addTriangles(texture, triangles.data(), triangles.size() - triangles.size() % 3, Faces::Both, false, state.clip);
     });
+}
+
+// Draws the children onto a layer of their own, then keeps only the pixels that the mask's graphic
+// covers (any alpha at all, as a stencil would) and lays the result over what was drawn before.
+void drawShapeMasked(Painter& painter, Graphic* maskGraphic, std::optional<Rect> clip, const std::function<void()>& drawChildren) {
+    SDL_Renderer* renderer = painter.renderer();
+    const Rect bounds = intersect(clip, UiSystem::screenBounds(maskGraphic->rectTransform())).value();
+    const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)));
+    const int x1 = std::min(painter.width(), static_cast<int>(std::ceil(bounds.x + bounds.width)));
+    const int y1 = std::min(painter.height(), static_cast<int>(std::ceil(bounds.y + bounds.height)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    auto layer = [&](const std::function<void()>& draw) {
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, painter.width(), painter.height());
+        if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
+            if (target) SDL_DestroyTexture(target);
+            return pixels;
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        draw();
+        const SDL_Rect area{x0, painter.height() - y1, w, h};
+        SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+        SDL_SetRenderTarget(renderer, previous);
+        SDL_DestroyTexture(target);
+        return pixels;
+    };
+    const std::vector<uint32_t> content = layer(drawChildren);
+    const std::vector<uint32_t> shape = layer([&] { drawGraphic(painter, maskGraphic, VisitState{1, true, clip}); });
+
+    // The layer holds colours multiplied by their alpha (drawn over transparent); undo that.
+    auto cut = std::make_shared<Texture>(w, h);
+    std::vector<Color> pixels(content.size());
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            const size_t from = static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col);
+            const auto* c = reinterpret_cast<const uint8_t*>(&content[from]);
+            const auto* m = reinterpret_cast<const uint8_t*>(&shape[from]);
+            Color out{0, 0, 0, 0};
+            if (m[3] > 0 && c[3] > 0) {
+                const float a = c[3] / 255.0f;
+                out = {std::min(1.0f, c[0] / 255.0f / a), std::min(1.0f, c[1] / 255.0f / a), std::min(1.0f, c[2] / 255.0f / a), a};
+            }
+            pixels[static_cast<size_t>(h - 1 - row) * static_cast<size_t>(w) + static_cast<size_t>(col)] = out;
+        }
+    }
+    cut->setPixels(pixels);
+    cut->apply();
+    const float fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0), fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1);
+    painter.setClip(std::nullopt);
+    painter.drawTriangles(cut.get(), {{{fx0, fy0}, Color::white(), {0, 0}}, {{fx1, fy0}, Color::white(), {1, 0}},
+                                      {{fx1, fy1}, Color::white(), {1, 1}}, {{fx0, fy1}, Color::white(), {0, 1}}},
+                          {0, 1, 2, 0, 2, 3});
 }
 
 // A camera's share of the canvases: its camera canvases and the world canvases on layers it draws.
@@ -268,11 +355,14 @@ void UiSystem::layoutNow() {
 }
 
 void UiSystem::draw(Painter& painter) {
+    const MaskedChildren cutToShape = [&](GameObject* mask, const VisitState& state, const std::function<void()>& drawChildren) {
+        drawShapeMasked(painter, shapeMaskGraphic(mask), state.clip, drawChildren);
+    };
     for (Canvas* canvas : canvasesInDrawOrder()) {
         if (canvas->rootCanvas()->drawnByCameras()) continue;
         GameObject* root = canvas->gameObject();
         visit(root, canvas->isRootCanvas() ? VisitState{} : inheritedState(root), root,
-              [&](Graphic* graphic, const VisitState& state) { drawGraphic(painter, graphic, state); });
+              [&](Graphic* graphic, const VisitState& state) { drawGraphic(painter, graphic, state); }, &cutToShape);
     }
     painter.setClip(std::nullopt);
 }

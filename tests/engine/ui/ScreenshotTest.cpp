@@ -5,6 +5,7 @@
 #include "Gallery.h"
 #include "UiTestKit.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/CanvasGroup.h"
@@ -95,6 +96,49 @@ TEST_F(Screenshots, CanvasGroupAlphaAndRectMaskApplyToTheSubtree) {
     expectColor(*frame, 320, 320, {0, 0, 1});
     expectColor(*frame, 290, 320, {0, 0, 0});
     expectColor(*frame, 360, 320, {0, 0, 0});
+}
+
+// A round picture: opaque inside the circle, transparent outside.
+std::shared_ptr<Sprite> discSprite(int32_t size) {
+    auto texture = std::make_shared<Texture>(size, size);
+    const float r = size / 2.0f;
+    for (int32_t y = 0; y < size; ++y) {
+        for (int32_t x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+            texture->setPixel(x, y, dx * dx + dy * dy <= r * r ? Color::white() : Color{1, 1, 1, 0});
+        }
+    }
+    texture->apply();
+    return Sprite::create(texture);
+}
+
+TEST_F(Screenshots, AMaskWithAPictureCutsItsSubtreeToThePicturesShape) {
+    uitest::makeImage("Backdrop", canvas->transform(), {0, 0, 750, 1334}, {0, 1, 0});
+    auto* disc = uitest::makeImage("Disc", canvas->transform(), {200, 200, 200, 200}, Color::white());
+    disc->sprite = discSprite(64);
+    disc->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
+    auto* photo = uitest::makeImage("Photo", disc->transform(), {-50, -50, 300, 300}, {1, 0, 0});
+    harness.step();
+    auto frame = Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    expectColor(*frame, 300, 300, {1, 0, 0});  // centre of the disc
+    expectColor(*frame, 300, 210, {1, 0, 0});  // inside, near its edge
+    expectColor(*frame, 205, 205, {0, 1, 0});  // a corner of the rectangle, outside the disc
+    expectColor(*frame, 395, 395, {0, 1, 0});
+    expectColor(*frame, 180, 300, {0, 1, 0});  // outside the rectangle
+
+    // A half-transparent child keeps its own colour and alpha inside the shape.
+    photo->color = {1, 0, 0, 0.5f};
+    frame = Graphics::captureFrame();
+    expectColor(*frame, 300, 300, {0.5f, 0.5f, 0});
+    expectColor(*frame, 205, 205, {0, 1, 0});
+
+    // Shown, the mask's own picture is drawn under its children.
+    photo->color = {1, 0, 0, 0};
+    disc->gameObject()->getComponent<Mask>()->showMaskGraphic = true;
+    frame = Graphics::captureFrame();
+    expectColor(*frame, 300, 300, {1, 1, 1});
+    expectColor(*frame, 205, 205, {0, 1, 0});
 }
 
 TEST(Gallery, ScreenshotIsWrittenAsAPng) {
