@@ -6,6 +6,8 @@
 #include "app/services/StringUtil.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Font.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/TextMesh.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/Utf16.h"
 #include "engine/ui/Text.h"
@@ -66,14 +68,36 @@ std::string TranslationTextUtil::getText(const std::string& text, int32_t line_l
     return StringUtil::reverse(wrapped);
 }
 
+namespace {
+
+// The font of the language of `type` in the weight of `current`; none when it does not load.
+std::shared_ptr<engine::Font> fontForLanguage(const engine::Font& current, TranslationTextUtil::Type type) {
+    const TranslationTextModel model;
+    const std::string& fontID = type == TranslationTextUtil::Type::Source ? model.sourceFontID : model.targetFontID;
+    const auto& fonts = DataDefsManager::instance().fontDefs;
+    const bool bold = fonts.fontIsBold(current.name());
+    return engine::Resources::load<engine::Font>("Fonts/" + (bold ? fonts.getBoldFont(fontID) : fonts.getRegularFont(fontID)));
+}
+
+}  // namespace
+
 void TranslationTextUtil::setFont(engine::Text* text, Type type, const std::string& /*material*/) {
     if (!text || !text->font) return;
-    const TranslationTextModel model;
-    const std::string& fontID = type == Type::Source ? model.sourceFontID : model.targetFontID;
-    const auto& fonts = DataDefsManager::instance().fontDefs;
-    const bool bold = fonts.fontIsBold(text->font->name());
-    auto loaded = engine::Resources::load<engine::Font>("Fonts/" + (bold ? fonts.getBoldFont(fontID) : fonts.getRegularFont(fontID)));
-    if (loaded) text->font = std::move(loaded);
+    if (auto loaded = fontForLanguage(*text->font, type)) text->font = std::move(loaded);
+}
+
+void TranslationTextUtil::setFont(engine::TextMesh* text, Type type, const std::string& material) {
+    if (!text || !text->font) return;
+    if (auto loaded = fontForLanguage(*text->font, type)) text->font = std::move(loaded);
+    if (material.empty()) {
+        text->setMaterial(nullptr);  // glyphs carry their own picture: the default material draws them
+        return;
+    }
+    // The glyph picture stays the font's own; the material gives the rest of the look.
+    if (auto loaded = engine::Resources::load<engine::Material>("Fonts/Material/" + material)) {
+        loaded->mainTexture = nullptr;
+        text->setMaterial(std::move(loaded));
+    }
 }
 
 std::string TranslationTextUtil::processArabicText(const std::string& /*languageID*/, const std::string& text,

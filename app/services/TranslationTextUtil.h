@@ -1,14 +1,15 @@
 #pragma once
 // Text and font preparation for the games' texts, which cannot shape right-to-left scripts: word
-// wrapping, and for right-to-left languages Arabic shaping or reversal. Until the engine has 3D text
-// objects, `setFont` works on the interface text widget.
+// wrapping, and for right-to-left languages Arabic shaping or reversal.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace engine {
+class Font;
 class Text;
+class TextMesh;
 }
 
 // The language facts of one call, read afresh from the stores.
@@ -29,9 +30,11 @@ class TranslationTextUtil {
 public:
     enum class Type : int32_t { Source = 0, Target = 1 };
 
-    // The font of the language of `type` in the weight of the current font; a non-empty `material`
-    // is not applied, as the interface text has no material of its own.
+    // The font of the language of `type` in the weight of the current font. The scene text also takes
+    // the material "Fonts/Material/" + `material` (none: the font's own); the interface text has no
+    // material of its own, so there `material` is not applied.
     static void setFont(engine::Text* text, Type type, const std::string& material);
+    static void setFont(engine::TextMesh* text, Type type, const std::string& material);
     static std::string getText(const std::string& text, int32_t line_length, Type type);
     static bool isCharacterBased(const std::string& fontID);
     // Never breaks inside a word.

@@ -1,10 +1,22 @@
 #include "engine/scene3d/Material.h"
 
+#include <map>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 namespace {
+struct Registered {
+    Material::Builder builder;
+    std::shared_ptr<Material> built;
+};
+
+std::map<std::string, Registered>& registry() {
+    static std::map<std::string, Registered> materials;
+    return materials;
+}
+
 bool isColor(const std::string& p) { return p == "_Color"; }
 bool isMainTexture(const std::string& p) { return p == "_MainTex"; }
 }  // namespace
@@ -40,6 +52,18 @@ const std::shared_ptr<Material>& Material::defaultMaterial() {
         return m;
     }();
     return material;
+}
+
+void Material::registerMaterial(const std::string& path, Builder builder) { registry()[path] = {std::move(builder), nullptr}; }
+
+std::shared_ptr<Material> ResourceLoader<Material>::load(const std::string& path) {
+    auto found = registry().find(path);
+    if (found == registry().end()) return nullptr;
+    if (!found->second.built && found->second.builder) {
+        found->second.built = found->second.builder();
+        if (found->second.built && found->second.built->name.empty()) found->second.built->name = path;
+    }
+    return found->second.built;
 }
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 // coordinates become uv × scale + offset, repeating), and whether the fixed scene light shades it.
 // Properties can also be reached by their shader names ("_Color", "_MainTex").
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/core/Resources.h"
 
 #include "engine/core/Math.h"
 
@@ -35,6 +38,15 @@ public:
 
     // The white unlit material that renderers without one use.
     static const std::shared_ptr<Material>& defaultMaterial();
+
+    // Materials are made in code and registered under a resource path; each loads as one shared
+    // material, made at its first load.
+    using Builder = std::function<std::shared_ptr<Material>()>;
+    static void registerMaterial(const std::string& path, Builder builder);
+};
+
+template <> struct ResourceLoader<Material> {
+    static std::shared_ptr<Material> load(const std::string& path);
 };
 
 }  // namespace engine
