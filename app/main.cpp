@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/challenges/CloudSpeechRestClient.h"
 #include "app/scenes.h"
 #include "engine/core/Application.h"
 #include "engine/platform/DeviceServices.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::platform::startDeviceServices(*options);
+    // Speech recognition is offered only when its address and key are in the environment.
+    if (auto speech = CloudSpeechRestClient::fromEnvironment()) engine::platform::CloudSpeechClient::setCurrent(speech);
     // Every frame is drawn (and written to --screenshots), whether or not the scene has a canvas yet.
     engine::Graphics::ensureRegistered();
     registerAppScenes();

@@ -18,5 +18,6 @@ void registerTrackingEndpoints(Server& server);
 void registerSchoolEndpoints(Server& server, SharedContent content);
 void registerFriendsEndpoints(Server& server);
 void registerAssessmentEndpoints(Server& server);
+void registerScanEndpoints(Server& server, SharedContent content);
 
 }  // namespace quorvia::server

@@ -26,6 +26,7 @@ void registerEndpoints(Server& server) {
   registerSchoolEndpoints(server, content);
   registerFriendsEndpoints(server);
   registerAssessmentEndpoints(server);
+  registerScanEndpoints(server, content);
 }
 
 }  // namespace quorvia::server

@@ -23,6 +23,8 @@ struct ReceivedRequest {
   Form form;
   std::string body;  // raw body of a POST that is not multipart
   std::string remoteAddress;
+  // The request's headers, names as sent (the scan audio download carries its session this way).
+  Form headers;
 
   // The content type without parameters, lower case ("multipart/form-data").
   std::string mediaType() const;

@@ -78,6 +78,7 @@ std::optional<ReceivedRequest> Server::Impl::receive(const httplib::Request& req
   received.path = request.path;
   received.contentType = request.get_header_value("Content-Type");
   received.remoteAddress = request.remote_addr;
+  for (const auto& [name, value] : request.headers) received.headers.add(name, value);
 
   if (reader == nullptr) {
     const size_t query = request.target.find('?');

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Texture.h"
@@ -31,6 +32,8 @@ void Painter::drawTriangles(Texture* texture, const std::vector<Vertex>& vertice
     }
     SDL_Texture* sdlTexture = texture ? texture->sdlTexture(_renderer) : nullptr;
     if (texture && !sdlTexture) return;
+    // A texture being drawn into cannot be read at the same time: what it shows is left out.
+    if (sdlTexture && sdlTexture == SDL_GetRenderTarget(_renderer)) return;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     static_assert(sizeof(int32_t) == sizeof(int));
     SDL_RenderGeometry(_renderer, sdlTexture, out.data(), static_cast<int>(out.size()),

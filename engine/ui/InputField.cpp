@@ -164,7 +164,9 @@ void InputField::LateUpdate() {
 }
 
 void InputField::showText() {
-    if (textComponent) textComponent->setText(_text);
+    if (!textComponent) return;
+    // Asterisks in UTF-16 units keep the caret's place in the shown text.
+    textComponent->setText(contentType == ContentType::Password ? std::string(_units.size(), '*') : _text);
     if (placeholder) placeholder->setEnabled(_text.empty());
 }
 

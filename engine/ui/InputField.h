@@ -2,7 +2,8 @@
 // A text entry field. Pressing it focuses it and starts the system keyboard (SDL text input);
 // typed characters go in at the caret (counted in UTF-16 units), backspace removes the unit before
 // it (a surrogate pair whole), return ends a single-line edit. The placeholder shows while the
-// text is empty; the caret rectangle, when given, follows the caret and blinks.
+// text is empty; the caret rectangle, when given, follows the caret and blinks. A password field
+// shows one asterisk for each character and never the text itself.
 
 #include <cstdint>
 #include <string>
@@ -16,12 +17,14 @@ namespace engine {
 class InputField : public Selectable, public PointerClickHandler {
 public:
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+    enum class ContentType { Standard, Password };
 
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     Ref<RectTransform> caretRect;
     int32_t characterLimit = 0;  // 0: none
     LineType lineType = LineType::SingleLine;
+    ContentType contentType = ContentType::Standard;
     float caretBlinkRate = 0.85f;
     Signal<std::string> onValueChanged;
     Signal<std::string> onEndEdit;

@@ -132,6 +132,59 @@ TEST_F(TextureCamera, AnImageOnAnOverlayCanvasShowsTheRenderTexture) {
     expectColor(*frame, 150, 130, kBlack);
 }
 
+// A world-space image in front of the camera that shows the camera's own texture: the texture is the
+// target while the image is drawn, so the image must not sample it.
+TEST_F(TextureCamera, AnImageShowingTheTextureItsCameraDrawsIntoIsNotSampledWhileDrawing) {
+    scenetest::makeShape(PrimitiveType::Quad, {-0.5f, 0, 0}, kRed, {1, 2, 1});
+    auto* canvasObject = GameObject::createRect("Mirror");
+    canvasObject->addComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    auto* rect = canvasObject->rectTransform();
+    rect->sizeDelta = {100, 100};
+    rect->setPosition({0.5f, 0.5f, -1});
+    rect->setLocalScale({0.01f, 0.01f, 0.01f});
+    auto* image = GameObject::createRect("View", canvasObject->transform())->addComponent<RawImage>();
+    image->rectTransform()->anchorMin = {0, 0};
+    image->rectTransform()->anchorMax = {1, 1};
+    image->rectTransform()->sizeDelta = {0, 0};
+    image->texture = texture;
+    for (int frame = 0; frame < 3; ++frame) {
+        auto picture = read();
+        expectColor(*picture, 10, 32, kRed);
+        expectColor(*picture, 60, 5, kBlack);
+        expectColor(*picture, 40, 48, kBlack);  // where the image would repeat the red quad
+        ASSERT_TRUE(Graphics::captureFrame());
+    }
+}
+
+// A texture of another shape than the screen: what is drawn covers the pixels the projection names.
+TEST(PerspectiveIntoATexture, ASpriteCoversThePixelsItsCornersProjectTo) {
+    engine::testing::Harness harness;
+    auto texture = std::make_shared<RenderTexture>(300, 500, 16);
+    Camera* camera = scenetest::makeCamera("Camera", {0, 0, -10});
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = kBlack;
+    camera->targetTexture = texture;
+    auto white = std::make_shared<Texture>(240, 320);
+    for (int32_t y = 0; y < 320; ++y)
+        for (int32_t x = 0; x < 240; ++x) white->setPixel(x, y, Color::white());
+    white->apply();
+    auto* card = GameObject::create("Card")->addComponent<SpriteRenderer>();
+    card->sprite = Sprite::create(white, {0, 0, 240, 320}, {0.5f, 0.5f}, 100);
+    card->color = kRed;
+    harness.step();
+    camera->render();
+    Texture picture(300, 500);
+    RenderTexture::setActive(texture);
+    ASSERT_TRUE(picture.readPixels({0, 0, 300, 500}, 0, 0));
+    RenderTexture::setActive(nullptr);
+    const Vector3 low = camera->worldToScreenPoint({-1.2f, -1.6f, 0}), high = camera->worldToScreenPoint({1.2f, 1.6f, 0});
+    ASSERT_GT(high.x - low.x, 40) << "the card spans a good part of the texture";
+    expectColor(picture, int32_t(low.x) + 3, int32_t(low.y) + 3, kRed);
+    expectColor(picture, int32_t(high.x) - 3, int32_t(high.y) - 3, kRed);
+    expectColor(picture, int32_t(low.x) - 3, int32_t(low.y) - 3, kBlack);
+    expectColor(picture, int32_t(high.x) + 3, int32_t(high.y) + 3, kBlack);
+}
+
 TEST(CameraOrder, CamerasDrawInDepthOrderAndDepthOnlyClearingKeepsWhatIsBelow) {
     engine::testing::Harness harness;
     Camera* back = scenetest::makeCamera("Back", {0, 0, -10});

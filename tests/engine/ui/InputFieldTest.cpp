@@ -56,6 +56,17 @@ TEST_F(Typing, BackspaceRemovesASurrogatePairWholeAndReturnEndsTheEdit) {
     EXPECT_THAT(ended, ElementsAre("ok"));
 }
 
+TEST_F(Typing, APasswordFieldShowsAsterisksAndKeepsTheText) {
+    field->contentType = InputField::ContentType::Password;
+    harness.click("Canvas/InputField");
+    harness.typeText("s3cret");
+    EXPECT_EQ(field->text(), "s3cret");
+    EXPECT_EQ(field->textComponent->text(), "******");
+    harness.pressKey(KeyCode::Backspace);
+    EXPECT_EQ(field->textComponent->text(), "*****");
+    EXPECT_THAT(changes.back(), "s3cre");
+}
+
 TEST_F(Typing, TheCaretMovesAndTheLimitHolds) {
     field->characterLimit = 5;
     harness.click("Canvas/InputField");

@@ -1,0 +1,4 @@
+#pragma once
+
+// The assessment scene and its templates.
+void registerAssessmentScenes();

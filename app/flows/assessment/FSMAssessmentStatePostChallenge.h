@@ -1,0 +1,20 @@
+#pragma once
+// After each challenge: on to the next item while any is due, else to the results.
+
+#include "app/flows/assessment/FSMAssessmentState.h"
+
+class FSMAssessmentStatePostChallenge : public FSMAssessmentState {
+public:
+    using FSMAssessmentState::FSMAssessmentState;
+    void awake() override {}
+    void start() override;
+    void update() override {}
+    void destroy() override;
+
+    bool _hasMoreChallenges() const;
+    void _logProgress() const;
+
+private:
+    void _clearAudio();
+    void _onContinue();
+};

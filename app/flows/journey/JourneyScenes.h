@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "Scene_LearningJourney" and the journey's templates.
+void registerJourneyScenes();

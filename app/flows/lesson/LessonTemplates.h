@@ -1,0 +1,24 @@
+#pragma once
+// Builders of the lesson's screens and templates: the tip card, the flash-card screen, the results
+// screen and the motivation pop-up, laid out with the app's look.
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+inline constexpr const char* lessonTipTemplate = "Templates/LearningJourney/Lessons/LessonTip";
+// The tips screen's grammar video: a panel with a continue button, and the still with its player.
+inline constexpr const char* lessonTipVideoContainerTemplate = "Templates/LearningJourney/Lessons/GrammarPanelContainer";
+inline constexpr const char* lessonTipVideoPlayerTemplate = "Templates/LearningJourney/Lessons/GrammarVideoPlayer";
+
+// A tip card (front and reverse face, continue on the reverse) stretched over `parent`.
+engine::GameObject* buildLessonTipCard(const std::string& name, engine::Transform* parent);
+// The flash-card screen with its grammar tip card.
+engine::GameObject* buildFlashCardScreen(engine::Transform* screen);
+// The report card of a finished lesson.
+engine::GameObject* buildResultsScreen(engine::Transform* screen);
+
+void registerLessonTemplates();

@@ -1,0 +1,40 @@
+#pragma once
+// A still of a video file with a play button: a muted, hidden playback is started and the picture
+// of its 39th frame is kept, so that the video's first moments (often a black fade) are skipped.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Image;
+class VideoPlayer;
+}  // namespace engine
+
+class LessonVideoPreviewComponent : public engine::Component {
+public:
+    // The frame whose picture becomes the still.
+    static constexpr int64_t stillFrame = 38;
+
+    engine::Ref<engine::VideoPlayer> videoPlayer;
+    engine::Ref<engine::Image> previewImage;
+
+    void setFrame(const std::string& path, std::function<void()> screenshotCallback,
+                  std::function<void()> playVideoCallback);
+    void onPlay();
+    void cleanupFrame();
+    bool stopped() const { return _stopped; }
+
+    void OnDestroy() override;
+
+private:
+    void _onReadyFrame(engine::VideoPlayer& player, int64_t frame);
+    engine::Step _startPlayback();
+
+    bool _stopped = false;
+    std::function<void()> _screenshotCallback;
+    std::function<void()> _playVideoCallback;
+};

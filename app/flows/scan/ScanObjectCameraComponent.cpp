@@ -1,0 +1,99 @@
+#include "app/flows/scan/ScanObjectCameraComponent.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/services/ScreenOrientation.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Permissions.h"
+#include "engine/render/Graphics.h"
+
+namespace {
+
+constexpr const char* cameraPermission = "android.permission.CAMERA";
+
+// The camera's own mirroring and turn, so the picture stands upright.
+void orient(engine::Transform* view, const engine::WebCamTexture& camera) {
+    view->setLocalScale(camera.videoVerticallyMirrored() ? engine::Vector3{1, -1, 1} : engine::Vector3{1, 1, 1});
+    view->setLocalEulerAngles({0, 0, -static_cast<float>(camera.videoRotationAngle())});
+}
+
+}  // namespace
+
+void ScanObjectCameraComponent::Start() { startStep(_startCamera()); }
+
+engine::Step ScanObjectCameraComponent::_startCamera() {
+    co_await engine::endOfFrame();
+    if (_camAvailable) {
+        co_await engine::nextFrame();
+        co_return;
+    }
+    if (engine::WebCamTexture::devices().empty()) co_return;
+    ::Screen::setOrientation(ScreenOrientation::Portrait);
+    auto camera = std::make_shared<engine::WebCamTexture>("", engine::Screen::width(), engine::Screen::height());
+    if (!camera->play()) co_return;
+    _webcamTexture = camera;
+    if (rawImage) rawImage->texture = camera->texture();
+    _camAvailable = true;
+}
+
+void ScanObjectCameraComponent::Update() {
+    if (!_camAvailable) {
+        startStep(_startCamera());
+        return;
+    }
+    _fit();
+}
+
+void ScanObjectCameraComponent::_fit() {
+    if (!rawImage || !_webcamTexture) return;
+    auto* rect = rawImage->rectTransform();
+    if (_webcamTexture->texture()) rawImage->texture = _webcamTexture->texture();
+    const float w = static_cast<float>(_webcamTexture->width());
+    const float h = static_cast<float>(_webcamTexture->height());
+    const auto* area = rect->parent() ? dynamic_cast<const engine::RectTransform*>(rect->parent()) : nullptr;
+    if (w <= 0 || h <= 0 || !area) return;
+    // Cover the screen in the picture's own orientation: a camera turned by a quarter turn
+    // swaps the screen's sides.
+    const bool quarterTurn = std::abs(_webcamTexture->videoRotationAngle()) % 180 == 90;
+    const float screenWidth = quarterTurn ? area->rect().height : area->rect().width;
+    const float screenHeight = quarterTurn ? area->rect().width : area->rect().height;
+    engine::Vector2 size{1, h / w};
+    if (size.x < screenWidth) size = size * (screenWidth / size.x);
+    if (size.y < screenHeight) size = size * (screenHeight / size.y);
+    // Only the part that falls on the screen is drawn, as a window into the picture.
+    const float shownX = std::min(1.0f, screenWidth / size.x);
+    const float shownY = std::min(1.0f, screenHeight / size.y);
+    rawImage->uvRect = engine::Rect{(1 - shownX) / 2, (1 - shownY) / 2, shownX, shownY};
+    rect->sizeDelta = {size.x * shownX, size.y * shownY};
+    orient(rect, *_webcamTexture);
+}
+
+void WebcamTest::Start() { startStep(_startCamera()); }
+
+engine::Step WebcamTest::_startCamera() {
+    co_await engine::endOfFrame();
+    webcam = std::make_shared<engine::WebCamTexture>("", engine::Screen::width(), engine::Screen::height(), 15);
+    webcam->play();
+    if (image) {
+        image->texture = webcam->texture();
+        image->rectTransform()->sizeDelta = {static_cast<float>(engine::Screen::height()),
+                                             static_cast<float>(engine::Screen::width())};
+    }
+    auto& permissions = engine::platform::Permissions::current();
+    const bool held = permissions.hasPermission(cameraPermission);
+    engine::Ref<WebcamTest> self(this);
+    permissions.request(cameraPermission, [self](bool granted) {
+        if (self) self->PermissionCallback(granted);
+    });
+    debugMessage = std::string("Permission Requested... Current is: ") + (held ? "True" : "False");
+}
+
+void WebcamTest::Update() {
+    if (debugText) debugText->setText(debugMessage);
+    if (webcam && image) orient(image->rectTransform(), *webcam);
+}
+
+void WebcamTest::PermissionCallback(bool result) {
+    debugMessage = std::string("Permission ") + (result ? "granted" : "denied") + "!";
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The object scan's scene and templates.
+void registerScanScenes();

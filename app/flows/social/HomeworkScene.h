@@ -1,0 +1,4 @@
+#pragma once
+
+// "Scene_Homework": the learner's assessments and tasks.
+void registerHomeworkScene();

@@ -1,0 +1,204 @@
+#include "app/flows/startup/FSMLoginController.h"
+
+#include "app/data/DataDefsManager.h"
+#include "app/data/LanguageDataManager.h"
+#include "app/data/UserDataManager.h"
+#include "app/flows/startup/FSMLoginStates.h"
+#include "app/ui/PopUpDialogControllers.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+
+namespace {
+
+constexpr std::string_view institutionSuspended = "Institution is suspended.";
+
+// The reply's "error" member when the reply is a JSON object that has one.
+const engine::json::Node* errorMember(const engine::json::Node& document) {
+    if (!document.isObject()) return nullptr;
+    const auto& keys = document.keys();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == "error") return &document.children()[i];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LoginController::LoginController(engine::GameObject* parentSceneObject) : _parentSceneObject(parentSceneObject) {
+    if (parentSceneObject) loginComponent = parentSceneObject->addComponent<LoginComponent>();
+}
+
+LoginComponent* FSMLoginController::loginComponent() const {
+    const auto& login = model().loginController;
+    return login ? login->loginComponent.get() : nullptr;
+}
+
+bool FSMLoginController::_responseContainsError(const std::string& reply) {
+    if (reply.empty()) return false;
+    const auto document = engine::json::Reader::parse(reply);
+    return document.ok() && errorMember(document.value()) != nullptr;
+}
+
+std::string FSMLoginController::_getResponseError(const std::string& reply) {
+    const auto document = engine::json::Reader::parse(reply);
+    if (!document.ok()) return "";
+    const engine::json::Node* error = errorMember(document.value());
+    return error && error->isString() ? error->text() : "";
+}
+
+void FSMLoginController::goToSourceSelect() {
+    model().selectedExit = FSMLoginModel::LoginExits::SourceSelect;
+    LanguageDataManager::instance().clearData();
+    stateChange(EnumStates::Exiting);
+}
+
+void FSMLoginController::fbLogin(const std::string& fbUserID) {
+    LoginComponent* client = loginComponent();
+    if (!client) return;
+    const std::string type = DataDefsManager::instance().loginTypeDefs.facebookDisplayName;
+    client->newLogin(
+        fbUserID, "", [this, type](const std::string& reply) { onLoginSuccess(type, false, false, "", reply); },
+        [this] {
+            onLoginFail();
+            if (stateCurrent() == EnumStates::LogInUpdate) _leaveAutomaticLogin();
+        });
+}
+
+void FSMLoginController::onLoginGetUserData(const SocialNetworkResult& result) {
+    if (result.error) {
+        _showErrorDialog(nullptr);
+        return;
+    }
+    const auto id = result.resultDictionary.find("id");
+    LoginComponent* client = loginComponent();
+    if (!client) return;
+    const std::string type = DataDefsManager::instance().loginTypeDefs.facebookDisplayName;
+    client->newLogin(
+        id == result.resultDictionary.end() ? "" : id->second, "",
+        [this, type](const std::string& reply) { onLoginSuccess(type, false, false, "", reply); },
+        [this] { onSignUpFail(); });
+}
+
+void FSMLoginController::_showErrorDialog(const std::string* bodyText) {
+    engine::GameObject* dialog = model().errorDialog.get();
+    if (!dialog) return;
+    dialog->setActive(true);
+    if (!bodyText) return;
+    if (auto* popUp = dialog->getComponentInChildren<PopUpDialogControllerStandard>(true)) {
+        popUp->setText(std::nullopt, *bodyText);
+    }
+}
+
+void FSMLoginController::onLoginFail() { _showErrorDialog(nullptr); }
+
+void FSMLoginController::onSignUpFail() { _showErrorDialog(nullptr); }
+
+void FSMLoginController::_leaveAutomaticLogin() {
+    if (stateCurrent() == EnumStates::LogInUpdate) stateChange(EnumStates::Initialize);
+}
+
+void FSMLoginController::goOffline() {
+    engine::Debug::log("Going Offline");
+    model().isOffline = true;
+    UserDataManager::instance().createOfflineDataFlag();
+    stateChange(EnumStates::LoggedIn);
+}
+
+void FSMLoginController::onLoginSuccess(const std::string& loginType, bool isNew, bool newUser,
+                                        const std::string& schoolLoginCentreID, const std::string& reply) {
+    UserDataManager& user = UserDataManager::instance();
+    if (_responseContainsError(reply)) {
+        const std::string error = _getResponseError(reply);
+        const std::string text = DataDefsManager::instance().getErrorStringByID(error, true);
+        if (error == institutionSuspended && !text.empty()) {
+            UIThemeComponent::applyForAdultEducation(model().uiThemeComponent.get());
+            if (LockoutBlockerComponent* blocker = model().lockoutBlocker.get()) {
+                blocker->showLockoutBlocker(reply.find("WORKPLACE") == std::string::npos);
+            }
+            return;
+        }
+        if (!text.empty()) _showErrorDialog(&text);
+        _leaveAutomaticLogin();
+        return;
+    }
+    if (reply.size() < 2) {
+        _leaveAutomaticLogin();
+        return;
+    }
+    if (!schoolLoginCentreID.empty()) user.createCentreIDData(CentreIDDataModel(schoolLoginCentreID));
+    if (newUser || !user.containsOfflineData()) {
+        _setUserDataAfterLogin(loginType, isNew, reply);
+        return;
+    }
+    // Journeys saved offline go to the server first; the login is then repeated so that the reply
+    // holds them. Journeys of another learner are not sent under this login.
+    auto stored = user.getOfflineLocalUserData();
+    auto incoming = readUserDataModel(reply);
+    const bool sameLearner = stored && stored->userProfile && incoming.ok() && incoming.value()->userProfile &&
+                             stored->userProfile->userID == incoming.value()->userProfile->userID;
+    if (!sameLearner) {
+        _setUserDataAfterLogin(loginType, isNew, reply);
+        return;
+    }
+    // The server ended the stored session when it answered: the upload and the repeated login carry
+    // the session of this reply.
+    if (user.userData() && incoming.value()->userSession) user.userData()->userSession = incoming.value()->userSession;
+    user.saveJourneyDataFromOffline(stored->userJourneys, [this, loginType, isNew, reply](bool uploaded) {
+        if (!uploaded) {
+            // The flag and the file's journeys stay for the next login.
+            _setUserDataAfterLogin(loginType, isNew, reply);
+            return;
+        }
+        UserDataManager::instance().deleteOfflineLocalUserData();
+        login();
+    });
+}
+
+void FSMLoginController::_setUserDataAfterLogin(const std::string& loginType, bool isNew, const std::string& reply) {
+    UserDataManager& user = UserDataManager::instance();
+    LanguageDataManager& content = LanguageDataManager::instance();
+    const bool wasStudent = user.userIsStudent();
+    auto incoming = readUserDataModel(reply);
+    if (!incoming.ok() || !incoming.value() || !incoming.value()->userProfile) {
+        engine::Debug::logWarning("Login reply is not a user document: " + incoming.error().message);
+        const std::string text = DataDefsManager::instance().getErrorStringByID("", true);
+        _showErrorDialog(&text);
+        _leaveAutomaticLogin();
+        return;
+    }
+    user.setUserData(incoming.value());
+    user.setProfileSourceLanguage(incoming.value()->userProfile->sourceLanguage, true);
+    if (MixpanelAnalyticsComponent* analytics = model().analyticsComponent.get()) {
+        analytics->onLogin(loginType, user.getProfileSourceLanguage(), isNew);
+    }
+    if (user.userIsStudent() != wasStudent) content.clearLanguageAndCategoryData();
+    LanguagesDownloadComponent* client = model().languagesDownloadComponent.get();
+    if (user.userIsStudent() && user.institutionIsAdultEducationOnly() && client) {
+        const auto& profile = user.userData()->userProfile;
+        auto loggedIn = [this] { stateChange(EnumStates::LoggedIn); };
+        client->startSourceLanguagesDownload(
+            profile->userID,
+            [loggedIn](const std::string& languagesReply) {
+                auto languages = engine::json::fromJson<std::shared_ptr<SourceLanguagesDataModel>>(languagesReply);
+                if (languages.ok()) LanguageDataManager::instance().setSourceLanguages(languages.value());
+                loggedIn();
+            },
+            loggedIn);
+        return;
+    }
+    stateChange(EnumStates::LoggedIn);
+}
+
+std::shared_ptr<FSMLoginController::State> FSMLoginController::_stateChange(EnumStates stateCurrent,
+                                                                          EnumStates statePrevious) {
+    switch (stateCurrent) {
+        case EnumStates::Exiting: return std::make_shared<FSMLoginStateExiting>(this, statePrevious);
+        case EnumStates::Initialize: return std::make_shared<FSMLoginStateInitialize>(this, statePrevious);
+        case EnumStates::HomeScreen: return std::make_shared<FSMLoginStateHomeScreen>(this, statePrevious);
+        case EnumStates::LoggedIn: return std::make_shared<FSMLoginStateLoggedIn>(this, statePrevious);
+        case EnumStates::LogIn: return std::make_shared<FSMLoginStateLogIn>(this, statePrevious);
+        case EnumStates::LogInUpdate: return std::make_shared<FSMLoginStateLogInUpdate>(this, statePrevious);
+        case EnumStates::SignUp: return std::make_shared<FSMLoginStateSignUp>(this, statePrevious);
+    }
+    return nullptr;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The builder of "Scene_GameEngine".
+void registerGameEngineScene();

@@ -1,0 +1,4 @@
+#pragma once
+
+// "Templates/GameEngine/Game-Intro", "Templates/GameEngine/Pause" and "Templates/GameEngine/Results".
+void registerGameEngineTemplates();

@@ -1,0 +1,4 @@
+#pragma once
+
+// WordMatch's screen, its 3D scene, card, camera and first-time screen.
+void registerWordMatchTemplates();

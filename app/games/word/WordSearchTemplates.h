@@ -1,0 +1,4 @@
+#pragma once
+
+// WordSearch's screen, its tiles and its how-to-play overlay.
+void registerWordSearchTemplates();

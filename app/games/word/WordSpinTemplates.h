@@ -1,0 +1,4 @@
+#pragma once
+
+// WordSpin's screen, wheel segment and ball.
+void registerWordSpinTemplates();

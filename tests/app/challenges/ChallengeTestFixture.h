@@ -1,0 +1,243 @@
+#pragma once
+// A challenge screen on a headless canvas, driven as its creators drive it: a host that instantiates
+// the template, calls the set-up in the creator's order, listens on the challenge's events and, in
+// lesson mode, judges each answer inside its dispatch and hands the verdict back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/challenges/BaseLessonChallengeAnswerOptionComponent.h"
+#include "app/challenges/BaseLessonChallengeComponent.h"
+#include "app/challenges/ChallengeScenes.h"
+#include "app/challenges/ChallengeTemplateKit.h"
+#include "app/framework/EventsDispatcher.h"
+#include "app/framework/Shuffle.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "tests/app/ui/WidgetTestFixture.h"
+
+namespace challengetest {
+
+inline std::shared_ptr<WordDataModel> word(const std::string& id, const std::string& source,
+                                           const std::string& target) {
+    auto w = std::make_shared<WordDataModel>();
+    w->wordID = id;
+    w->sourceWord = source;
+    w->targetWord = target;
+    return w;
+}
+
+// Listens on every event a challenge sends; judges lesson answers against `correctWordID`.
+class Host {
+public:
+    using EventsDispatcher = TovikLibs::Generic::EventsDispatcher;
+
+    std::string correctWordID;
+    // What the lesson passes as the verdict's display text.
+    std::string displayText;
+    bool judgeInLesson = true;
+
+    Host() = default;
+    // The listeners capture this host, so it is never copied.
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Forgets what was received, keeping the judge's settings.
+    void reset() {
+        answers.clear();
+        scores.clear();
+        verdicts.clear();
+        ends = skips = audioPlays = videoPlays = 0;
+        uploads.clear();
+        analytics.clear();
+    }
+
+    std::vector<LessonChallengeAnswerEvent> answers;
+    std::vector<int32_t> scores;
+    std::vector<bool> verdicts;
+    int32_t ends = 0;
+    int32_t skips = 0;
+    int32_t audioPlays = 0;
+    int32_t videoPlays = 0;
+    std::vector<std::vector<uint8_t>> uploads;
+    std::vector<LessonChallengeEvent> analytics;
+
+    void listen(BaseLessonChallengeComponent* challenge, bool lesson) {
+        _challenge = challenge;
+        challenge->addListenerOnAnswer(_answer);
+        challenge->addListenerOnPlayAudio(_audio);
+        challenge->addListenerOnChallengeEnd(_end);
+        if (lesson) {
+            challenge->addListenerOnReportScore(_score);
+            challenge->addListenerOnPlayVideo(_video);
+            challenge->addListenerOnSkipChallenge(_skip);
+            challenge->addListenerOnChallengeEvent(_event);
+        } else {
+            challenge->addListenerOnAudioUpload(_upload);
+        }
+        _lesson = lesson;
+    }
+
+    void stopListening() {
+        if (!_challenge) return;
+        _challenge->removeListenerOnAnswer(_answer);
+        _challenge->removeListenerOnPlayAudio(_audio);
+        _challenge->removeListenerOnChallengeEnd(_end);
+        if (_lesson) {
+            _challenge->removeListenerOnReportScore(_score);
+            _challenge->removeListenerOnPlayVideo(_video);
+            _challenge->removeListenerOnSkipChallenge(_skip);
+            _challenge->removeListenerOnChallengeEvent(_event);
+        } else {
+            _challenge->removeListenerOnAudioUpload(_upload);
+        }
+    }
+
+    std::string lastAnswer() const {
+        return answers.empty() || answers.back().answerWordIDs.empty() ? std::string{}
+                                                                      : answers.back().answerWordIDs.front();
+    }
+
+private:
+    void onAnswer(const LessonChallengeAnswerEvent& e) {
+        answers.push_back(e);
+        if (!_lesson || !judgeInLesson || !_challenge) return;
+        const bool right = !e.answerWordIDs.empty() && e.answerWordIDs.front() == correctWordID;
+        verdicts.push_back(right);
+        _challenge->onResult(correctWordID, displayText, right);
+    }
+
+    BaseLessonChallengeComponent* _challenge = nullptr;
+    bool _lesson = true;
+    EventsDispatcher::Callback<LessonChallengeAnswerEvent> _answer{
+        [this](const LessonChallengeAnswerEvent& e) { onAnswer(e); }};
+    EventsDispatcher::Callback<LessonChallengeReportScoreEvent> _score{
+        [this](const LessonChallengeReportScoreEvent& e) { scores.push_back(e.score); }};
+    EventsDispatcher::Callback<LessonPlayAudioEvent> _audio{[this](const LessonPlayAudioEvent&) { ++audioPlays; }};
+    EventsDispatcher::Callback<LessonPlayVideoEvent> _video{[this](const LessonPlayVideoEvent&) { ++videoPlays; }};
+    EventsDispatcher::Callback<LessonChallengeSkipEvent> _skip{[this](const LessonChallengeSkipEvent&) { ++skips; }};
+    EventsDispatcher::Callback<LessonStartEvent> _end{[this](const LessonStartEvent&) { ++ends; }};
+    EventsDispatcher::Callback<LessonAudioUploadEvent> _upload{
+        [this](const LessonAudioUploadEvent& e) { uploads.push_back(e.file); }};
+    EventsDispatcher::Callback<LessonChallengeEvent> _event{
+        [this](const LessonChallengeEvent& e) { analytics.push_back(e); }};
+};
+
+class ChallengeTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        registerChallengeScenes();
+        Shuffle::seedForTests(7);
+        area = engine::GameObject::createRect("ChallengeArea", canvas->transform());
+        Style::stretch(area->rectTransform());
+    }
+
+    // Instantiates the screen below "Templates/LearningJourney/Lessons/Challenges/".
+    template <class T>
+    T* open(const std::string& location) {
+        auto original = engine::Resources::load<engine::GameObject>(ChallengeTemplateKit::kChallengesRoot + location);
+        if (!original) return nullptr;
+        engine::GameObject* copy = engine::instantiate(original.get(), area->transform(), false);
+        return copy->getComponent<T>();
+    }
+
+    // A lesson word challenge, set up as the lesson does it.
+    template <class T>
+    T* openLesson(const std::string& location, const std::vector<std::shared_ptr<WordDataModel>>& options,
+                  OptionTypes type, const std::string& prompt = "Choose the translation",
+                  const std::string& question = "", const std::string& iconURL = "", bool help = false) {
+        T* challenge = open<T>(location);
+        if (!challenge) return nullptr;
+        challenge->setPromptText(prompt);
+        challenge->setQuestionText(question);
+        challenge->initChallenge(options, type, iconURL, help, false, true);
+        host.correctWordID = options.empty() ? std::string{} : options.back()->wordID;
+        host.listen(challenge, true);
+        return challenge;
+    }
+
+    // An assessment challenge, set up as the assessment does it.
+    template <class T>
+    T* openAssessment(const std::string& location, const AssessmentChallengeInitModel& model,
+                      const std::string& prompt = "Choose", const std::string& question = "") {
+        T* challenge = open<T>(location);
+        if (!challenge) return nullptr;
+        challenge->initAssessmentChallenge(model);
+        challenge->setPromptText(prompt);
+        challenge->setQuestionText(question);
+        host.listen(challenge, false);
+        return challenge;
+    }
+
+    static AssessmentChallengeInitModel assessmentModel(std::vector<std::string> options) {
+        AssessmentChallengeInitModel model;
+        model.options = std::move(options);
+        model.optionType = OptionTypes::TARGET;
+        return model;
+    }
+
+    // The option components under `panel`, in child order.
+    template <class Option>
+    static std::vector<Option*> optionsUnder(engine::Transform* panel) {
+        std::vector<Option*> found;
+        for (auto* child : panel->children()) {
+            if (auto* option = child->gameObject()->getComponent<Option>()) found.push_back(option);
+        }
+        return found;
+    }
+    template <class Option>
+    static Option* optionWithID(engine::Transform* panel, const std::string& id) {
+        for (auto* option : optionsUnder<Option>(panel)) {
+            if (option->wordID() == id) return option;
+        }
+        return nullptr;
+    }
+    // Presses the button on an object as a tap would.
+    static void press(engine::GameObject* object) {
+        auto* button = object->getComponent<engine::Button>();
+        ASSERT_NE(button, nullptr);
+        button->press();
+    }
+    static bool selectorColour(const BaseLessonChallengeAnswerOptionComponent* option, Colour32 ColourDataDefs::*name) {
+        if (!option->selector || !option->selector->activeSelf()) return false;
+        return option->selector->getComponent<engine::Image>()->color == colour(name);
+    }
+
+    void screenshot(const std::string& name) {
+        harness.step(3);
+        const std::string dir = "/tmp/quorvia-challenge-shots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(harness.screenshot(dir + "/" + name + ".png"));
+    }
+
+    Host host;
+    engine::GameObject* area = nullptr;
+};
+
+}  // namespace challengetest
+
+namespace challengetest {
+
+// Writes a `width` x `height` PNG into the media cache as `subFolder` + the address's file name.
+inline void cachePicture(const std::string& subFolder, const std::string& url, int32_t width = 8,
+                         int32_t height = 8) {
+    engine::Texture texture(width, height);
+    texture.fill(engine::Color{0.2f, 0.6f, 0.9f, 1});
+    const std::string folder = CacheManager::instance().cacheLocation + subFolder;
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(texture.savePNG(folder + CacheManager::getFileNamefromURL(url)));
+}
+
+}  // namespace challengetest

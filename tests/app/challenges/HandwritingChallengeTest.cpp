@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/challenges/DrawComponent.h"
+#include "app/challenges/HandwritingChallengeComponent.h"
+#include "app/challenges/HandwritingPredictionDataModel.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/challenges/ChallengeTestFixture.h"
+
+using namespace challengetest;
+
+namespace {
+
+constexpr const char* kHandwriting = "Handwriting/HandwritingChallenge";
+
+int32_t inkedPixels(const engine::Texture& texture) {
+    const auto pixels = texture.getPixels();
+    return static_cast<int32_t>(std::count_if(pixels.begin(), pixels.end(), [](const engine::Color& c) { return c.r < 0.5f; }));
+}
+
+class Handwriting : public ChallengeTest {
+protected:
+    void SetUp() override {
+        ChallengeTest::SetUp();
+        DataDefsManager::instance().stringDefs->LHandwritingScore = "You achieved {ACCURACY}% accuracy";
+    }
+    HandwritingChallengeComponent* lesson(const std::string& letter = "a") {
+        auto* challenge = openLesson<HandwritingChallengeComponent>(kHandwriting, {word("w1", letter, letter)},
+                                                                    OptionTypes::TARGET, "Write", letter);
+        harness.step(1);
+        return challenge;
+    }
+    // Slides on until the stage is reached.
+    void continueTo(HandwritingChallengeComponent* challenge, engine::Button* button,
+                    HandwritingChallengeComponent::Stage stage) {
+        press(button->gameObject());
+        for (int i = 0; i < 120 && challenge->stage() != stage; ++i) harness.step(1);
+        ASSERT_EQ(challenge->stage(), stage);
+    }
+    void strokeOn(engine::Component* surface) {
+        const auto bounds = engine::UiSystem::screenBounds(surface->rectTransform());
+        const engine::Vector2 from{bounds.x + bounds.width * 0.2f, bounds.y + bounds.height * 0.5f};
+        const engine::Vector2 to{bounds.x + bounds.width * 0.8f, bounds.y + bounds.height * 0.5f};
+        harness.drag(from, to, 6);
+    }
+};
+
+TEST_F(Handwriting, TheBrushIsAFilledDisc) {
+    EXPECT_EQ(DrawingSurface::makeBrush(0), (std::vector<PixelPoint>{{0, 0}}));
+    const auto brush = DrawingSurface::makeBrush(3);
+    for (const PixelPoint p : {PixelPoint{3, 0}, PixelPoint{-3, 0}, PixelPoint{0, 3}, PixelPoint{0, -3}, PixelPoint{1, 1},
+                               PixelPoint{0, 0}}) {
+        EXPECT_NE(std::find(brush.begin(), brush.end(), p), brush.end()) << p.x << "," << p.y;
+    }
+    for (const auto& p : brush) EXPECT_LE(p.x * p.x + p.y * p.y, 9);
+    EXPECT_EQ(brush.front(), (PixelPoint{3, 0}));
+}
+
+TEST_F(Handwriting, RecognitionRepliesAreUnwrappedAndReadAsDecimals) {
+    struct Case {
+        const char* reply;
+        std::optional<float> accuracy;
+    };
+    for (const Case& c : {Case{R"(["{\"accuracy\": \"0.75\"}"])", 0.75f}, Case{R"(["{\"accuracy\": \"0\"}"])", 0.0f},
+                          Case{R"("{\"accuracy\": \"1.0\"}")", std::nullopt}, Case{"", std::nullopt}, Case{"[]", std::nullopt},
+                          Case{R"(["{\"accuracy\": \"high\"}"])", std::nullopt}, Case{"<html>502</html>", std::nullopt}}) {
+        const auto read = HandwritingReply::readAccuracy(c.reply);
+        EXPECT_EQ(read.has_value(), c.accuracy.has_value()) << c.reply;
+        if (read && c.accuracy) {
+            EXPECT_FLOAT_EQ(*read, *c.accuracy) << c.reply;
+        }
+    }
+}
+
+TEST_F(Handwriting, DigitsGetTheNumberInstructions) {
+    struct Case {
+        const char* letter;
+        const char* drawing;
+    };
+    for (const Case& c : {Case{"7", "Write the number"}, Case{"b", "Write the letters"}}) {
+        auto* challenge = lesson(c.letter);
+        EXPECT_EQ(challenge->letter(), c.letter);
+        EXPECT_EQ(challenge->drawingTaskText->text(), c.drawing);
+        host.stopListening();
+        engine::destroyImmediate(challenge->gameObject());
+    }
+}
+
+TEST_F(Handwriting, SectionsSlideAndEveryReleaseEnablesTheSectionsButton) {
+    auto* challenge = lesson();
+    // No video address: nothing to wait for.
+    EXPECT_TRUE(challenge->videoContinueBtn->interactable);
+    continueTo(challenge, challenge->videoContinueBtn.get(), HandwritingChallengeComponent::Stage::Trace);
+    EXPECT_EQ(host.audioPlays, 1);
+    EXPECT_FALSE(challenge->tracingContinueBtn->interactable);
+    auto* tracing = challenge->currentSurface();
+    ASSERT_NE(tracing, nullptr);
+    EXPECT_NEAR(challenge->tracingContainer->transform()->localPosition().x,
+                challenge->videoContainer->transform()->localPosition().x + challenge->aspectFitPanel->rect().width, 0.5f);
+    strokeOn(tracing);
+    EXPECT_GT(inkedPixels(*tracing->texture2D), 50);
+    EXPECT_TRUE(challenge->tracingContinueBtn->interactable);
+    continueTo(challenge, challenge->tracingContinueBtn.get(), HandwritingChallengeComponent::Stage::Draw);
+    EXPECT_EQ(inkedPixels(*tracing->texture2D), 0);  // the traced strokes are wiped
+    EXPECT_FALSE(tracing->enabled());
+    EXPECT_NE(challenge->currentSurface(), tracing);
+    strokeOn(challenge->currentSurface());
+    EXPECT_TRUE(challenge->drawingContinueBtn->interactable);
+}
+
+TEST_F(Handwriting, ANonZeroResultAnswersWithTheWordAndScoresHalfToEven) {
+    auto* challenge = lesson();
+    auto drawn = std::make_shared<engine::Texture>(8, 8);
+    challenge->ShowFeedback(drawn, 0.375f);
+    EXPECT_TRUE(host.answers.empty());
+    harness.stepSeconds(3);
+    ASSERT_EQ(host.answers.size(), 1u);
+    EXPECT_EQ(host.lastAnswer(), "w1");
+    EXPECT_EQ(challenge->resultsText2->text(), "You achieved 38% accuracy");
+    ASSERT_EQ(host.scores.size(), 1u);
+    EXPECT_EQ(host.scores[0], 38);
+    EXPECT_TRUE(challenge->resultsComp->correctDisplay->activeSelf());
+    press(challenge->drawingContinueBtn->gameObject());
+    EXPECT_EQ(host.ends, 1);
+}
+
+TEST_F(Handwriting, AZeroResultOffersARetryThatCanAnswerAgain) {
+    auto* challenge = lesson();
+    host.correctWordID = "w1";
+    challenge->ShowFeedback(std::make_shared<engine::Texture>(8, 8), 0);
+    harness.stepSeconds(3);
+    EXPECT_EQ(host.lastAnswer(), "");
+    EXPECT_EQ(host.scores.at(0), 0);
+    EXPECT_TRUE(challenge->resultsComp->incorrectDisplay->activeSelf());
+    press(challenge->drawingContinueBtn->gameObject());  // try again
+    EXPECT_EQ(host.ends, 0);
+    ASSERT_EQ(host.analytics.size(), 1u);
+    EXPECT_FALSE(challenge->answered());
+    challenge->ShowFeedback(std::make_shared<engine::Texture>(8, 8), 0.125f);
+    harness.stepSeconds(3);
+    EXPECT_EQ(host.answers.size(), 2u);
+    EXPECT_EQ(host.scores.back(), 12);
+}
+
+TEST_F(Handwriting, AFailedUploadOffersToSendTheSameDrawingAgain) {
+    auto* challenge = lesson();
+    challenge->SetCurrentContinueBtnInteractable(true);
+    challenge->ShowResultsError();
+    ASSERT_TRUE(challenge->popUp->gameObject()->activeSelf());
+    EXPECT_EQ(challenge->popUp->uiBodyText->text(), "Your writing could not be checked.");
+    challenge->popUp->onCancel();
+    EXPECT_FALSE(challenge->popUp->gameObject()->activeSelf());
+    EXPECT_TRUE(host.answers.empty());
+}
+
+TEST_F(Handwriting, TracingGuideKeepsOnlyTheDarkStrokes) {
+    engine::Texture frame(2, 1);
+    frame.setPixel(0, 0, engine::Color{0.1f, 0.1f, 0.1f, 1});
+    frame.setPixel(1, 0, engine::Color{0.9f, 0.9f, 0.9f, 1});
+    auto guide = HandwritingChallengeComponent::makeTracingGuide(frame);
+    EXPECT_GT(guide->getPixel(0, 0).a, 0.9f);
+    EXPECT_EQ(guide->getPixel(1, 0), engine::Color::clear());
+}
+
+TEST_F(Handwriting, Screenshots) {
+    auto* challenge = lesson();
+    continueTo(challenge, challenge->videoContinueBtn.get(), HandwritingChallengeComponent::Stage::Trace);
+    strokeOn(challenge->currentSurface());
+    screenshot("Handwriting_trace");
+}
+
+}  // namespace

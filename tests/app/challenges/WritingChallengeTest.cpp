@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "app/challenges/WritingChallengeComponent.h"
+#include "tests/app/challenges/ChallengeTestFixture.h"
+
+using namespace challengetest;
+
+namespace {
+
+constexpr const char* kWriting = "Writing/WritingChallenge";
+
+class Writing : public ChallengeTest {
+protected:
+    WritingChallengeComponent* lesson() {
+        auto* challenge = openLesson<WritingChallengeComponent>(kWriting, {word("w1", "hello", "Hallo")},
+                                                                OptionTypes::TARGET, "Write:", "hello");
+        host.correctWordID = "Hallo";
+        harness.stepSeconds(1);
+        return challenge;
+    }
+    void type(WritingChallengeComponent* challenge, const std::string& text) {
+        for (char c : text) {
+            if (c == ' ') {
+                challenge->keyboard()->KeyPressed("Space");
+            } else {
+                challenge->keyboard()->KeyPressed(std::string(1, c));
+            }
+        }
+        harness.step(1);
+    }
+};
+
+TEST_F(Writing, LessonSendsTheTextAsTypedThenContinueEnds) {
+    auto* challenge = lesson();
+    ASSERT_NE(challenge->textInput(), nullptr);
+    ASSERT_NE(challenge->keyboard(), nullptr);
+    EXPECT_FALSE(challenge->continueButton->interactable);
+    EXPECT_EQ(host.audioPlays, 1);
+    EXPECT_TRUE(challenge->audioButton->activeSelf());
+    EXPECT_FALSE(challenge->skipBtn->gameObject()->activeSelf());
+    type(challenge, "Hal lo!");
+    EXPECT_TRUE(challenge->continueButton->interactable);
+    press(challenge->continueButton->gameObject());
+    ASSERT_EQ(host.answers.size(), 1u);
+    EXPECT_EQ(host.lastAnswer(), "Hal lo!");
+    EXPECT_EQ(host.verdicts, std::vector<bool>{false});
+    EXPECT_EQ(host.ends, 0);
+    ASSERT_TRUE(challenge->correctAnswerDisplay->activeSelf());
+    EXPECT_EQ(challenge->correctAnswerDisplay->getComponentInChildren<engine::Text>(true)->text(), "Hallo");
+    press(challenge->continueButton->gameObject());
+    EXPECT_EQ(host.ends, 1);
+    EXPECT_EQ(host.answers.size(), 1u);
+}
+
+TEST_F(Writing, RightAnswerShowsNoCorrection) {
+    auto* challenge = lesson();
+    type(challenge, "Hallo");
+    press(challenge->continueButton->gameObject());
+    EXPECT_EQ(host.verdicts, std::vector<bool>{true});
+    EXPECT_FALSE(challenge->correctAnswerDisplay->activeSelf());
+}
+
+TEST_F(Writing, AssessmentAnswersAndEndsOnOneContinueOrSkip) {
+    for (bool skip : {false, true}) {
+        host.reset();
+        AssessmentChallengeInitModel model = assessmentModel({});
+        model.canSkip = true;
+        model.textFieldType = AssessmentChallengeInitModel::TextFieldType::MultiLine;
+        auto* challenge = openAssessment<WritingChallengeComponent>(kWriting, model, "Write", "Describe your day");
+        harness.stepSeconds(1);
+        EXPECT_EQ(challenge->textInput()->type, TextLines::Type::MultiLine);
+        EXPECT_TRUE(challenge->skipBtn->gameObject()->activeSelf());
+        EXPECT_TRUE(challenge->skipBtn->interactable);
+        if (skip) {
+            press(challenge->skipBtn->gameObject());
+            EXPECT_EQ(host.lastAnswer(), "skipped");
+        } else {
+            type(challenge, "I walk");
+            press(challenge->continueButton->gameObject());
+            EXPECT_EQ(host.lastAnswer(), "I walk");
+        }
+        EXPECT_EQ(host.answers.size(), 1u);
+        EXPECT_EQ(host.ends, 1);
+        challenge->onResult("", "", true);  // no border, no correction in an assessment
+        EXPECT_FALSE(challenge->correctAnswerDisplay->activeSelf());
+        host.stopListening();
+        engine::destroyImmediate(challenge->gameObject());
+    }
+}
+
+TEST_F(Writing, SuperChallengeWithoutAudioHidesTheAudioButton) {
+    struct Case {
+        std::vector<std::string> clips;
+        bool audioShown;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{"https://content.example/q.ogg"}, true}}) {
+        auto* challenge = open<WritingChallengeComponent>(kWriting);
+        challenge->setPromptText("Answer");
+        challenge->setQuestionText("Where do you live?");
+        challenge->initSuperChallenge({"in town"}, c.clips, {}, {}, 0, false);
+        harness.step(2);
+        EXPECT_EQ(challenge->audioButton->activeSelf(), c.audioShown);
+        engine::destroyImmediate(challenge->gameObject());
+    }
+}
+
+TEST_F(Writing, AnExtractIsShownAndGivesThePromptItsDefault) {
+    AssessmentChallengeInitModel model = assessmentModel({});
+    model.textExtract = std::make_shared<LessonExtractDataModel>();
+    model.textExtract->header = "The park";
+    model.textExtract->body = "On Sunday we went to the park.";
+    auto* challenge = openAssessment<WritingChallengeComponent>(kWriting, model, "", "Where did they go?");
+    harness.step(2);
+    EXPECT_TRUE(challenge->textExtract->activeSelf());
+    EXPECT_EQ(challenge->textExtract->transform()->find("Header")->gameObject()->getComponent<engine::Text>()->text(),
+              "The park");
+    EXPECT_EQ(challenge->promptText->text(), "Read the text and answer the question");
+}
+
+TEST_F(Writing, PracticeArrivesByName) {
+    auto* challenge = open<WritingChallengeComponent>(kWriting);
+    challenge->gameObject()->sendMessage("initTest", std::any(assessmentModel({})));
+    host.listen(challenge, false);
+    EXPECT_EQ(challenge->promptText->text(), "Write hello");
+    EXPECT_TRUE(challenge->IsAssessment());
+    harness.stepSeconds(1);
+    type(challenge, "hello");
+    press(challenge->continueButton->gameObject());
+    EXPECT_EQ(host.lastAnswer(), "hello");
+}
+
+TEST_F(Writing, Screenshots) {
+    auto* challenge = lesson();
+    type(challenge, "Hallo");
+    screenshot("Writing");
+}
+
+}  // namespace

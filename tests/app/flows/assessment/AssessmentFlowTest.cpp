@@ -1,0 +1,368 @@
+// The assessment scene through the harness against the local server: the home screen and its tiles,
+// a discipline from start request to the saved answer, pause, quit, back, the validation error, the
+// practice zone and the results; with a screenshot of each screen.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "app/data/UserDataManager.h"
+#include "app/flows/assessment/AssessmentDisciplineOptionComponent.h"
+#include "app/flows/assessment/FSMAssessmentComponent.h"
+#include "app/flows/assessment/InChallengeComponent.h"
+#include "app/flows/assessment/TestZoneComponent.h"
+#include "app/scenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+#include "server/Server.h"
+#include "tests/app/data/StoreTestFixture.h"
+#include "tests/app/flows/assessment/AssessmentTestData.h"
+
+namespace {
+
+using namespace assessmenttest;
+using quorvia::server::ReceivedRequest;
+using quorvia::server::Service;
+
+const std::vector<std::string>& exitScenes() {
+    static const std::vector<std::string> names = {"Scene_MainMenu", "Scene_LearningJourney", "Scene_LanguageSelect",
+                                                   "Scene_Leaderboard", "Scene_Homework"};
+    return names;
+}
+
+const std::string homePath = "Canvas/Screens/HomeScreen/MiddlePanel/ContainerPanel/DisciplinePanelsContainer";
+
+class AssessmentFlowTest : public StoreTest {
+public:
+    static void SetUpTestSuite() {
+        root = std::filesystem::temp_directory_path() / ("quorvia-assessment-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        const auto pack = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
+                              .parent_path() / "server" / "content";
+        server = std::make_unique<quorvia::server::Server>(quorvia::server::ServerOptions{0, root / "data", pack});
+        ASSERT_TRUE(server->start());
+        const auto learner = server->learners().create("ana@example.com", "pass-Ana", {{"firstName", "Ana"}});
+        ASSERT_TRUE(learner.has_value());
+        learnerID = learner->id;
+        const auto tokens = server->sessions().open(learner->id);
+        sessionID = tokens.sessionID;
+        sessionKey = tokens.sessionKey;
+        registerAppScenes();
+        for (const auto& name : exitScenes()) engine::SceneManager::registerScene(name, [] {});
+    }
+
+    static void TearDownTestSuite() {
+        registerAppScenes();
+        server.reset();
+        std::filesystem::remove_all(root);
+    }
+
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        harness = std::make_unique<engine::testing::Harness>();
+        GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
+        const std::string base = server->baseAddress();
+        settings.userDataURL = base + "/index.php/app/";
+        settings.assessmentURL = base + "/index.php/assessment/";
+        settings.homeworkURL = base + "/index.php/homework/";
+        GameSettingsManager::instance().setGameDataSettings(settings);
+        LanguageDataManager::instance().startSession();
+        UserDataManager::instance().startSession();
+        auto& data = UserDataManager::instance().userData();
+        data = std::make_shared<UserDataModel>();
+        data->userProfile->userID = learnerID;
+        data->userProfile->isStudent = std::nullopt;
+        data->userProfile->lastActive = 1700000000;
+        data->userSession->sessionID = sessionID;
+        data->userSession->sessionKey = sessionKey;
+        server->recorder().clear();
+
+        assessment = std::make_shared<AssessmentModel>();
+        assessment->assessmentID = "A-1";
+        assessment->assessmentType = "GRADE";
+        assessment->name = "Spring check";
+        addGrade(*assessment, "G1");
+        addDiscipline(*assessment, "LISTENING", true);
+        addDiscipline(*assessment, "WRITING", false);
+        assessment->linkedDisciplines.insertOrAssign("LISTENING", "WRITING");
+        // One answer at the target reaches this standard error.
+        assessment->assessmentConfig->standardError = 2.0;
+        addItem(*assessment, item("LISTENING", "G1", "L1", -3));
+        addItem(*assessment, item("LISTENING", "G1", "L2", -3));
+    }
+
+    void TearDown() override {
+        harness.reset();
+        StoreTest::TearDown();
+    }
+
+    void open() {
+        assigned = assign(assessment);
+        ASSERT_TRUE(harness->loadScene("Scene_Assessment"));
+    }
+
+    FSMAssessmentComponent* flow() const {
+        auto* go = harness->find("FSMController");
+        return go ? go->getComponent<FSMAssessmentComponent>() : nullptr;
+    }
+    FSMAssessmentStates state() const { return flow() ? flow()->currentState() : FSMAssessmentStates::Initialize; }
+
+    static std::string sceneName() {
+        const engine::Scene* scene = engine::SceneManager::activeScene();
+        return scene ? scene->name() : "";
+    }
+
+    bool driveUntil(const std::function<bool()>& done, double seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            harness->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // The state's start runs two frames after the change; the screen then slides in.
+    bool driveUntilState(FSMAssessmentStates wanted) {
+        if (!driveUntil([&] { return sceneName() == "Scene_Assessment" && state() == wanted; })) return false;
+        harness->step(45);
+        return state() == wanted;
+    }
+
+    // The envelopes of the assessment requests of one kind, in order of arrival.
+    std::vector<std::string> envelopesOf(const std::string& kind) const {
+        std::vector<std::string> found;
+        for (const auto& request : server->recorder().requestsTo(
+                 quorvia::server::endpointPath(Service::Assessment, "request/"))) {
+            const std::string data = request.form.valueOr("QVAssessmentData", "");
+            if (data.find("\"dataObjectType\":\"" + kind + "\"") != std::string::npos) found.push_back(data);
+        }
+        return found;
+    }
+    bool driveUntilKind(const std::string& kind, size_t count = 1) {
+        return driveUntil([&] { return envelopesOf(kind).size() >= count; });
+    }
+
+    std::vector<AssessmentDisciplineOptionComponent*> tiles() const {
+        std::vector<AssessmentDisciplineOptionComponent*> found;
+        auto* container = harness->find(homePath);
+        if (!container) return found;
+        for (int32_t i = 0; i < container->transform()->childCount(); ++i) {
+            auto* tile = container->transform()->getChild(i)->gameObject();
+            if (auto* option = tile->getComponent<AssessmentDisciplineOptionComponent>()) found.push_back(option);
+        }
+        return found;
+    }
+
+    void answerShownChallenge(const std::string& answerGiven) {
+        auto* frame = harness->findComponent<InChallengeComponent>("Canvas/Screens/QuestionScreen");
+        ASSERT_NE(frame, nullptr);
+        auto* challenge = frame->currentChallengeComponent.get();
+        ASSERT_NE(challenge, nullptr);
+        challenge->onAnswer(LessonChallengeAnswerEvent({answerGiven}, 0, 1));
+        challenge->onChallengeEnd();
+    }
+
+    void shoot(const std::string& name) {
+        harness->step(30);
+        EXPECT_TRUE(harness->screenshot(::testing::TempDir() + name));
+    }
+
+    inline static std::filesystem::path root;
+    inline static std::unique_ptr<quorvia::server::Server> server;
+    inline static std::string learnerID, sessionID, sessionKey;
+
+    std::unique_ptr<engine::testing::Harness> harness;
+    std::shared_ptr<AssessmentModel> assessment;
+    std::shared_ptr<UserAssessmentModel> assigned;
+};
+
+TEST_F(AssessmentFlowTest, TheHomeScreenShowsOneTilePerDisciplineWithItsMark) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    auto shown = tiles();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->disciplineID, "LISTENING");
+    EXPECT_FALSE(shown[0]->isLocked);
+    EXPECT_TRUE(shown[0]->beginIcon->activeSelf());
+    EXPECT_EQ(shown[0]->displayText->text(), "Listening");
+    EXPECT_TRUE(shown[1]->isLocked);
+    EXPECT_TRUE(shown[1]->lockedIcon->activeSelf());
+    EXPECT_NE(shown[1]->secondaryText->text().find('2'), std::string::npos);
+    // A locked tile ignores taps.
+    shown[1]->onDisciplineSelect();
+    harness->step(3);
+    EXPECT_EQ(state(), FSMAssessmentStates::HomeScreen);
+    shoot("assessment_home.png");
+}
+
+TEST_F(AssessmentFlowTest, ADisciplineStartsOnTheServerAndItsAnswerIsSaved) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    EXPECT_GT(flow()->controller().model().startTime, 1700000000);
+    auto* marker = harness->find("Canvas/Screens/QuestionScreen/TEMP_TEXT");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_EQ(marker->getComponentInChildren<engine::Text>(true)->text(),
+              flow()->controller().model().nextChallengeQuestion->itemID);
+    shoot("assessment_question.png");
+    // Both start requests go out together; they may arrive in either order.
+    ASSERT_TRUE(driveUntilKind("userAssessmentDisciplineStarted"));
+    ASSERT_TRUE(driveUntilKind("userAssessmentStarted"));
+    EXPECT_EQ(envelopesOf("userAssessmentStarted").size(), 1u);
+    EXPECT_NE(envelopesOf("userAssessmentStarted").front().find("\"disciplineID\":\"\""), std::string::npos);
+    EXPECT_NE(envelopesOf("userAssessmentDisciplineStarted").front().find("\"disciplineID\":\"LISTENING\""),
+              std::string::npos);
+
+    answerShownChallenge("cat");
+    ASSERT_TRUE(driveUntilKind("updateUserAssessment"));
+    const std::string save = envelopesOf("updateUserAssessment").front();
+    EXPECT_NE(save.find("\"itemSave\":true"), std::string::npos);
+    EXPECT_NE(save.find("\"completed\":false"), std::string::npos);
+    EXPECT_NE(save.find("\"quit\":false"), std::string::npos);
+    EXPECT_NE(save.find("\"assessmentDisciplineSplit\":true"), std::string::npos);
+    EXPECT_NE(save.find("\"answerGiven\":\"cat\""), std::string::npos);
+    EXPECT_NE(save.find("\"assessmentStartTime\":" + std::to_string(flow()->controller().model().startTime)),
+              std::string::npos);
+    ASSERT_EQ((*assigned->traitHistory)["LISTENING"].size(), 1u);
+    EXPECT_TRUE((*assigned->traitHistory)["LISTENING"].front()->correct);
+}
+
+TEST_F(AssessmentFlowTest, PausingTwiceShowsAndHidesTheDialogAndTellsTheServer) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    auto* dialog = harness->find("Canvas/PausePopUp");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_TRUE(flow()->controller().model().paused);
+    shoot("assessment_pause.png");
+    flow()->onPause();
+    EXPECT_FALSE(dialog->activeSelf());
+    ASSERT_TRUE(driveUntilKind("updateUserAssessmentPause", 2));
+    const auto pauses = envelopesOf("updateUserAssessmentPause");
+    EXPECT_NE(pauses[0].find("\"resumed\":false"), std::string::npos);
+    EXPECT_NE(pauses[1].find("\"resumed\":true"), std::string::npos);
+    EXPECT_NE(pauses[0].find("\"disciplineID\":\"LISTENING\""), std::string::npos);
+}
+
+TEST_F(AssessmentFlowTest, TheDialogsCancelHidesItButTheAssessmentStaysPaused) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    ASSERT_TRUE(harness->click("Canvas/PausePopUp/PopUpDialog/OKButton"));
+    EXPECT_FALSE(harness->find("Canvas/PausePopUp")->activeSelf());
+    EXPECT_TRUE(flow()->controller().model().paused);
+    EXPECT_EQ(state(), FSMAssessmentStates::InChallenge);
+    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    EXPECT_FALSE(harness->find("Canvas/PausePopUp")->activeSelf());
+    ASSERT_TRUE(driveUntilKind("updateUserAssessmentPause", 2));
+    EXPECT_NE(envelopesOf("updateUserAssessmentPause")[1].find("\"resumed\":true"), std::string::npos);
+}
+
+TEST_F(AssessmentFlowTest, QuittingFromAChallengeMarksTheDisciplineStartedAndLeaves) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    // The dialog's cancel button carries "OK" and confirms.
+    EXPECT_EQ(harness->find("Canvas/PausePopUp/PopUpDialog/CancelButton")->getComponentInChildren<engine::Text>(true)->text(),
+              "OK");
+    ASSERT_TRUE(harness->click("Canvas/PausePopUp/PopUpDialog/CancelButton"));
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_MainMenu"; }));
+    EXPECT_EQ(UserDataManager::instance().selectedAssessmentIndex, -1);
+    ASSERT_TRUE(assigned->disciplineGrades->contains("LISTENING"));
+    EXPECT_EQ(assigned->disciplineGrades->at("LISTENING")->startTime, 1);
+}
+
+TEST_F(AssessmentFlowTest, GoingBackFromTheHomeScreenLoadsTheMainMenu) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_MainMenu"; }));
+    EXPECT_EQ(UserDataManager::instance().selectedAssessmentIndex, -1);
+}
+
+TEST_F(AssessmentFlowTest, CorruptSavedDataInvalidatesTheAssignmentAndShowsTheError) {
+    assessment->assessmentConfig->information = 0.26;
+    open();
+    auto* popUp = harness->find("Canvas/ValidationErrorPopUp");
+    ASSERT_TRUE(driveUntil([&] { return popUp->activeSelf(); }));
+    EXPECT_EQ(state(), FSMAssessmentStates::LoadWords);
+    ASSERT_TRUE(driveUntilKind("deleteUserAssessment"));
+    EXPECT_NE(envelopesOf("deleteUserAssessment").front().find("\"uniqueAssessmentID\":\"UA-1\""), std::string::npos);
+    shoot("assessment_validation_error.png");
+    ASSERT_TRUE(harness->click("Canvas/ValidationErrorPopUp/PopUpDialog/OKButton"));
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_MainMenu"; }));
+}
+
+TEST_F(AssessmentFlowTest, ThePracticeZoneRunsItsFourStagesAndReturnsHome) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath.substr(0, homePath.rfind('/')) + "/PracticeZonePanel/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::TestZone));
+    auto* zone = harness->findComponent<TestZoneComponent>("Canvas/Screens/PracticeScreen/TestZone");
+    ASSERT_NE(zone, nullptr);
+    harness->step(5);
+    shoot("assessment_practice.png");
+    for (int stage = 0; stage < 4; ++stage) {
+        EXPECT_EQ(static_cast<int>(zone->stageType()), stage);
+        zone->progressTest();
+        harness->step(3);
+    }
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    EXPECT_EQ(zone->stageType(), TestZoneComponent::StageType::Listening);
+    EXPECT_EQ(zone->currentLesson(), nullptr);
+    // Back from practice, no discipline starts by itself.
+    harness->step(10);
+    EXPECT_EQ(state(), FSMAssessmentStates::HomeScreen);
+    EXPECT_TRUE(envelopesOf("userAssessmentStarted").empty());
+}
+
+TEST_F(AssessmentFlowTest, FinishingTheLastDueDisciplineShowsTheResultsAndLeavesToTheJourney) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    answerShownChallenge("dog");
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::Results));
+    ASSERT_TRUE(driveUntilKind("updateUserAssessment", 2));
+    EXPECT_NE(envelopesOf("updateUserAssessment").back().find("\"completed\":true"), std::string::npos);
+    shoot("assessment_results.png");
+    ASSERT_TRUE(harness->click("Canvas/Screens/ResultsScreen/FinishButton"));
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+}
+
+TEST_F(AssessmentFlowTest, ADisciplineEndOffersTheNextSkillWhichStartsByItself) {
+    addItem(*assessment, item("WRITING", "G1", "W1", 2, "CHALLENGE_20"));
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    answerShownChallenge("cat");
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::PostDiscipline));
+    EXPECT_TRUE(assigned->disciplineGrades->at("LISTENING")->completed);
+    auto* name = harness->find("Canvas/Screens/DisciplineEndScreen/DisciplineName/Text");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getComponent<engine::Text>()->text(), "Listening");
+    shoot("assessment_discipline_end.png");
+    ASSERT_TRUE(harness->click("Canvas/Screens/DisciplineEndScreen/ContinueButton"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    EXPECT_EQ(flow()->controller().currentDiscipline(), "WRITING");
+    EXPECT_EQ(flow()->controller().model().nextChallengeQuestion->itemID, "W1");
+}
+
+}  // namespace

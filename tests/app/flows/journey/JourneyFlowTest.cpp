@@ -1,0 +1,183 @@
+// The journey from its entry through the category list, a category's lessons and the feature choice
+// to the lesson scene, and its other exits, against the local server.
+
+#include "app/flows/journey/LessonFeaturesComponent.h"
+#include "app/ui/FooterBarComponent.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/app/flows/journey/JourneyFlowFixture.h"
+
+namespace journeytest {
+namespace {
+
+using clienttest::Fault;
+using clienttest::Service;
+
+TEST_F(JourneyFlowTest, EntryShowsEveryCategoryUnderItsLevelHeader) {
+    loadJourney();
+    EXPECT_EQ(titles(tilesUnder(model().lessonContentEducation.get())),
+              (std::vector<std::string>{"Nourriture et boissons", "Les voyages", "La nature"}));
+    // One level in the pack: one header, titled with the beginner level's name.
+    ASSERT_EQ(model().headers.size(), 1u);
+    EXPECT_EQ(UserDataManager::instance().categoryScreenCount, 1);
+    EXPECT_EQ(model().studentGreeting->text().substr(model().studentGreeting->text().size() - 5), " Ana!");
+    EXPECT_TRUE(model().footerBarComponent()->gameObject()->activeSelf());
+}
+
+TEST_F(JourneyFlowTest, CategoryLessonFeatureChoiceThenTheLessonScene) {
+    loadJourney();
+    openCategory("Nourriture et boissons");
+    auto& users = UserDataManager::instance();
+    EXPECT_EQ(users.selectedCategoryID.value_or(""), "FOOD");
+    // The journey and the category record were saved and posted before the list opened.
+    EXPECT_TRUE(users.doesJourneyExist(std::string(language)));
+    EXPECT_TRUE(users.doesCategoryExist(std::string("FOOD")));
+    EXPECT_EQ(titles(tilesUnder(model().lessonSelectContents.get())),
+              (std::vector<std::string>{"Boissons et douceurs", "Les repas", "À la maison"}));
+
+    openLesson(0);
+    EXPECT_EQ(users.selectedLessonID.value_or(""), "FOOD_1");
+    LessonFeaturesComponent* panel = model().lessonFeatureSelectPanel().get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(LessonFeaturesComponent::buttonLabel(panel->lessonButton.get())->text(),
+              DataDefsManager::instance().text("LJFeatureLesson"));
+    EXPECT_EQ(panel->lessonButton->transform()->siblingIndex(), 0);
+    EXPECT_FALSE(model().footerBarComponent()->gameObject()->activeSelf() &&
+                 model().footerBarComponent()->gameObject()->activeInHierarchy());
+
+    press(panel->lessonButton.get());
+    ASSERT_TRUE(driveUntilScene("Scene_Lesson"));
+    EXPECT_EQ(users.lessonsStartedCount, 1);
+    EXPECT_FALSE(users.isLessonComplete("FOOD", "FOOD_1"));
+    auto category = users.getUserCategory(language, "FOOD");
+    ASSERT_NE(category, nullptr);
+    ASSERT_EQ(category->completedLessons.size(), 1u);
+    // The lesson scene reads the selections the journey left.
+    EXPECT_EQ(users.selectedCategoryID.value_or(""), "FOOD");
+    EXPECT_EQ(users.selectedLessonID.value_or(""), "FOOD_1");
+}
+
+TEST_F(JourneyFlowTest, ACategoryWithARecordOpensWithoutASave) {
+    loadJourney();
+    openCategory("Nourriture et boissons");
+    press(model().lessonSelectBackButton.get());
+    ASSERT_TRUE(driveUntil([&] { return state() == States::CategorySelect; }));
+    harness->step(3);
+    EXPECT_FALSE(UserDataManager::instance().selectedCategoryID.has_value());
+    settle();
+    server->recorder().clear();
+    for (auto* tile : tilesUnder(model().lessonContentEducation.get())) {
+        if (tile->titleText->text() != "Nourriture et boissons") continue;
+        press(tile->button.get());
+        // Straight on: the record exists, nothing is posted.
+        EXPECT_EQ(state(), States::LessonSelect);
+    }
+    settle();
+    EXPECT_TRUE(server->recorder().requestsTo(path(Service::Journey, "updatev20")).empty());
+}
+
+TEST_F(JourneyFlowTest, BackFromTheFeatureChoiceReturnsToTheLessonList) {
+    loadJourney();
+    openCategory("Les voyages");
+    openLesson(1);
+    press(model().featureSelectBackButton.get());
+    ASSERT_TRUE(driveUntil([&] { return state() == States::LessonSelect; }));
+    EXPECT_FALSE(UserDataManager::instance().selectedLessonID.has_value());
+    EXPECT_EQ(UserDataManager::instance().selectedCategoryID.value_or(""), "TRAVEL");
+}
+
+TEST_F(JourneyFlowTest, AReturningLearnerGoesStraightToTheSelectedCategory) {
+    UserDataManager::instance().selectedCategoryID = "NATURE";
+    ASSERT_TRUE(harness->loadScene("Scene_LearningJourney"));
+    ASSERT_TRUE(driveUntil([&] { return flow() && flow()->currentState() == States::LessonSelect; }));
+    EXPECT_EQ(UserDataManager::instance().categoryScreenCount, 0);
+    EXPECT_EQ(model().selectedCategory()->categoryID, "NATURE");
+}
+
+TEST_F(JourneyFlowTest, HeaderBackLeavesForTheLanguageScreenWithThePointersCleared) {
+    loadJourney();
+    auto& users = UserDataManager::instance();
+    users.setSelectedWordID(std::string("w1"));
+    users.selectedWordFileName = "w1.png";
+    press(model().selectLanguageButton.get());
+    ASSERT_TRUE(driveUntilScene("Scene_LanguageSelect"));
+    EXPECT_TRUE(users.canExitFromLanguageSelect);
+    EXPECT_FALSE(users.selectedCategoryID.has_value());
+    EXPECT_FALSE(users.selectedWordID().has_value());
+    EXPECT_FALSE(users.selectedWordFileName.has_value());
+}
+
+TEST_F(JourneyFlowTest, ReloadClearsTheCategoryAndStartsAgainFromIntro) {
+    loadJourney();
+    openCategory("La nature");
+    controller().onReload();
+    ASSERT_TRUE(driveUntil([&] { return flow() == nullptr || flow()->currentState() == States::Intro ||
+                                        (UserDataManager::instance().selectedCategoryID == std::nullopt &&
+                                         flow()->currentState() == States::CategorySelect); }));
+    ASSERT_TRUE(driveUntil([&] { return flow() && flow()->currentState() == States::CategorySelect; }));
+    EXPECT_EQ(activeScene(), "Scene_LearningJourney");
+    EXPECT_FALSE(UserDataManager::instance().selectedCategoryID.has_value());
+}
+
+TEST_F(JourneyFlowTest, FooterHomeOnTheCategoryListOnlyScrollsToTheTop) {
+    // Enough categories to scroll.
+    auto& level = LanguageDataManager::instance().categoriesData()->levelCategories[0]->categories;
+    const auto original = level;
+    for (int i = 0; i < 4; ++i) level.insert(level.end(), original.begin(), original.end());
+    loadJourney();
+    harness->step(8);
+    auto* scroll = model().categoryScrollRect.get();
+    ASSERT_NE(scroll, nullptr);
+    scroll->setVerticalNormalizedPosition(0);
+    harness->step();
+    ASSERT_LT(scroll->verticalNormalizedPosition(), 0.5f);
+    server->recorder().clear();
+    controller().onHome(FooterOptionButtonEvent(FooterBarOptions::homeScreen));
+    EXPECT_EQ(state(), States::CategorySelect);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(JourneyFlowTest, FooterHomeElsewhereReturnsToTheListWithoutACategory) {
+    loadJourney();
+    openCategory("La nature");
+    controller().onHome(FooterOptionButtonEvent(FooterBarOptions::homeScreen));
+    ASSERT_TRUE(driveUntil([&] { return state() == States::CategorySelect; }));
+    EXPECT_FALSE(UserDataManager::instance().selectedCategoryID.has_value());
+}
+
+TEST_F(JourneyFlowTest, FooterExitsChooseTheirExitAndLeave) {
+    using Exits = FSMLearningJourneyModel::LearningJourneyExits;
+    struct Case {
+        void (FSMLearningJourneyController::*handler)(const FooterOptionButtonEvent&);
+        Exits exit;
+    };
+    for (const Case& c : {Case{&FSMLearningJourneyController::onProfileSelect, Exits::leaderboards},
+                          Case{&FSMLearningJourneyController::onChangeLanguage, Exits::languageSelect},
+                          Case{&FSMLearningJourneyController::onScanObject, Exits::scanObject}}) {
+        loadJourney();
+        (controller().*c.handler)(FooterOptionButtonEvent());
+        EXPECT_EQ(model().selectedExit, c.exit);
+        EXPECT_EQ(state(), States::Outro);
+    }
+    // The scan exit's scene is a placeholder here, so the whole way out can run.
+    EXPECT_TRUE(driveUntilScene("Scene_ScanObject"));
+    EXPECT_FALSE(UserDataManager::instance().selectedCategoryID.has_value());
+}
+
+TEST_F(JourneyFlowTest, TheStickerScannerOnlyShowsAPopUp) {
+    loadJourney();
+    controller().onScanPindlets(FooterOptionButtonEvent());
+    harness->step(2);
+    EXPECT_EQ(state(), States::CategorySelect);
+    auto dialogs = engine::GameObject::findObjectsOfType<PopUpDialogControllerStandard>();
+    bool shown = false;
+    for (auto* dialog : dialogs) {
+        if (dialog->uiBodyText && dialog->uiBodyText->text() == DataDefsManager::instance().text("scanZQUnavailable")) {
+            shown = true;
+            dialog->onOK();
+        }
+    }
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace journeytest

@@ -1,0 +1,187 @@
+// The journey's screen services: banners, the selected word, the lightning-bolt prompt, the help
+// pop-up, the text-language flip, the difficulty shortcuts, the task banner area and the custom
+// lessons.
+
+#include <cmath>
+
+#include "app/flows/journey/FilterDifficultyOverlayManager.h"
+#include "app/flows/journey/LessonButton.h"
+#include "app/flows/social/UserAssignmentComponent.h"
+#include "app/services/SourceTextConverter.h"
+#include "app/ui/SmallWidgets.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
+#include "tests/app/flows/journey/JourneyFlowFixture.h"
+
+namespace journeytest {
+namespace {
+
+using clienttest::Fault;
+using clienttest::Service;
+
+class JourneyServicesTest : public JourneyFlowTest {
+protected:
+    engine::GameObject* shownBanner() {
+        engine::GameObject* shown = nullptr;
+        for (auto& slot : model().categoryBanners) {
+            if (slot && slot->activeSelf()) {
+                if (shown) return nullptr;
+                shown = slot.get();
+            }
+        }
+        return shown;
+    }
+    void checkBanners() {
+        model().userAssignmentComponent()->setIsBannerCheckReady(true);
+        harness->step(2);
+        EXPECT_FALSE(model().userAssignmentComponent()->isBannerCheckReady());
+    }
+};
+
+TEST_F(JourneyServicesTest, ShowCorrectBannerShowsEveryNameThatContainsTheText) {
+    loadJourney();
+    auto& banners = model().categoryBanners;
+    controller().onShowCorrectBanner("Tasks", banners);
+    std::vector<std::string> shown;
+    for (auto& slot : banners) {
+        if (slot->activeSelf()) shown.push_back(slot->name);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Banner No Tasks", "Banner Tasks Scroll View", "Banner All Tasks Complete"}));
+    controller().onShowCorrectBanner("nothing like it", banners);
+    for (auto& slot : banners) EXPECT_FALSE(slot->activeSelf()) << slot->name;
+}
+
+TEST_F(JourneyServicesTest, BannerChoiceFollowsTasksInstitutionAndProgress) {
+    auto& institution = UserDataManager::instance().userData()->userInstitution;
+    struct Case {
+        std::string institutionType;
+        const char* banner;
+    };
+    // No open tasks for any of these learners: a member of an institution is told so; everybody
+    // else has all (none) done.
+    for (const Case& c : {Case{"EDUCATION", "Banner No Tasks"}, Case{"WORKPLACE", "Banner No Tasks"},
+                          Case{"", "Banner All Tasks Complete"}}) {
+        institution->institutionType = c.institutionType;
+        loadJourney();
+        checkBanners();
+        ASSERT_NE(shownBanner(), nullptr) << c.banner;
+        EXPECT_EQ(shownBanner()->name, c.banner);
+        EXPECT_EQ(model().topBubbleTaskCount ? model().topBubbleTaskCount->text() : "0", "0");
+    }
+    // The all-done banner's preset carries the praise header.
+    auto labels = model().preSetBannerButton[3]->getComponentsInChildren<TextComponent>(true);
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->text(), DataDefsManager::instance().text("LChallengeCorrectPraise"));
+}
+
+TEST_F(JourneyServicesTest, TheWelcomeKeepsTheLearnersNameThroughATextFlip) {
+    DataDefsManager::instance().stringDefs->categorySummaryMessage = "Welcome back {USERNAME}.";
+    DataDefsManager::instance().stringDefs->categorySummaryMessageUnlocalised = "Hello again {USERNAME}.";
+    loadJourney();
+    EXPECT_EQ(model().banner1Desc->text(), "Welcome back Ana.");
+    flow()->onSourceTranslate();
+    EXPECT_EQ(model().banner1Desc->text(), "Hello again Ana.");
+    flow()->onSourceTranslate();
+    EXPECT_EQ(model().banner1Desc->text(), "Welcome back Ana.");
+}
+
+TEST_F(JourneyServicesTest, FlippingTheTextLanguageTwiceRestoresEveryTile) {
+    loadJourney();
+    auto before = titles(tilesUnder(model().lessonContentEducation.get()));
+    flow()->onSourceTranslate();
+    EXPECT_EQ(titles(tilesUnder(model().lessonContentEducation.get())),
+              (std::vector<std::string>{"Food and drink", "Travel", "Nature"}));
+    flow()->onSourceTranslate();
+    EXPECT_EQ(titles(tilesUnder(model().lessonContentEducation.get())), before);
+}
+
+TEST_F(JourneyServicesTest, SelectedWordAndLightningBoltPrompt) {
+    loadJourney();
+    auto& users = UserDataManager::instance();
+    controller().forceSetSelectedScarouselItem("FRE_tea");
+    EXPECT_EQ(users.selectedWordID().value_or(""), "FRE_tea");
+    controller().forceSetSelectedScarouselItem("");
+    EXPECT_FALSE(users.selectedWordID().has_value());
+
+    const std::string prompt = DataDefsManager::instance().tutorialDefs.lightningBoltButtonPrompt;
+    controller().showLBPrompt();
+    EXPECT_FALSE(users.isTutorialComplete(prompt)) << "only after the list was opened more than once";
+    users.categoryScreenCount = 2;
+    controller().showLBPrompt();
+    EXPECT_TRUE(users.isTutorialComplete(prompt));
+}
+
+TEST_F(JourneyServicesTest, TheHelpPopUpClosesOnlyOnItsFirstButton) {
+    loadJourney();
+    flow()->onHelp();
+    ASSERT_TRUE(flow()->_popUp);
+    auto* dialog = flow()->_popUp->getComponent<PopUpDialogControllerStandard>();
+    EXPECT_EQ(dialog->uiHeaderText->text(), "Which Level Am I?");
+    flow()->_onPopUpButtonPress(PopUpDialogControllerStandard::PressEvent(static_cast<PopUpStandardButtons>(3)));
+    EXPECT_TRUE(flow()->_popUp);
+    dialog->onOK();
+    EXPECT_FALSE(flow()->_popUp);
+}
+
+TEST_F(JourneyServicesTest, DifficultyShortcutsColourTheChosenButtonAndTurnTheOtherArrows) {
+    loadJourney();
+    // Three group headers with an arrow each, and three shortcut buttons.
+    auto headerTemplate = engine::Resources::load<engine::GameObject>("Templates/LearningJourney/Layout/Category Header");
+    std::vector<engine::Ref<engine::GameObject>> headers;
+    for (int i = 0; i < 3; ++i) headers.emplace_back(engine::instantiate(headerTemplate.get(), nullptr, false));
+    model().headers = headers;
+    auto* shortcuts = engine::GameObject::createRect("Shortcuts")->addComponent<FilterDifficultyOverlayManager>();
+    for (int i = 0; i < 3; ++i) {
+        auto* button = engine::GameObject::createRect("Shortcut")->addComponent<engine::Button>();
+        button->gameObject()->addComponent<engine::Image>();
+        shortcuts->categoryShortCutButton.emplace_back(button);
+    }
+    flow()->filterDifficultyOverlayManager = shortcuts;
+    model().filterDifficultyOverlayManager = shortcuts;
+    auto arrowAngle = [&](int i) { return headers[i]->transform()->find("Arrow")->localEulerAngles().z; };
+    auto colourOf = [&](int i) { return shortcuts->categoryShortCutButton[i]->gameObject()->getComponent<engine::Image>()->color; };
+
+    flow()->onNewFilterButtonPress("Show Intermediate");
+    EXPECT_EQ(colourOf(1), shortcuts->_activeButton);
+    EXPECT_EQ(colourOf(0), shortcuts->_deactiveButton);
+    EXPECT_NEAR(arrowAngle(1), 0, 0.01);
+    EXPECT_NEAR(arrowAngle(0), 180, 0.01);
+    EXPECT_NEAR(arrowAngle(2), 180, 0.01);
+
+    // No group named: Beginner is chosen and every header's arrow turns.
+    flow()->onNewFilterButtonPress("none");
+    EXPECT_EQ(colourOf(0), shortcuts->_activeButton);
+    EXPECT_NEAR(std::fmod(arrowAngle(0) + 360.0f, 360.0f), 0, 0.01);
+    EXPECT_NEAR(arrowAngle(1), 180, 0.01);
+}
+
+TEST_F(JourneyServicesTest, CustomLessonsWithoutAnyShowTheirNotice) {
+    UserDataManager::instance().selectedCategoryID = "CUSTOM";
+    ASSERT_TRUE(harness->loadScene("Scene_LearningJourney"));
+    ASSERT_TRUE(driveUntil([&] { return flow() && flow()->currentState() == States::LessonSelect; }));
+    ASSERT_TRUE(driveUntil([&] {
+        return model().lessonDownloadBlocker->headerText->text() == DataDefsManager::instance().text("LJNoCustomLessons");
+    }));
+    EXPECT_TRUE(model().lessonDownloadBlocker->gameObject()->activeSelf());
+    EXPECT_EQ(server->recorder().requestsTo(path(Service::Content, "get-user-custom-lessons")).size(), 1u);
+    EXPECT_TRUE(tilesUnder(model().lessonSelectContents.get()).empty());
+}
+
+TEST_F(JourneyServicesTest, CustomLessonsOfflineAndFailedShowTheirTexts) {
+    struct Case {
+        Fault fault;
+        const char* header;
+    };
+    for (const Case& c : {Case{Fault::empty(), "offlineHeader"}, Case{Fault::error(500), "errorGenericHeader"}}) {
+        UserDataManager::instance().selectedCategoryID = "CUSTOM";
+        server->faults().setNext(path(Service::Content, "get-user-custom-lessons"), c.fault);
+        ASSERT_TRUE(harness->loadScene("Scene_LearningJourney"));
+        ASSERT_TRUE(driveUntil([&] {
+            return flow() && flow()->currentState() == States::LessonSelect &&
+                   model().lessonDownloadBlocker->headerText->text() == DataDefsManager::instance().text(c.header);
+        })) << c.header;
+    }
+}
+
+}  // namespace
+}  // namespace journeytest

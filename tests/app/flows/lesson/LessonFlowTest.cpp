@@ -1,0 +1,223 @@
+// "Scene_Lesson" from Initialize to the results and out again, against the local server.
+
+#include <set>
+
+#include "app/flows/journey/JourneyTemplates.h"
+#include "app/flows/journey/WordCarouselItemComponent.h"
+#include "app/flows/lesson/FSMLessonStateTransitions.h"
+#include "app/flows/lesson/ReportIssueComponent.h"
+#include "app/flows/lesson/ResultsAreaComponent.h"
+#include "app/flows/lesson/LessonTipAreaComponent.h"
+#include "app/ui/PopUpDialogControllers.h"
+#include "engine/ui/Text.h"
+#include "tests/app/flows/lesson/LessonFlowFixture.h"
+
+using namespace lessontest;
+using quorvia::server::Service;
+
+namespace {
+
+std::shared_ptr<UserLessonDataModel> lessonRecord() {
+    auto journey = UserDataManager::instance().currentJourney();
+    if (!journey || !journey->categories.contains(category)) return nullptr;
+    for (const auto& record : journey->categories.find(category)->second->completedLessons) {
+        if (record->lessonID == lessonID) return record;
+    }
+    return nullptr;
+}
+
+std::string text(const engine::Ref<engine::Text>& label) { return label ? label->text() : "<none>"; }
+
+}  // namespace
+
+TEST_F(LessonFlowTest, ThePlanGivesEveryWordEveryChallengeOfTheLessonLevelByLevel) {
+    loadLesson();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
+    const std::set<std::string> level0{"CHALLENGE_1", "CHALLENGE_3", "CHALLENGE_2", "CHALLENGE_16"};
+    const std::set<std::string> level1{"CHALLENGE_4", "CHALLENGE_13"};
+    ASSERT_EQ(model().lessonProgress.size(), 6u);
+    for (const auto& [wordID, record] : model().lessonProgress) {
+        ASSERT_EQ(record->progress.size(), 6u) << wordID;
+        size_t index = 0;
+        for (const auto& [challengeID, done] : record->progress) {
+            EXPECT_TRUE((index < 4 ? level0 : level1).contains(challengeID)) << wordID << " " << challengeID;
+            ++index;
+        }
+    }
+    EXPECT_EQ(model().totalChallengeCount, 36);
+    EXPECT_EQ(model().challengeTracking.size(), 9u);
+    EXPECT_EQ(model().completedChallengeCount, 0);
+}
+
+TEST_F(LessonFlowTest, ALessonPlayedRightToItsEndIsSavedTrackedAndLeft) {
+    loadLesson();
+    const Played played = playLesson();
+    ASSERT_EQ(state(), FSMLessonStates::Results);
+    EXPECT_EQ(played.flashCards, 6);
+    EXPECT_EQ(played.motivations, 1);
+    EXPECT_EQ(model().completedChallengeCount, played.answered);
+    harness->step(5);
+
+    auto& results = *model().resultsAreaComponent;
+    EXPECT_EQ(text(results.headerText), DataDefsManager::instance().text("LResultsLessonComplete"));
+    EXPECT_EQ(text(results.wordsLearnedText), "6");
+    EXPECT_EQ(text(results.scorePoints), std::to_string(model().selectedLessonData->xpReward));
+    ASSERT_EQ(results.accuracyStars.size(), 5u);
+
+    auto record = lessonRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isComplete);
+    EXPECT_EQ(record->accuracy, 100);
+    ASSERT_TRUE(driveUntil([] {
+        return !server->recorder().requestsTo(path(Service::App, "trackuserlessonchallengeresult")).empty();
+    }));
+    const auto tracked = lastTo(path(Service::App, "trackuserlessonchallengeresult"));
+    EXPECT_NE(value(tracked, "lessonID"), "<absent>");
+
+    results.onContinue();
+    EXPECT_FALSE(UserDataManager::instance().selectedLessonID.has_value());
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+}
+
+TEST_F(LessonFlowTest, AWrongAnswerKeepsTheChallengePendingAndBreaksTheRun) {
+    loadLesson();
+    // Right, right, then one wrong answer: the run starts again.
+    playLesson([] { return model().consecutiveChallengeCount == 0 && model().completedChallengeCount == 2; },
+               [](int32_t index) { return index != 2; });
+    ASSERT_TRUE(stepUntil([] { return model().completedChallengeCount == 2 && state() == FSMLessonStates::PreChallenge; }));
+    EXPECT_EQ(model().consecutiveChallengeCount, 0);
+    int32_t pending = 0;
+    for (const auto& [wordID, record] : model().lessonProgress) {
+        for (const auto& [id, done] : record->progress) pending += done ? 0 : 1;
+    }
+    EXPECT_EQ(pending, 34);
+}
+
+TEST_F(LessonFlowTest, TheQuitPopUpCancelsOrLeavesWithoutSaving) {
+    loadLesson();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
+    harness->step(10);
+    harness->pressKey(engine::KeyCode::Escape);
+    auto& popUp = *model().quitPopUp;
+    ASSERT_TRUE(popUp.gameObject()->activeSelf());
+    EXPECT_EQ(text(popUp.uiHeaderText), DataDefsManager::instance().text("LQuitHeader"));
+    // The labels are swapped: the OK-reporting button says "Cancel" and only closes.
+    EXPECT_EQ(popup::labelOf(popUp.uiOKButton)->text(), DataDefsManager::instance().text("cancel"));
+    popUp.onOK();
+    EXPECT_FALSE(popUp.gameObject()->activeSelf());
+    harness->step(5);
+    EXPECT_EQ(state(), FSMLessonStates::PreChallenge);
+
+    harness->pressKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(popUp.gameObject()->activeSelf());
+    EXPECT_EQ(popup::labelOf(popUp.uiCancelButton)->text(), DataDefsManager::instance().text("ok"));
+    popUp.onCancel();
+    EXPECT_FALSE(UserDataManager::instance().selectedLessonID.has_value());
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+    auto record = lessonRecord();
+    EXPECT_TRUE(record == nullptr || !record->isComplete);
+}
+
+TEST_F(LessonFlowTest, TheBackKeyOnTheResultsLeavesAtOnce) {
+    loadLesson();
+    playLesson();
+    ASSERT_EQ(state(), FSMLessonStates::Results);
+    harness->step(3);
+    harness->pressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(model().quitPopUp->gameObject()->activeSelf());
+    EXPECT_FALSE(UserDataManager::instance().selectedLessonID.has_value());
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+}
+
+TEST_F(LessonFlowTest, AMissingLessonGoesBackToTheJourney) {
+    UserDataManager::instance().selectedLessonID = "NO_SUCH_LESSON";
+    ASSERT_TRUE(harness->loadScene("Scene_Lesson"));
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+}
+
+TEST_F(LessonFlowTest, Screenshots) {
+    auto lesson = LanguageDataManager::instance().getLessonByID(category, lessonID, false);
+    auto culture = std::make_shared<LessonTipDataModel>();
+    culture->type = "C";
+    culture->header = "Le goûter";
+    culture->body = "In France, children often have a snack called le goûter at about four o'clock: bread with "
+                    "chocolate, a piece of fruit or a yoghurt.";
+    culture->footer = "Bon appétit !";
+    lesson->tips = {culture};
+    loadLesson();
+    const std::string folder = ::testing::TempDir() + "lesson-screens/";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
+    harness->step(40);
+    EXPECT_TRUE(harness->screenshot(folder + "flashcard.png"));
+    ASSERT_TRUE(enterChallenge(true));
+    harness->step(40);
+    EXPECT_TRUE(harness->screenshot(folder + "challenge.png"));
+
+    ASSERT_TRUE(harness->click("Canvas/Header/ReportButton"));
+    harness->step(5);
+    EXPECT_TRUE(harness->screenshot(folder + "report.png"));
+    harness->find("Canvas/ReportIssuePanel")->getComponent<ReportIssueComponent>()->onHide();
+
+    challenge()->onAnswer(LessonChallengeAnswerEvent({rightAnswer()}, 0, 1));
+    challenge()->onChallengeEnd();
+    ASSERT_TRUE(stepUntil([] { return model().tipAreaComponent->tipData() != nullptr; }));
+    harness->step(40);
+    EXPECT_TRUE(harness->screenshot(folder + "tip-front.png"));
+    harness->stepSeconds(3.5);
+    EXPECT_TRUE(harness->screenshot(folder + "tip-reverse.png"));
+    model().tipAreaComponent->onContinue();
+
+    playLesson([] { return model().motivationContainer->activeSelf(); }, nullptr, 30);
+    harness->step(30);
+    EXPECT_TRUE(harness->screenshot(folder + "motivation.png"));
+    playLesson(nullptr, nullptr, 30);
+    harness->step(60);
+    EXPECT_TRUE(harness->screenshot(folder + "results.png"));
+    harness->pressKey(engine::KeyCode::Escape);
+}
+
+TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWhenItsTemplateIsThere) {
+    registerJourneyTemplates();
+    loadLesson();
+    ASSERT_TRUE(stepUntil([] {
+        auto& area = model().flashcardAreaComponent;
+        return state() == FSMLessonStates::PreChallenge && area->newWordHeader->activeSelf();
+    }));
+    harness->step(30);
+    auto& area = *model().flashcardAreaComponent;
+    ASSERT_TRUE(area.flashCard);
+    ASSERT_NE(area.flashCard->wordData, nullptr);
+    EXPECT_EQ(area.flashCard->wordData, controller().lessonWord(area.flashCard->wordData->wordID));
+    EXPECT_FALSE(area.flashCardTargetText->gameObject()->activeSelf());
+    const std::string folder = ::testing::TempDir() + "lesson-screens/";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(harness->screenshot(folder + "flashcard-wordcard.png"));
+    area.onContinue();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::InChallenge; }));
+}
+
+TEST_F(LessonFlowTest, ExitingLoadsTheSceneOfTheWayOutAndForgetsACustomLesson) {
+    EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::Profile), "Scene_Leaderboard");
+    EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::Tasks), "Scene_Homework");
+    EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::GameEngine), "Scene_LearningJourney");
+
+    auto& users = UserDataManager::instance();
+    FSMLessonController flow;
+    users.selectedCategoryID = "CUSTOM";
+    users.selectedLessonID = "MY_LESSON";
+    users.selectedLessonIsCustom = true;
+    flow.model().selectedExit = FSMLessonModel::lessonExits::Profile;
+    FSMLessonStateExiting(&flow, FSMLessonStates::Outro).start();
+    EXPECT_FALSE(users.selectedCategoryID.has_value());
+    EXPECT_FALSE(users.selectedLessonID.has_value());
+    EXPECT_FALSE(users.selectedLessonIsCustom);
+    EXPECT_EQ(flow.model().selectedExit, FSMLessonModel::lessonExits::LearningJourney);
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+
+    users.returnToLanguageSelect = false;
+    flow.model().selectedExit = FSMLessonModel::lessonExits::LanguageSelect;
+    FSMLessonStateExiting(&flow, FSMLessonStates::Outro).start();
+    EXPECT_TRUE(users.returnToLanguageSelect);
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LanguageSelect"; }));
+}

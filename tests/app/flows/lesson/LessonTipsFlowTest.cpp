@@ -1,0 +1,154 @@
+// Tips in a running lesson: the tips screen over a challenge, a tip that becomes due after the
+// challenges of its words, and the issue report of the challenge screen.
+
+#include <set>
+
+#include "app/data/UserDownloadComponent.h"
+#include "app/flows/lesson/LessonTipAreaComponent.h"
+#include "app/flows/lesson/ReportIssueComponent.h"
+#include "app/ui/ScreenControllerComponent.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "tests/app/flows/lesson/LessonFlowFixture.h"
+
+using namespace lessontest;
+using quorvia::server::Service;
+
+namespace {
+
+std::shared_ptr<LessonTipDataModel> tip(const std::string& header, std::optional<std::vector<std::string>> showAfter,
+                                        std::optional<std::string> audio = std::nullopt) {
+    auto made = std::make_shared<LessonTipDataModel>();
+    made->type = "C";
+    made->header = header;
+    made->body = "About " + header;
+    made->showAfter = std::move(showAfter);
+    made->tipAudio = std::move(audio);
+    return made;
+}
+
+std::shared_ptr<LessonDataModel> sampleLesson() {
+    return LanguageDataManager::instance().getLessonByID(category, lessonID, false);
+}
+
+engine::RectTransform* tipsScreen() {
+    auto& model = engine::GameObject::findObjectOfType<FSMLessonComponent>()->controller().model();
+    return model.screenController->Screens[FSMLessonModel::tipsListScreen].get();
+}
+
+LessonTipAreaComponent* topCard() {
+    auto* screen = tipsScreen();
+    for (int32_t i = screen->childCount() - 1; i >= 0; --i) {
+        auto* card = screen->getChild(i)->gameObject()->getComponent<LessonTipAreaComponent>();
+        if (card && !card->gameObject()->isDestroyed()) return card;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(LessonFlowTest, TheTipsScreenStacksTheLessonsTipsAndClosesAfterTheLast) {
+    auto lesson = sampleLesson();
+    ASSERT_NE(lesson, nullptr);
+    lesson->tips = {tip("One", std::vector<std::string>{"NOBODY"}), tip("Two", std::vector<std::string>{"NOBODY"}, "FRE_tea"),
+                    tip("Three", std::vector<std::string>{"NOBODY"})};
+    loadLesson();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
+
+    controller().onGoToTips();
+    ASSERT_TRUE(controller().showingTips());
+    ASSERT_EQ(tipsScreen()->childCount(), 3);
+    std::vector<std::string> counters;
+    std::vector<bool> audio;
+    for (auto* child : tipsScreen()->children()) {
+        auto* card = child->gameObject()->getComponent<LessonTipAreaComponent>();
+        counters.push_back(card->tipCountText->text());
+        audio.push_back(card->audioButton->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(counters, (std::vector<std::string>{"3/3", "2/3", "1/3"}));
+    EXPECT_EQ(audio, (std::vector<bool>{false, true, false}));
+
+    topCard()->onContinue();
+    harness->step(2);
+    EXPECT_EQ(tipsScreen()->childCount(), 2);
+    EXPECT_TRUE(controller().showingTips());
+    // The tips button closes the screen while it is open.
+    controller().onGoToTips();
+    EXPECT_FALSE(controller().showingTips());
+    harness->step(2);
+    EXPECT_EQ(tipsScreen()->childCount(), 0);
+
+    controller().onGoToTips();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(topCard(), nullptr);
+        topCard()->onContinue();
+        harness->step(2);
+    }
+    EXPECT_FALSE(controller().showingTips());
+    EXPECT_EQ(tipsScreen()->childCount(), 0);
+}
+
+TEST_F(LessonFlowTest, ATipIsDueOnceEveryWordItNamesHasHadAChallenge) {
+    auto lesson = sampleLesson();
+    ASSERT_NE(lesson, nullptr);
+    lesson->tips = {tip("Later", std::vector<std::string>{"FRE_coffee", "FRE_tea"}), tip("Soon", std::nullopt)};
+    loadLesson();
+
+    // The tip with no words is due after the first challenge, whatever the answer.
+    playLesson([] { return state() == FSMLessonStates::PostChallenge; }, [](int32_t) { return false; });
+    ASSERT_TRUE(stepUntil([] { return model().tipAreaComponent->tipData() != nullptr; }));
+    auto* card = model().tipAreaComponent.get();
+    EXPECT_EQ(card->tipData()->header.value_or(""), "Soon");
+    ASSERT_EQ(model().tipsToShow.size(), 2u);
+    // Its continue waits until the card has been turned (it turns by itself after 3 seconds).
+    auto* go = card->goButtonText->gameObject()->getComponentInParent<engine::Button>();
+    ASSERT_NE(go, nullptr);
+    harness->step(3);
+    EXPECT_FALSE(go->interactable);
+    harness->stepSeconds(3.5);
+    EXPECT_EQ(card->currentSide(), LessonTipAreaComponent::TipFlipSides::Reverse);
+    EXPECT_TRUE(go->interactable);
+    card->onContinue();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
+    ASSERT_EQ(model().tipsToShow.size(), 1u);
+
+    // The other waits for a challenge of each of its two words.
+    std::set<std::string> played;
+    const auto& remaining = model().tipsToShow.front()->showAfter;
+    playLesson([&] {
+        if (state() == FSMLessonStates::InChallenge) played.insert(model().currentWordData->wordID);
+        return state() == FSMLessonStates::PostChallenge && played.contains("FRE_coffee") && played.contains("FRE_tea");
+    });
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PostChallenge; }));
+    harness->step(3);
+    EXPECT_TRUE(remaining->empty());
+    EXPECT_EQ(model().tipAreaComponent->tipData()->header.value_or(""), "Later");
+}
+
+TEST_F(LessonFlowTest, AnIssueReportCarriesTheChallengeAndTheCategorysContentSets) {
+    LanguageDataManager::instance().getCategoryByID(category, false)->contentSets = {"MFL", "KS3"};
+    loadLesson();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
+    ASSERT_TRUE(enterChallenge(false));
+
+    auto* panel = engine::GameObject::createRect("ReportPanel");
+    auto* report = panel->addComponent<ReportIssueComponent>();
+    auto* field = engine::GameObject::createRect("Input", panel->transform())->addComponent<engine::InputField>();
+    report->input = field;
+    report->onShow();
+    report->onSend();  // nothing typed: nothing sent
+    field->setText("The picture is wrong");
+    report->onSend();
+
+    ASSERT_TRUE(driveUntil([] { return !server->recorder().requestsTo(path(Service::App, "reportissue")).empty(); }));
+    const auto sent = lastTo(path(Service::App, "reportissue"));
+    EXPECT_EQ(server->recorder().requestsTo(path(Service::App, "reportissue")).size(), 1u);
+    EXPECT_EQ(value(sent, "issueID"), "The picture is wrong");
+    EXPECT_EQ(value(sent, "contentSets"), "MFL,KS3");
+    EXPECT_EQ(value(sent, "lessonID"), lessonID);
+    EXPECT_EQ(value(sent, "challengeID"), model().selectedChallengeID);
+    EXPECT_EQ(value(sent, "categoryID"), category);
+    ASSERT_TRUE(driveUntil([&] { return !panel->activeSelf(); }));
+    EXPECT_EQ(field->text(), "");
+}

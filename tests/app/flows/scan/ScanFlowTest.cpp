@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/Graphics.h"
+#include "server/ContentPack.h"
+#include "server/ScanDictionary.h"
+#include "tests/app/flows/scan/ScanFlowFixture.h"
+
+namespace scantest {
+namespace {
+
+using quorvia::server::Fault;
+
+std::string headerOf(const quorvia::server::ReceivedRequest& request, const std::string& name) {
+    return request.headers.valueOr(name, "<absent>");
+}
+
+std::filesystem::path packDir() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+           "server" / "content";
+}
+
+TEST_F(ScanFlowTest, WalksFromTheVersionCheckThroughCaptureAndAnalysisToTheResults) {
+    openToCapture();
+    EXPECT_EQ(flow()->controller().model().scanObjectVersion, "v3");
+    EXPECT_EQ(value(lastTo(scanPath("version")), "bundleVersion"), "6.10.5");
+    EXPECT_TRUE(harness->logContains("GRANTED => True"));
+    EXPECT_TRUE(visible("Canvas/ScanObjectCamera"));
+    EXPECT_FALSE(visible("Canvas/BlockerScreen"));
+    EXPECT_TRUE(UserDataManager::instance().isTutorialComplete("scanCompleteTutorial"));
+
+    const auto screen = engine::Graphics::captureFrame();
+    ASSERT_TRUE(screen);
+    pressShutter();
+    ASSERT_TRUE(reach(States::Analyzing));
+    harness->step(3);
+    const auto& model = flow()->controller().model();
+    ASSERT_TRUE(model.capturedPhoto);
+    // Exactly what the crop window framed: 540 pixels square from its lower-left corner.
+    EXPECT_EQ(model.capturedPhoto->width(), 540);
+    EXPECT_EQ(model.capturedPhoto->height(), 540);
+    const engine::Vector3 corner = harness->find("Canvas/CropWindow")->transform()->position();
+    for (const auto& [x, y] : {std::pair{0, 0}, {270, 270}, {539, 539}, {3, 530}, {500, 40}}) {
+        const engine::Color expected = screen->getPixel(static_cast<int32_t>(corner.x) + x, static_cast<int32_t>(corner.y) + y);
+        const engine::Color pixel = model.capturedPhoto->getPixel(x, y);
+        EXPECT_NEAR(pixel.r, expected.r, 0.02f) << x << "," << y;
+        EXPECT_NEAR(pixel.b, expected.b, 0.02f) << x << "," << y;
+    }
+    EXPECT_TRUE(visible("Canvas/AnalyzingInfo/AnalyzingPanel"));
+    EXPECT_EQ(textAt("Canvas/AnalyzingInfo/AnalyzingPanel/StateText"), "Analyzing object...");
+
+    ASSERT_TRUE(reach(States::Results));
+    harness->step(3);
+    const auto analysis = lastTo(scanPath("analysev3"));
+    EXPECT_EQ(names(analysis), (std::vector<std::string>{"pindletsObjectScan", "sourceLanguageCode",
+                                                         "targetLanguageCode", "sessionID", "sessionKey"}));
+    EXPECT_EQ(value(analysis, "sourceLanguageCode"), "ENG");
+    EXPECT_EQ(value(analysis, "targetLanguageCode"), "fr");
+    const auto* photo = analysis.form.file("pindletsObjectScan");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->contentType, "image/jpeg");
+    EXPECT_EQ(photo->fileName.value_or("").rfind("pindletsObjectScan-", 0), 0u);
+    const auto sent = engine::Texture::decode(photo->value);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->width(), 540);
+
+    const quorvia::server::ContentPack pack(packDir());
+    const auto expected = quorvia::server::ScanDictionary(pack).recognise(photo->value, "ENG", "fr");
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(visible("Canvas/ResultsPanel"));
+    EXPECT_EQ(textAt("Canvas/ResultsPanel/SourceRow/Word"), expected->sourceText);
+    EXPECT_EQ(textAt("Canvas/ResultsPanel/TargetRow/Word"), expected->translatedText);
+
+    // Both words are spoken; the target's button shows once its clip has come.
+    ASSERT_TRUE(driveUntil([&] { return visible("Canvas/ResultsPanel/TargetRow/AudioButton"); }));
+    const auto audio = server->recorder().requestsTo(scanPath("audio"));
+    ASSERT_EQ(audio.size(), 2u);
+    EXPECT_EQ(headerOf(audio.back(), "X-Session-ID"), ana.sessionID);
+    EXPECT_EQ(headerOf(audio.back(), "X-Session-Key"), ana.sessionKey);
+    std::vector<std::string> spoken;
+    for (const auto& request : audio) spoken.push_back(value(request, "pindletsTranslatedText"));
+    EXPECT_THAT(spoken, ::testing::UnorderedElementsAre(expected->sourceText, expected->translatedText));
+    auto* target = harness->findComponent<engine::AudioSource>("Canvas/ResultsPanel/TargetRow/AudioButton");
+    ASSERT_TRUE(target && target->clip());
+    EXPECT_GT(target->clip()->length(), 0.0f);
+
+    EXPECT_TRUE(driveUntilReceived(1));
+    EXPECT_FALSE(server->recorder().requestsTo(path(clienttest::Service::App, "trackuseractivity")).empty());
+}
+
+TEST_F(ScanFlowTest, AVersionTwoServiceGetsThePhotoAtOnceWithTranslationCodes) {
+    server->faults().setNext(scanPath("version"), Fault::error(200, R"({"version":"v2"})"));
+    openToCapture();
+    EXPECT_EQ(flow()->controller().model().scanObjectVersion, "v2");
+    pressShutter();
+    ASSERT_TRUE(reach(States::Analyzing));
+    ASSERT_TRUE(driveUntil([&] { return !server->recorder().requestsTo(scanPath("analysev2")).empty(); }));
+    const auto analysis = lastTo(scanPath("analysev2"));
+    EXPECT_EQ(value(analysis, "sourceLanguageCode"), "en");
+    EXPECT_EQ(value(analysis, "targetLanguageCode"), "fr");
+    EXPECT_TRUE(server->recorder().requestsTo(scanPath("analysev3")).empty());
+}
+
+TEST_F(ScanFlowTest, AFailedOrUnreadableVersionCheckFallsBackToVersionThree) {
+    for (const Fault& fault : {Fault::error(500, "down"), Fault::empty(), Fault::error(200, "<html>")}) {
+        server->faults().setNext(scanPath("version"), fault);
+        openToCapture();
+        EXPECT_EQ(flow()->controller().model().scanObjectVersion, "v3") << fault.body;
+    }
+}
+
+TEST_F(ScanFlowTest, ARefusedCameraLeadsOutOfTheSceneAfterTheDialog) {
+    engine::platform::Permissions::current().setGrantPolicyForTests([](const std::string&) { return false; });
+    openScene();
+    ASSERT_TRUE(driveUntil([&] { return visible("Canvas/AndroidPermissionDialog"); }));
+    EXPECT_TRUE(harness->logContains("GRANTED => False"));
+    EXPECT_EQ(textAt("Canvas/AndroidPermissionDialog/PopUpDialog/Header"), "Translate Object");
+    EXPECT_TRUE(inState(States::Initialize));
+    EXPECT_TRUE(visible("Canvas/BlockerScreen"));
+    pressPopUp("AndroidPermissionDialog");
+    ASSERT_TRUE(driveUntil([] {
+        auto* scene = engine::SceneManager::activeScene();
+        return scene && scene->name() == "Scene_MainMenu";
+    }));
+}
+
+TEST_F(ScanFlowTest, NoReplyWithinTheTimeOutShowsTheErrorAndItsButtonStartsOver) {
+    openToCapture();
+    server->faults().setNext(scanPath("analysev3"), Fault::stall());
+    pressShutter();
+    ASSERT_TRUE(reach(States::Analyzing));
+    ASSERT_TRUE(server->faults().waitUntilHeld(scanPath("analysev3"), 1, std::chrono::seconds(10)) ||
+                driveUntil([&] { return !server->recorder().requestsTo(scanPath("analysev3")).empty(); }));
+    harness->stepSeconds(39, 0.25);
+    EXPECT_FALSE(visible("Canvas/ErrorPopUp"));
+    harness->stepSeconds(1.5, 0.25);
+    EXPECT_TRUE(visible("Canvas/ErrorPopUp"));
+    EXPECT_EQ(textAt("Canvas/ErrorPopUp/PopUpDialog/Header"), "Oops...");
+    EXPECT_TRUE(inState(States::Analyzing));
+    // A reply that comes after the time-out changes nothing.
+    settle();
+    EXPECT_TRUE(inState(States::Analyzing));
+    pressPopUp("ErrorPopUp");
+    ASSERT_TRUE(reach(States::Capture));
+    EXPECT_FALSE(visible("Canvas/ErrorPopUp"));
+    EXPECT_FALSE(flow()->controller().model().capturedPhoto);
+}
+
+TEST_F(ScanFlowTest, AnAnalysisThatFailsOrDoesNotParseShowsTheErrorPopUp) {
+    for (const Fault& fault : {Fault::error(200, "{not json"), Fault::error(500, "down"), Fault::empty(),
+                               Fault::error(200, R"({"sourceText":"cup","translatedText":""})")}) {
+        openToCapture();
+        server->faults().setNext(scanPath("analysev3"), fault);
+        pressShutter();
+        ASSERT_TRUE(driveUntil([&] { return visible("Canvas/ErrorPopUp"); })) << fault.body;
+        EXPECT_TRUE(inState(States::Analyzing)) << fault.body;
+        pressPopUp("ErrorPopUp");
+        ASSERT_TRUE(reach(States::Capture)) << fault.body;
+    }
+}
+
+TEST_F(ScanFlowTest, BackDuringTheAnalysisStartsOverAndALateReplyIsNotShown) {
+    openToCapture();
+    server->faults().setNext(scanPath("analysev3"), Fault::stall());
+    pressShutter();
+    ASSERT_TRUE(reach(States::Analyzing));
+    ASSERT_TRUE(server->faults().waitUntilHeld(scanPath("analysev3"), 1, std::chrono::seconds(10)) ||
+                driveUntil([&] { return !server->recorder().requestsTo(scanPath("analysev3")).empty(); }));
+    ASSERT_TRUE(harness->click("Canvas/TopBar/BackButton"));
+    ASSERT_TRUE(reach(States::Capture));
+    settle();
+    harness->step(5);
+    EXPECT_TRUE(inState(States::Capture));
+    EXPECT_FALSE(visible("Canvas/ResultsPanel"));
+    EXPECT_FALSE(visible("Canvas/ErrorPopUp"));
+}
+
+TEST_F(ScanFlowTest, WithoutAJourneyLanguageThePanelWaitsForAPick) {
+    UserDataManager::instance().userData()->userProfile->selectedLanguage->learningJourneyLanguage->languageID =
+        std::nullopt;
+    openScene();
+    ASSERT_TRUE(reach(States::Initialize));
+    harness->stepSeconds(2);
+    EXPECT_TRUE(inState(States::Initialize));
+    EXPECT_TRUE(visible("Canvas/LanguagePanel"));
+    EXPECT_FALSE(visible("Canvas/LanguagePanel/LanguageSelectArea/Panel/CloseButton"));
+    auto* content = harness->find("Canvas/LanguagePanel/LanguageSelectArea/LanguageContainer/LanguageSelectContent");
+    ASSERT_NE(content, nullptr);
+    // French and German offer the scan; Arabic does not.
+    ASSERT_EQ(content->transform()->childCount(), 2);
+    auto* german = content->transform()->getChild(1)->gameObject()->getComponent<ScanObjectLanguageOptionComponent>();
+    ASSERT_TRUE(german && german->title);
+    EXPECT_EQ(german->title->text(), "German");
+    german->selectButton->onClick.invoke();
+    ASSERT_TRUE(reach(States::Capture));
+    EXPECT_EQ(flow()->controller().model().selectedLanguage->languageID.value_or(""), "ENG_GER");
+}
+
+TEST_F(ScanFlowTest, TheOfflinePopUpActsAsBack) {
+    server->faults().setNext(std::string(quorvia::server::pingPath), Fault::error(500));
+    openScene();
+    ASSERT_TRUE(driveUntil([&] { return visible("Canvas/OfflinePopUp"); }));
+    EXPECT_EQ(textAt("Canvas/OfflinePopUp/PopUpDialog/Header"), "You're offline");
+    pressPopUp("OfflinePopUp");
+    ASSERT_TRUE(driveUntil([] {
+        auto* scene = engine::SceneManager::activeScene();
+        return scene && scene->name() == "Scene_MainMenu";
+    }));
+}
+
+}  // namespace
+}  // namespace scantest

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/data/UserDataManager.h"
+#include "app/flows/social/AudioSettings.h"
+#include "app/flows/social/DeleteAccountComponent.h"
+#include "app/flows/social/JoinClassComponent.h"
+#include "app/flows/social/SettingsPanelComponent.h"
+#include "app/flows/social/SignOutButton.h"
+#include "app/flows/social/SocialText.h"
+#include "app/flows/social/SocialWidgets.h"
+#include "app/ui/SmallToggles.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "tests/app/flows/social/SocialTestFixture.h"
+
+namespace socialtest {
+namespace {
+
+class SettingsScreen : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        UserDataManager& store = UserDataManager::instance();
+        // A stored learner, as after a login.
+        store.setUserData(store.userData());
+        engine::platform::Browser::setLauncherForTests([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.back());
+            return true;
+        });
+    }
+    void TearDown() override {
+        engine::platform::Browser::setLauncherForTests(nullptr);
+        SocialTest::TearDown();
+    }
+
+    SettingsPanelComponent* open() {
+        harness->loadScene("Scene_Settings");
+        harness->step(2);
+        return engine::GameObject::findObjectOfType<SettingsPanelComponent>();
+    }
+    static bool shown(engine::InputField* field, const std::string& icon) {
+        return field->transform()->find(icon)->gameObject()->activeSelf();
+    }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(SettingsScreen, ShowsTheAccountAndFlipsItsLabels) {
+    struct Case {
+        std::optional<std::string> facebookID;
+        std::optional<bool> student;
+        const char* label;
+    } cases[] = {{"fb-1", std::nullopt, "settingsFBLabel"}, {std::nullopt, true, "settingsUsernameLabel"},
+                 {std::nullopt, std::nullopt, "settingsEmailLabel"}};
+    for (const auto& c : cases) {
+        profile().facebookID = c.facebookID;
+        profile().isStudent = c.student;
+        SettingsPanelComponent* panel = open();
+        EXPECT_EQ(panel->emailLabel->text(), social::text(c.label));
+        EXPECT_EQ(panel->emailText->text(), ana.id);
+        EXPECT_EQ(panel->nameText->text(), "Ana");
+    }
+    profile().isStudent = true;
+    SettingsPanelComponent* panel = open();
+    panel->onSourceTranslate();
+    EXPECT_EQ(panel->accountLabel->text(), social::text("leaderboardAccountUnlocalised"));
+    panel->onSourceTranslate();
+    EXPECT_EQ(panel->accountLabel->text(), social::text("leaderboardAccount"));
+    // A student never sees the delete button.
+    EXPECT_FALSE(panel->deleteAccountButtonObj->activeSelf());
+}
+
+TEST_F(SettingsScreen, ExitsGoWhereTheirButtonsSay) {
+    UserDataManager& store = UserDataManager::instance();
+    store.returnToLanguageSelect = true;
+    SettingsPanelComponent* panel = open();
+    EXPECT_FALSE(panel->footerBarComponent->gameObject()->activeSelf());
+    panel->onBack();
+    harness->step();
+    EXPECT_EQ(sceneName(), "Scene_MainMenu");
+    EXPECT_FALSE(store.returnToLanguageSelect);
+    open()->onBack();
+    harness->step();
+    EXPECT_EQ(sceneName(), "Scene_LearningJourney");
+
+    store.backToSourceSelect = true;
+    open()->onChangeMyLanguage();
+    harness->step();
+    EXPECT_EQ(sceneName(), "Scene_LanguageSelect");
+    EXPECT_FALSE(store.backToSourceSelect);
+
+    panel = open();
+    panel->footerBarComponent->footerBarOptionComponents[3]->onSelect();
+    harness->step();
+    EXPECT_EQ(sceneName(), "Scene_MainMenu");
+
+    open()->onRedownloadLanguages();
+    harness->step();
+    EXPECT_EQ(sceneName(), "Scene_SourceSelect");
+
+    open()->onContact();
+    open()->onHelp();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], social::websiteAddress() + "/contact-us/?referrer=AppSettingsContact");
+    EXPECT_EQ(opened[1], social::websiteAddress() + "/faqs/");
+}
+
+TEST_F(SettingsScreen, JoiningAClassChecksTheFieldsAndRestartsTheApp) {
+    SettingsPanelComponent* panel = open();
+    panel->onJoinClass();
+    JoinClassComponent* form = panel->joinClassComponent.get();
+    ASSERT_TRUE(form->gameObject()->activeSelf());
+    EXPECT_EQ(form->firstNameField->text(), "Ana");
+    form->firstNameField->setText("");
+    form->onJoin();
+    for (auto* field : {form->codeField.get(), form->firstNameField.get(), form->lastNameField.get()}) {
+        EXPECT_TRUE(shown(field, "InvalidIcon"));
+        EXPECT_FALSE(shown(field, "ValidIcon"));
+    }
+
+    const std::string join = path(Service::App, "joinclass");
+    form->codeField->setText("NOPE");
+    form->firstNameField->setText("Ana");
+    form->lastNameField->setText("  ");
+    form->onJoin();
+    ASSERT_TRUE(driveUntilReceived(join));
+    ASSERT_TRUE(driveUntil([&] { return shown(form->codeField.get(), "InvalidIcon"); }));
+    EXPECT_TRUE(shown(form->lastNameField.get(), "ValidIcon"));
+    EXPECT_EQ(value(lastTo(join), "lastName"), "  ");
+    EXPECT_FALSE(profile().isStudent.value_or(false));
+
+    form->codeField->setText("QV-DEMO");
+    form->onJoin();
+    JoinClassSuccessComponent* success = panel->joinClassSuccessComponent.get();
+    ASSERT_TRUE(driveUntil([&] { return success->gameObject()->activeSelf(); }));
+    EXPECT_EQ(success->headerText->text(), social::text("joinClassSuccessHeaderPrefix") + " Year 7 French" +
+                                               social::text("joinClassSuccessHeaderSuffix"));
+    EXPECT_TRUE(profile().isStudent.value_or(false));
+    EXPECT_EQ(profile().contentSetsAssigned, std::vector<std::string>{"MFL"});
+    success->onGo();
+    harness->step();
+    EXPECT_EQ(sceneName(), "Scene_SourceSelect");
+}
+
+TEST_F(SettingsScreen, AReopenedFormIsEmptyApartFromTheFirstName) {
+    SettingsPanelComponent* panel = open();
+    panel->onJoinClass();
+    JoinClassComponent* form = panel->joinClassComponent.get();
+    form->codeField->setText("X");
+    form->lastNameField->setText("Y");
+    form->onJoin();
+    panel->onHideJoinClass();
+    EXPECT_FALSE(form->gameObject()->activeSelf());
+    panel->onJoinClass();
+    EXPECT_EQ(form->codeField->text(), "");
+    EXPECT_EQ(form->lastNameField->text(), "");
+    EXPECT_EQ(form->firstNameField->text(), "Ana");
+    EXPECT_FALSE(shown(form->codeField.get(), "InvalidIcon"));
+    EXPECT_FALSE(shown(form->codeField.get(), "ValidIcon"));
+}
+
+TEST_F(SettingsScreen, AudioSwitchesFollowAndSaveTheProfile) {
+    profile().audioMusic = false;
+    UserDataManager::instance().setUserData(UserDataManager::instance().userData());
+    open();
+    auto* audio = engine::GameObject::findObjectOfType<AudioSettings>();
+    harness->step();
+    EXPECT_FALSE(audio->musicSlider->state);
+    EXPECT_TRUE(audio->sfxSlider->state);
+    audio->musicSlider->getComponent<engine::Button>()->press();
+    EXPECT_TRUE(audio->musicSlider->state);
+    EXPECT_TRUE(profile().audioMusic);
+    const std::string file = UserDataManager::instance().userFilePath();
+    EXPECT_NE(read(file).find("\"audioMusic\":true"), std::string::npos);
+    ASSERT_TRUE(driveUntilReceived(path(Service::App, "saveuserprofile")));
+    audio->musicSlider->getComponent<engine::Button>()->press();
+    EXPECT_FALSE(audio->musicSlider->state);
+    EXPECT_FALSE(profile().audioMusic);
+    audio->ToggleSFX();
+    EXPECT_FALSE(profile().audioSFX);
+}
+
+TEST_F(SettingsScreen, DeletionIsConfirmedMarkedShownAndCancelled) {
+    SettingsPanelComponent* panel = open();
+    EXPECT_EQ(panel->deleteAccountLabel->text(), social::text("deleteAccountHeader"));
+    panel->onDeleteAccount(true);
+    DeleteAccountComponent* deletion = panel->deleteAccountComponent.get();
+    ASSERT_TRUE(deletion->gameObject()->activeSelf());
+    deletion->onDelete();
+    auto& confirm = *deletion->confirmationPopUp;
+    EXPECT_EQ(confirm.uiBodyText->text(), social::text("deleteAccountConfirm"));
+    confirm.onCancel();
+    EXPECT_FALSE(confirm.gameObject()->activeSelf());
+    EXPECT_TRUE(server->recorder().requestsTo(path(Service::App, "requestdeleteaccount")).empty());
+
+    deletion->onDelete();
+    confirm.onOK();
+    ASSERT_TRUE(driveUntil([&] { return UserDataManager::instance().userWillBeDeleted(); }));
+    ASSERT_TRUE(driveUntil([&] {
+        auto* reloaded = engine::GameObject::findObjectOfType<SettingsPanelComponent>();
+        return reloaded && reloaded != panel && reloaded->deleteAccountExpiryDateObj->activeSelf();
+    }));
+    panel = engine::GameObject::findObjectOfType<SettingsPanelComponent>();
+    EXPECT_EQ(panel->deleteAccountLabel->text(), social::text("deleteAccountCancel"));
+    EXPECT_EQ(panel->deleteAccountExpiryText->text(),
+              social::text("deleteAccountDate") + " " +
+                  SettingsPanelComponent::formatDeletionDate(UserDataManager::instance().getUserDeletionDate()));
+
+    // While marked, the delete button opens the cancellation.
+    panel->onDeleteAccount(true);
+    EXPECT_FALSE(panel->deleteAccountComponent->gameObject()->activeSelf());
+    ASSERT_TRUE(panel->cancelDeleteConfirmationPopUp->gameObject()->activeSelf());
+    panel->cancelDeleteConfirmationPopUp->onOK();
+    ASSERT_TRUE(driveUntil([&] { return !UserDataManager::instance().userWillBeDeleted(); }));
+}
+
+TEST(DeletionDate, IsTheLocalDayMonthAndYear) {
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(SettingsPanelComponent::formatDeletionDate(1700000000), "14-11-2023");
+    EXPECT_EQ(SettingsPanelComponent::formatDeletionDate(0), "01-01-1970");
+    if (previous) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+TEST_F(SettingsScreen, SignOutAsksFirstAndCancelKeepsEverything) {
+    harness->loadScene("Scene_Homework");
+    auto* canvas = engine::GameObject::find("Canvas");
+    SignOutButton* button = social::makeSignOutButton(canvas->transform(), canvas->transform());
+    button->LogOut();
+    ASSERT_TRUE(button->optionsPopUpDialog->activeSelf());
+    engine::Transform* content = button->content->transform();
+    EXPECT_EQ(content->find("Header")->gameObject()->getComponent<engine::Text>()->text(),
+              social::text("NotificationsLogOutHeader"));
+    EXPECT_EQ(content->find("OKButton/Text")->gameObject()->getComponent<engine::Text>()->text(), social::text("cancel"));
+    EXPECT_EQ(content->find("CancelButton/Text")->gameObject()->getComponent<engine::Text>()->text(),
+              social::text("settingsSignOutLabel"));
+
+    const std::string file = UserDataManager::instance().userFilePath();
+    ASSERT_TRUE(exists(file));
+    content->find("OKButton")->gameObject()->getComponent<engine::Button>()->press();
+    EXPECT_FALSE(button->optionsPopUpDialog->activeSelf());
+    harness->step();
+    EXPECT_TRUE(exists(file));
+    EXPECT_EQ(sceneName(), "Scene_Homework");
+
+    button->LogOut();
+    content->find("CancelButton")->gameObject()->getComponent<engine::Button>()->press();
+    harness->step();
+    EXPECT_FALSE(exists(file));
+    EXPECT_EQ(sceneName(), "Scene_GameSettings");
+}
+
+}  // namespace
+}  // namespace socialtest

@@ -1,0 +1,386 @@
+// The login scene: the automatic login of a stored learner (and going offline), the screens'
+// checks of what was typed, the replies that the flow shows, and the way back.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "app/data/DataDefsManager.h"
+#include "app/data/LanguageDataManager.h"
+#include "app/data/UserDataManager.h"
+#include "app/flows/startup/FSMLoginComponent.h"
+#include "app/flows/startup/LoginInputFieldComponent.h"
+#include "app/ui/PopUpDialogControllers.h"
+#include "tests/app/flows/startup/StartupFlowFixture.h"
+
+namespace startuptest {
+namespace {
+
+std::atomic<int> learnerCount{0};
+
+struct StoredLearner {
+    std::string id, email, password;
+};
+
+class LoginFlow : public StartupFlowTest {
+protected:
+    static StoredLearner createLearner(const std::string& email = "") {
+        const std::string address =
+            email.empty() ? "learner" + std::to_string(++learnerCount) + "@example.com" : email;
+        const auto learner = server->learners().create(address, "secret-pass", {{"firstName", "Ana"}});
+        EXPECT_TRUE(learner.has_value());
+        return {learner ? learner->id : "", address, "secret-pass"};
+    }
+
+    // The learner as an earlier login on this device left it: the user file with a session.
+    static void storeOnDevice(const StoredLearner& learner) {
+        UserDataManager& user = UserDataManager::instance();
+        user.startSession();
+        const auto tokens = server->sessions().open(learner.id);
+        auto data = std::make_shared<UserDataModel>();
+        data->userProfile->userID = learner.id;
+        data->userProfile->firstName = "Stored";
+        data->userSession->sessionID = tokens.sessionID;
+        data->userSession->sessionKey = tokens.sessionKey;
+        user.setUserData(data);
+    }
+
+    bool openLogin() {
+        LanguageDataManager::instance().startSession();
+        UserDataManager::instance().startSession();
+        if (!harness->loadScene("Scene_Login")) return false;
+        harness->step(3);
+        return flow() != nullptr;
+    }
+
+    static FSMLoginComponent* flow() { return engine::GameObject::findObjectOfType<FSMLoginComponent>(); }
+    static bool active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+    static std::string errorBody() {
+        auto* popUp = flow()->errorDialog->getComponentInChildren<PopUpDialogControllerStandard>(true);
+        return popUp && popUp->uiBodyText ? popUp->uiBodyText->text() : "<none>";
+    }
+    static void type(const FSMLoginComponent::FieldRef& field, const std::string& text) { field->setText(text); }
+    static bool marked(const FSMLoginComponent::FieldRef& field) {
+        return field->getComponent<LoginInputFieldComponent>()->showsError();
+    }
+    bool driveUntilMainMenu() { return driveUntilSceneRequested("Scene_MainMenu"); }
+    bool driveUntilErrorShown() {
+        return driveUntil([] { return flow() && active(flow()->errorDialog); });
+    }
+    // Frames until `count` requests reached the endpoint, then a few more for their replies.
+    bool driveUntilSent(const std::string& to, size_t count = 1) {
+        const bool sent = driveUntil([&] { return requestsTo(to) >= count; });
+        harness->step(10);
+        return sent;
+    }
+};
+
+// ---- automatic login ----
+
+TEST_F(LoginFlow, AStoredLearnerIsLoggedInAgainWithoutAScreen) {
+    const StoredLearner learner = createLearner();
+    storeOnDevice(learner);
+    ASSERT_TRUE(openLogin());
+    ASSERT_TRUE(driveUntilMainMenu());
+    const auto sent = server->recorder().requestsTo(app("loginupdatev2"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].form.valueOr("username"), learner.id);
+    EXPECT_EQ(sent[0].form.valueOr("platform"), "android");
+    EXPECT_EQ(sent[0].form.valueOr("bundleVersion"), "6.10.5");
+    EXPECT_EQ(requestsTo(app("loginv2")), 0u);
+    EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName.value_or(""), "Ana");
+    EXPECT_FALSE(UserDataManager::instance().containsOfflineData());
+}
+
+TEST_F(LoginFlow, AnEmptyLoginUpdateReplyGoesOffline) {
+    storeOnDevice(createLearner());
+    server->faults().setNext(app("loginupdatev2"), Fault::empty());
+    ASSERT_TRUE(openLogin());
+    ASSERT_TRUE(driveUntilMainMenu());
+    EXPECT_TRUE(harness->logContains("Going Offline"));
+    EXPECT_TRUE(exists(UserDataManager::instance().offlineFlagFilePath()));
+    EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName.value_or(""), "Stored");
+}
+
+TEST_F(LoginFlow, AFailedLoginUpdateShowsTheScreens) {
+    storeOnDevice(createLearner());
+    auto english = std::make_shared<AppTextDataModel>();
+    english->sourceLanguage = "ENG";
+    LanguageDataManager::instance().setAppText(english);
+    server->faults().setNext(app("loginupdatev2"), Fault::error(500));
+    ASSERT_TRUE(openLogin());
+    ASSERT_TRUE(driveUntil([] { return !active(flow()->loadBlock); }));
+    EXPECT_EQ(flow()->currentState(), FSMLoginStates::HomeScreen);
+    EXPECT_TRUE(active(flow()->loginTypeScreen));
+    for (const auto& button : flow()->flipButtons) EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(harness->logContains("Scene_MainMenu"));
+}
+
+TEST_F(LoginFlow, ARefusedLoginUpdateShowsItsErrorOverTheScreens) {
+    StoredLearner learner = createLearner();
+    storeOnDevice(learner);
+    UserDataManager::instance().userData()->userSession->sessionKey = "not-the-key";
+    UserDataManager::instance().setUserData(UserDataManager::instance().userData());
+    ASSERT_TRUE(openLogin());
+    ASSERT_TRUE(driveUntilErrorShown());
+    ASSERT_TRUE(driveUntil([] { return !active(flow()->loadBlock); }));
+    EXPECT_EQ(errorBody(), DataDefsManager::instance().text("loginErrorWrong"));
+}
+
+TEST_F(LoginFlow, JourneysKeptOfflineAreUploadedBeforeTheLoginIsRepeated) {
+    storeOnDevice(createLearner());
+    UserDataManager::instance().createOfflineDataFlag();
+    ASSERT_TRUE(openLogin());
+    ASSERT_TRUE(driveUntilMainMenu());
+    EXPECT_EQ(requestsTo(path(Service::Journey, "updatefromofflinev20")), 1u);
+    EXPECT_EQ(requestsTo(app("loginupdatev2")), 2u);
+    EXPECT_FALSE(UserDataManager::instance().containsOfflineData());
+    EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName.value_or(""), "Ana");
+}
+
+TEST_F(LoginFlow, AFailedOfflineUploadKeepsTheFlagAndTakesTheReply) {
+    storeOnDevice(createLearner());
+    UserDataManager::instance().createOfflineDataFlag();
+    server->faults().setNext(path(Service::Journey, "updatefromofflinev20"), Fault::error(500));
+    ASSERT_TRUE(openLogin());
+    ASSERT_TRUE(driveUntilMainMenu());
+    EXPECT_EQ(requestsTo(app("loginupdatev2")), 1u);
+    EXPECT_TRUE(UserDataManager::instance().containsOfflineData());
+    EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName.value_or(""), "Ana");
+}
+
+TEST_F(LoginFlow, AStudentOnADeviceOfAPrivateLearnerDropsTheStoredLanguages) {
+    const auto learner = server->learners().create("student@example.com", "secret-pass",
+                                                   {{"firstName", "Sam"}, {"isStudent", true}});
+    ASSERT_TRUE(learner.has_value());
+    auto languages = std::make_shared<LanguagesDataModel>();
+    languages->sourceLanguage = "ENG";
+    LanguageDataManager::instance().setLanguages(languages);
+    ASSERT_TRUE(openLogin());
+    type(flow()->loginEmailAddress, "student@example.com");
+    type(flow()->loginPassword, "secret-pass");
+    EXPECT_EQ(flow()->loginPassword->textComponent->text(), "***********");  // never shown as typed
+    flow()->onLogin();
+    ASSERT_TRUE(driveUntilMainMenu());
+    EXPECT_TRUE(UserDataManager::instance().userIsStudent());
+    EXPECT_FALSE(LanguageDataManager::instance().languagesData());
+    EXPECT_FALSE(exists(LanguageDataManager::instance().languagesFilePath()));
+}
+
+// ---- replies ----
+
+TEST_F(LoginFlow, AWrongPasswordShowsTheMappedText) {
+    const StoredLearner learner = createLearner();
+    ASSERT_TRUE(openLogin());
+    flow()->selectPersonalLogin();
+    flow()->selectLogin();
+    type(flow()->loginEmailAddress, learner.email);
+    type(flow()->loginPassword, "wrong-pass");
+    EXPECT_TRUE(flow()->loginButton->interactable);
+    flow()->loginButton->press();
+    ASSERT_TRUE(driveUntilErrorShown());
+    EXPECT_EQ(errorBody(), DataDefsManager::instance().text("loginErrorWrong"));
+    EXPECT_EQ(server->recorder().requestsTo(app("loginv2")).back().form.names(),
+              (std::vector<std::string>{"username", "password", "platform", "bundleVersion", "operatingSystem",
+                                        "deviceModel"}));
+    flow()->closeError();
+    EXPECT_FALSE(active(flow()->errorDialog));
+}
+
+TEST_F(LoginFlow, AGoodLoginTakesTheServersDocumentAndMovesOn) {
+    const StoredLearner learner = createLearner();
+    UserDataManager::instance().startSession();
+    UserDataManager::instance().setProfileSourceLanguage("SPA", false);
+    ASSERT_TRUE(openLogin());
+    type(flow()->loginEmailAddress, learner.email);
+    type(flow()->loginPassword, learner.password);
+    flow()->onLogin();
+    ASSERT_TRUE(driveUntilMainMenu());
+    const auto& profile = UserDataManager::instance().userData()->userProfile;
+    EXPECT_EQ(profile->userID.value_or(""), learner.id);
+    // The language chosen on this device wins over the reply's.
+    EXPECT_EQ(profile->sourceLanguage, "SPA");
+    EXPECT_FALSE(UserDataManager::instance().userData()->userSession->sessionID.empty());
+}
+
+struct ErrorCase {
+    const char* reply;
+    const char* textID;
+};
+
+TEST_F(LoginFlow, EachServerErrorShowsItsText) {
+    const ErrorCase cases[] = {
+        {R"({"error":"User not found."})", "loginErrorNotExist"},
+        {R"({"error":"Account already exists."})", "loginErrorAlreadyRegistered"},
+        {R"({"error":"Something else entirely."})", "errorGenericBody"},
+        {R"({"error":42})", "errorGenericBody"},
+    };
+    ASSERT_TRUE(openLogin());
+    for (const ErrorCase& c : cases) {
+        flow()->closeError();
+        server->faults().setNext(app("loginv2"), Fault::error(200, c.reply));
+        type(flow()->loginEmailAddress, "someone@example.com");
+        type(flow()->loginPassword, "pass");
+        flow()->onLogin();
+        ASSERT_TRUE(driveUntilErrorShown()) << c.reply;
+        EXPECT_EQ(errorBody(), DataDefsManager::instance().text(c.textID)) << c.reply;
+    }
+    EXPECT_FALSE(harness->logContains("Scene_MainMenu"));
+}
+
+TEST_F(LoginFlow, ASuspendedInstitutionShowsTheLockout) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"error":"Institution is suspended.","institutionType":"WORKPLACE"})", "loginLockoutBlockerBodyWorkplace"},
+        {R"({"error":"Institution is suspended."})", "loginLockoutBlockerBodySchools"},
+    };
+    for (const auto& [reply, body] : cases) {
+        ASSERT_TRUE(openLogin());
+        server->faults().setNext(app("loginv2"), Fault::error(200, reply));
+        type(flow()->loginEmailAddress, "someone@example.com");
+        type(flow()->loginPassword, "pass");
+        flow()->onLogin();
+        ASSERT_TRUE(driveUntil([] { return flow()->lockoutBlocker->gameObject()->activeInHierarchy(); })) << reply;
+        EXPECT_EQ(flow()->lockoutBlocker->bodyText->text(), DataDefsManager::instance().text(body));
+        EXPECT_FALSE(active(flow()->errorDialog));
+    }
+}
+
+TEST_F(LoginFlow, AOneCharacterReplyChangesNothing) {
+    ASSERT_TRUE(openLogin());
+    server->faults().setNext(app("loginv2"), Fault::error(200, "x"));
+    type(flow()->loginEmailAddress, "someone@example.com");
+    type(flow()->loginPassword, "pass");
+    flow()->onLogin();
+    ASSERT_TRUE(driveUntilSent(app("loginv2")));
+    EXPECT_FALSE(active(flow()->errorDialog));
+    EXPECT_EQ(flow()->currentState(), FSMLoginStates::HomeScreen);
+    EXPECT_FALSE(UserDataManager::instance().userData()->userProfile->userID.has_value());
+}
+
+// ---- what was typed ----
+
+TEST_F(LoginFlow, ANameWithoutAnAtSignEnablesTheButtonButIsNotSent) {
+    ASSERT_TRUE(openLogin());
+    type(flow()->loginEmailAddress, "abcd");
+    type(flow()->loginPassword, "pass");
+    EXPECT_TRUE(flow()->loginButton->interactable);
+    flow()->onLogin();
+    EXPECT_TRUE(marked(flow()->loginEmailAddress));
+    harness->step(10);
+    EXPECT_EQ(requestsTo(app("loginv2")), 0u);
+}
+
+TEST_F(LoginFlow, TheEmailTestNeedsAnAtSignAndADotAnywhere) {
+    EXPECT_TRUE(FSMLoginComponent::_isValidEmail("first.last@example"));
+    EXPECT_TRUE(FSMLoginComponent::_isValidEmail("a@b.c"));
+    EXPECT_FALSE(FSMLoginComponent::_isValidEmail("a@bc"));
+    EXPECT_FALSE(FSMLoginComponent::_isValidEmail("ab.c"));
+    EXPECT_FALSE(FSMLoginComponent::_isValidEmail(""));
+}
+
+TEST_F(LoginFlow, TheSchoolLoginSendsCentreAndNameAndRemembersTheCentre) {
+    const StoredLearner pupil = createLearner("QV01_pupil");
+    ASSERT_TRUE(openLogin());
+    flow()->selectSchoolLogin();
+    EXPECT_TRUE(active(flow()->schoolLoginScreen));
+    const std::pair<const char*, bool> centres[] = {{"Q", false}, {"QV0123X", false}, {"QV", true}, {"QV0123", true}};
+    type(flow()->schoolLoginEmailAddress, "pupil");
+    type(flow()->schoolLoginPassword, pupil.password);
+    for (const auto& [centre, enabled] : centres) {
+        type(flow()->schoolLoginCentreID, centre);
+        EXPECT_EQ(flow()->schoolLoginButton->interactable, enabled) << centre;
+    }
+    type(flow()->schoolLoginCentreID, "QV01");
+    flow()->onSchoolLogin();
+    ASSERT_TRUE(driveUntilMainMenu());
+    EXPECT_EQ(server->recorder().requestsTo(app("loginv2")).back().form.valueOr("username"), "QV01_pupil");
+    EXPECT_EQ(UserDataManager::instance().getCachedCentreID(), "QV01");
+}
+
+TEST_F(LoginFlow, AnErrorReplyToASchoolLoginStoresNoCentre) {
+    ASSERT_TRUE(openLogin());
+    type(flow()->schoolLoginEmailAddress, "nobody");
+    type(flow()->schoolLoginPassword, "pass");
+    type(flow()->schoolLoginCentreID, "QV01");
+    flow()->onSchoolLogin();
+    ASSERT_TRUE(driveUntilErrorShown());
+    EXPECT_FALSE(UserDataManager::instance().containsCentreIDData());
+}
+
+TEST_F(LoginFlow, TheCentreOfAnEarlierSchoolLoginIsFilledIn) {
+    UserDataManager::instance().startSession();
+    UserDataManager::instance().createCentreIDData(CentreIDDataModel(std::string("QV01")));
+    ASSERT_TRUE(openLogin());
+    flow()->selectSchoolLogin();
+    EXPECT_EQ(flow()->schoolLoginCentreID->text(), "QV01");
+}
+
+TEST_F(LoginFlow, ASignUpNeedsFourPasswordCharactersAndSendsEveryField) {
+    ASSERT_TRUE(openLogin());
+    type(flow()->signUpEmailAddress, "new.learner@example.com");
+    type(flow()->signUpFirstName, "Nia");
+    type(flow()->signUpPassword, "abc");
+    EXPECT_TRUE(flow()->signUpButton->interactable);
+    flow()->onSignUp();
+    EXPECT_TRUE(marked(flow()->signUpPassword));
+    harness->step(10);
+    EXPECT_EQ(requestsTo(app("signupv3")), 0u);
+
+    type(flow()->signUpPassword, "abcd");
+    flow()->onSignUp();
+    EXPECT_FALSE(marked(flow()->signUpPassword));
+    ASSERT_TRUE(driveUntilMainMenu());
+    const auto sent = server->recorder().requestsTo(app("signupv3")).back();
+    EXPECT_EQ(sent.form.names(),
+              (std::vector<std::string>{"username", "facebookID", "appleID", "firstName", "password", "type",
+                                        "sourceLanguage", "deviceID", "platform", "bundleVersion", "operatingSystem",
+                                        "deviceModel"}));
+    EXPECT_EQ(sent.form.valueOr("facebookID", "<absent>"), "");
+    EXPECT_EQ(sent.form.valueOr("type"), "0");
+    EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName.value_or(""), "Nia");
+}
+
+TEST_F(LoginFlow, TheForgottenPasswordConfirmationShowsAtOnce) {
+    ASSERT_TRUE(openLogin());
+    flow()->selectLogin();
+    flow()->selectForgotPassword();
+    server->faults().setNext(app("forgottenpassword"), Fault::error(500));
+    type(flow()->forgotPasswordEmail, "nobody");
+    flow()->onResetPassword();
+    EXPECT_TRUE(marked(flow()->forgotPasswordEmail));
+    EXPECT_FALSE(active(flow()->ResetSentToUser));
+    type(flow()->forgotPasswordEmail, "someone@example.com");
+    flow()->onResetPassword();
+    EXPECT_TRUE(active(flow()->ResetSentToUser));
+    EXPECT_FALSE(active(flow()->forgotPasswordScreen));
+    ASSERT_TRUE(driveUntilSent(app("forgottenpassword")));
+    EXPECT_EQ(server->recorder().requestsTo(app("forgottenpassword")).back().form.valueOr("userID"),
+              "someone@example.com");
+    flow()->onForgottenPasswordBack();
+    EXPECT_FALSE(active(flow()->ResetSentToUser));
+    EXPECT_TRUE(active(flow()->loginScreen));
+}
+
+TEST_F(LoginFlow, SocialAndPlatformSignInAreNotOfferedHere) {
+    ASSERT_TRUE(openLogin());
+    flow()->onFacebookLoginPress();
+    EXPECT_TRUE(active(flow()->errorDialog));
+    flow()->closeError();
+    flow()->onLogInWithApple();
+    harness->step(2);
+    EXPECT_EQ(engine::GameObject::findObjectsOfType<PopUpDialogControllerStandard>().size(), 1u);
+    EXPECT_EQ(requestsTo(app("loginv2")), 0u);
+}
+
+TEST_F(LoginFlow, BackFromTheFirstScreenClearsTheContentAndReturns) {
+    auto english = std::make_shared<AppTextDataModel>();
+    english->sourceLanguage = "ENG";
+    LanguageDataManager::instance().setAppText(english);
+    ASSERT_TRUE(openLogin());
+    flow()->onLoginMethodScreenBack();
+    ASSERT_TRUE(driveUntilSceneRequested("Scene_SourceSelect"));
+    EXPECT_FALSE(exists(LanguageDataManager::instance().appTextFilePath()));
+}
+
+}  // namespace
+}  // namespace startuptest

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "app/games/word/FSMWordSearch.h"
+#include "app/games/word/WordSearchGameComponent.h"
+#include "app/games/word/WordSearchIntroComponent.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/games/GameSceneTestSupport.h"
+
+namespace {
+
+class WordSearchGameTest : public gamestest::GameSceneTest {
+protected:
+    void startWordSearch(bool tutorialSeen = true) {
+        if (tutorialSeen) UserDataManager::instance().userData()->userProfile->completedTutorials.push_back("wordsearchIntroTutorial");
+        openScene();
+        onlyRotate({2});
+        play();
+        harness->step(4);
+        game = WordSearchGameComponent::Instance();
+        if (!game) {
+            for (const auto& line : harness->log()) ADD_FAILURE() << line.text;
+        }
+    }
+
+    engine::Vector2 centreOf(GridDataModel* tile) const {
+        const engine::Rect r = engine::UiSystem::screenBounds(tile->rectTransform());
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+
+    // One finger through the centres of the cells, a few frames per cell.
+    void dragThrough(const std::vector<GridGenerator::Cell>& cells) {
+        ASSERT_FALSE(cells.empty());
+        engine::Vector2 at = centreOf(game->tileAt(cells[0][0], cells[0][1]));
+        engine::Input::injectTouch(0, engine::TouchPhase::Began, at);
+        harness->step(1);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const engine::Vector2 to = centreOf(game->tileAt(cells[i][0], cells[i][1]));
+            for (int f = 1; f <= 6; ++f) {
+                const float t = f / 6.0f;
+                engine::Input::injectTouch(0, engine::TouchPhase::Moved, {at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t});
+                harness->step(1);
+            }
+            // Jitter inside the tile so the move lands in its inner zone even without a threshold step.
+            engine::Input::injectTouch(0, engine::TouchPhase::Moved, {to.x + 1, to.y});
+            harness->step(1);
+            at = to;
+        }
+        engine::Input::injectTouch(0, engine::TouchPhase::Ended, at);
+        harness->step(1);
+    }
+
+    WordSearchGameComponent* game = nullptr;
+};
+
+TEST_F(WordSearchGameTest, TheRoundShowsThePromptAGridAndEmptyAnswerSlots) {
+    startWordSearch();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(flowState(), FSMGameEngineStates::In_Game);
+    EXPECT_EQ(game->panel->transform()->childCount(), 16);
+    EXPECT_FALSE(game->positions.empty());
+    EXPECT_EQ(game->target.substr(0, 1), std::string(1, static_cast<char>(std::toupper(game->target[0]))));
+    harness->screenshot("/tmp/quorvia-games-wordsearch.png");
+}
+
+TEST_F(WordSearchGameTest, AWrongDragResetsTheGridWithoutTakingTime) {
+    startWordSearch();
+    ASSERT_NE(game, nullptr);
+    const float before = engine()->timer()->total_time;
+    const GridGenerator::Cell first = game->positions[0];
+    // The answer without its last letter is never the answer.
+    std::vector<GridGenerator::Cell> prefix(game->positions.begin(), game->positions.end() - 1);
+    dragThrough(prefix);
+    EXPECT_EQ(game->selection.size(), prefix.size());
+    EXPECT_TRUE(game->is_timer_active);
+    harness->stepSeconds(0.4);
+    EXPECT_TRUE(game->selection.empty());
+    EXPECT_FALSE(game->tileAt(first[0], first[1])->highlighted);
+    EXPECT_LE(engine()->timer()->total_time - before, 1.0f) << "only frame time, no penalty";
+    EXPECT_EQ(engine()->getScore(), 0);
+}
+
+TEST_F(WordSearchGameTest, ARightDragScoresAndTheNextGameFollows) {
+    startWordSearch();
+    ASSERT_NE(game, nullptr);
+    dragThrough(game->positions);
+    EXPECT_FALSE(game->is_timer_active) << "the word was recognised";
+    harness->stepSeconds(3);
+    EXPECT_EQ(engine()->getScore(), 1500);
+    harness->stepSeconds(3);
+    EXPECT_GE(engine()->getRounds(), 3) << "a second game began";
+}
+
+TEST_F(WordSearchGameTest, TheHintMarksTheFirstLetterAndTheRevealFillsTheAnswerRow) {
+    startWordSearch();
+    ASSERT_NE(game, nullptr);
+    harness->stepSeconds(6.6);
+    EXPECT_TRUE(game->is_highlighted);
+    ASSERT_EQ(game->selection.size(), 1u);
+    EXPECT_EQ(game->selection[0]->row, game->first_row);
+    harness->stepSeconds(5);
+    EXPECT_TRUE(game->is_revealed);
+    harness->screenshot("/tmp/quorvia-games-wordsearch-reveal.png");
+}
+
+TEST_F(WordSearchGameTest, SkipEndsTheRoundWithoutScore) {
+    startWordSearch();
+    ASSERT_NE(game, nullptr);
+    game->btn_option->getComponent<engine::Button>()->press();
+    EXPECT_TRUE(game->has_skipped);
+    harness->stepSeconds(5);
+    EXPECT_EQ(engine()->getScore(), 0);
+    EXPECT_GE(engine()->getRounds(), 3);
+}
+
+TEST_F(WordSearchGameTest, TooFewWordsCancelTheRoundWithoutACountUp) {
+    auto& lesson = *categoryRecord->lessons->at("L1");
+    auto kept = std::make_shared<WordDataMap>();
+    for (const char* id : {"W2", "W4"}) kept->insertOrAssign(id, lesson.words->at(id));
+    lesson.words = kept;
+    UserDataManager::instance().userData()->userProfile->completedTutorials.push_back("wordsearchIntroTutorial");
+    openScene();
+    onlyRotate({2});
+    play();
+    harness->step(6);
+    EXPECT_GE(engine()->getRounds(), 3) << "the next game began at once";
+    EXPECT_EQ(engine()->getScore(), 0);
+    EXPECT_FALSE(engine::GameObject::find("ScoreBox")) << "no count-up";
+}
+
+TEST_F(WordSearchGameTest, TheHowToPlayShowsOnceAndClosesByItself) {
+    startWordSearch(false);
+    auto* intro = engine::GameObject::findObjectOfType<WordSearchIntroComponent>();
+    ASSERT_NE(intro, nullptr);
+    harness->screenshot("/tmp/quorvia-games-wordsearch-howto.png");
+    EXPECT_EQ(WordSearchGameComponent::Instance()->panel->transform()->childCount(), 0) << "the round waits for it";
+    harness->stepSeconds(5.5);
+    EXPECT_EQ(engine::GameObject::findObjectOfType<WordSearchIntroComponent>(), nullptr);
+    EXPECT_TRUE(UserDataManager::instance().isTutorialComplete("wordsearchIntroTutorial"));
+    EXPECT_EQ(WordSearchGameComponent::Instance()->panel->transform()->childCount(), 16);
+}
+
+}  // namespace
