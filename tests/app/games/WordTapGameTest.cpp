@@ -80,9 +80,7 @@ TEST_F(WordTapGameTest, ARightTapCountsAndAWrongTapCostsTime) {
 }
 
 // The content panel shows the texture the game's camera draws into; taking a picture draws both.
-// Crashes inside the software back end's triangle drawing while the cards show; kept off until
-// that is found, so the rest of the suite runs.
-TEST_F(WordTapGameTest, DISABLED_AScreenshotWhilePlayingDrawsTheCamerasImage) {
+TEST_F(WordTapGameTest, AScreenshotWhilePlayingDrawsTheCamerasImage) {
     startWordTap();
     ASSERT_NE(waitForCard(false), nullptr);
     harness->stepSeconds(1);
