@@ -115,8 +115,13 @@ void registerAssessmentEndpoints(Server& server) {
   });
 
   server.addPrefixRoute(Method::Get, std::string(assessmentAudioPath), [&server](const ReceivedRequest& request) {
+    const auto check = server.sessions().check(sessionOf(request), {});
+    if (!check) return check.refusal;
     const std::string name(std::string_view(request.path).substr(assessmentAudioPath.size()));
-    if (!server.uploads().find(audioKind, name)) return Reply::error(404, "not found");
+    // A recorded answer is the learner's own.
+    const auto owner = server.database().queryOne(
+        "SELECT 1 FROM assessment_audio WHERE stored_name = ? AND user_id = ?", {name, check.learner->id});
+    if (!owner || !server.uploads().find(audioKind, name)) return Reply::error(404, "not found");
     return serveFile(server.uploads().root() / std::string(audioKind), name);
   });
 }

@@ -1,5 +1,8 @@
 #include "server/Credentials.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -20,10 +23,52 @@ std::string toHex(const unsigned char* bytes, size_t length) {
   return hex;
 }
 
+// Lets at most maxConcurrentHashes hashes run; counts them for the tests.
+class HashGate {
+ public:
+  static HashGate& instance() {
+    static HashGate gate;
+    return gate;
+  }
+  void enter() {
+    std::unique_lock lock(mutex_);
+    free_.wait(lock, [&] { return running_ < maxConcurrentHashes; });
+    ++running_;
+    counts_.peakConcurrent = std::max(counts_.peakConcurrent, running_);
+  }
+  void leave(bool verification) {
+    std::lock_guard lock(mutex_);
+    --running_;
+    if (verification) ++counts_.verified;
+    free_.notify_one();
+  }
+  HashCounts counts() {
+    std::lock_guard lock(mutex_);
+    return counts_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable free_;
+  int running_ = 0;
+  HashCounts counts_;
+};
+
+struct GatePass {
+  explicit GatePass(bool verification) : verification_(verification) { HashGate::instance().enter(); }
+  ~GatePass() { HashGate::instance().leave(verification_); }
+  GatePass(const GatePass&) = delete;
+  GatePass& operator=(const GatePass&) = delete;
+  bool verification_;
+};
+
 }  // namespace
+
+HashCounts hashCounts() { return HashGate::instance().counts(); }
 
 std::optional<std::string> hashPassword(std::string_view password) {
   ensureSodium();
+  GatePass pass(false);
   char hashed[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(hashed, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
@@ -36,7 +81,14 @@ bool verifyPassword(std::string_view storedHash, std::string_view password) {
   ensureSodium();
   if (storedHash.empty() || storedHash.size() >= crypto_pwhash_STRBYTES) return false;
   const std::string terminated(storedHash);
+  GatePass pass(true);
   return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
+}
+
+void verifyAgainstNoAccount(std::string_view password) {
+  // A hash of a random password nobody knows, made once, with the cost of every stored hash.
+  static const std::string noAccount = hashPassword(randomHex(16)).value_or(std::string());
+  verifyPassword(noAccount, password);
 }
 
 std::string randomHex(size_t bytes) {

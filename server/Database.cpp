@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sqlite3.h>
 
+#include "server/PrivateFiles.h"
+
 namespace quorvia::server {
 namespace {
 
@@ -112,7 +114,9 @@ std::string SqlRow::text(size_t column) const {
 
 Database::Database(const std::filesystem::path& file) {
   std::error_code error;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  if (file.has_parent_path()) createPrivateFolders(file.parent_path(), error);
+  // SQLite gives its journal files the database file's mode.
+  createPrivateFile(file, error);
   const int rc = sqlite3_open_v2(file.string().c_str(), &connection_,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                                  nullptr);

@@ -1,5 +1,6 @@
 #include "server/EndpointSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -18,6 +19,30 @@ std::optional<nlohmann::json> jsonField(const Form& form, std::string_view name)
   auto document = nlohmann::json::parse(*text, nullptr, false);
   if (document.is_discarded()) return std::nullopt;
   return document;
+}
+
+std::string headerValue(const Form& headers, std::string_view name) {
+  for (const auto& part : headers.parts) {
+    if (part.name.size() == name.size() &&
+        std::equal(name.begin(), name.end(), part.name.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        })) {
+      return part.value;
+    }
+  }
+  return {};
+}
+
+Form sessionOf(const ReceivedRequest& request) {
+  Form session;
+  if (request.form.has("sessionID")) {
+    session.add("sessionID", request.form.valueOr("sessionID"));
+    session.add("sessionKey", request.form.valueOr("sessionKey"));
+  } else {
+    session.add("sessionID", headerValue(request.headers, "X-Session-ID"));
+    session.add("sessionKey", headerValue(request.headers, "X-Session-Key"));
+  }
+  return session;
 }
 
 bool flagField(const Form& form, std::string_view name) { return form.valueOr(name) == "True"; }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/Form.h"
+#include "server/ReceivedRequest.h"
 #include "server/Reply.h"
 
 namespace quorvia::server {
@@ -22,6 +23,13 @@ bool flagField(const Form& form, std::string_view name);
 
 // The form's fields without the session values, for records that keep what a request said.
 nlohmann::json fieldsWithoutSecrets(const Form& form);
+
+// A header's value by its name in any case, "" when absent.
+std::string headerValue(const Form& headers, std::string_view name);
+
+// The session a GET carries: "sessionID" and "sessionKey" of its query, else the "X-Session-ID"
+// and "X-Session-Key" headers.
+Form sessionOf(const ReceivedRequest& request);
 
 // Letters, digits, "_" and "-", 1 to 64 characters: the shape of every id the server stores.
 bool isPlainId(std::string_view id);

@@ -1,6 +1,7 @@
 // The friends service: leaderboards, friend requests, messages and the leaderboard opt-in. Its
 // forms name the learner in "username", which must be the session's learner.
 #include <algorithm>
+#include <limits>
 
 #include "server/EndpointFamilies.h"
 #include "server/EndpointSupport.h"
@@ -13,9 +14,15 @@ namespace {
 
 constexpr std::string_view userField = "username";
 
-int32_t intMember(const nlohmann::json& object, const char* name) {
+// Stored journeys hold 32-bit counts; sums are taken in 64 bits and sent clamped to that range.
+int64_t intMember(const nlohmann::json& object, const char* name) {
   const auto found = object.find(name);
-  return found != object.end() && found->is_number_integer() ? found->get<int32_t>() : 0;
+  return found != object.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+}
+
+int32_t clampedToWire(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 std::string difficultyOf(const nlohmann::json& journey) {
@@ -24,13 +31,13 @@ std::string difficultyOf(const nlohmann::json& journey) {
 }
 
 nlohmann::json row(const Learner& learner, const std::string& languageID, const std::string& difficulty,
-                   int32_t words, int32_t xp) {
+                   int64_t words, int64_t xp) {
   return {{"userID", learner.id},
           {"userName", textMember(learner.document, "firstName")},
           {"languageID", languageID},
           {"difficulty", difficulty},
-          {"wordScore", words},
-          {"xpScore", xp}};
+          {"wordScore", clampedToWire(words)},
+          {"xpScore", clampedToWire(xp)}};
 }
 
 // The learner's line on a board: all journeys together for the XP board, else the one journey
@@ -38,7 +45,7 @@ nlohmann::json row(const Learner& learner, const std::string& languageID, const 
 std::optional<nlohmann::json> boardRow(const Learner& learner, const nlohmann::json& journeys, bool allLanguages,
                                        const std::string& languageID, const std::string& categoryID) {
   if (allLanguages) {
-    int32_t words = 0, xp = 0;
+    int64_t words = 0, xp = 0;
     std::string difficulty = "Beginner";
     for (const auto& [id, journey] : journeys.items()) {
       words += intMember(journey, "wordCount");
@@ -49,7 +56,7 @@ std::optional<nlohmann::json> boardRow(const Learner& learner, const nlohmann::j
   }
   const auto journey = journeys.find(languageID);
   if (journey == journeys.end() || !journey->is_object()) return std::nullopt;
-  int32_t words = intMember(*journey, "wordCount");
+  int64_t words = intMember(*journey, "wordCount");
   if (!categoryID.empty()) {
     const auto categories = journey->find("categories");
     const bool found = categories != journey->end() && categories->is_object() && categories->contains(categoryID);

@@ -50,7 +50,11 @@ std::optional<Learner> Learners::findByEmail(std::string_view email) {
 std::optional<Learner> Learners::authenticate(std::string_view email, std::string_view password) {
   const auto row = database_.queryOne(
       "SELECT id, email, document, password_hash FROM users WHERE email = ?", {std::string(email)});
-  if (!row || !verifyPassword(row->text(3), password)) return std::nullopt;
+  if (!row) {
+    verifyAgainstNoAccount(password);
+    return std::nullopt;
+  }
+  if (!verifyPassword(row->text(3), password)) return std::nullopt;
   return learnerOf(*row);
 }
 

@@ -1,10 +1,17 @@
 // "loginv2", "loginupdatev2", "signupv3" and "forgottenpassword" on the app service. Their errors are
 // replies of status 200 whose "error" the login flow shows; an unknown address and a wrong password
-// give the same answer, so the server does not tell which addresses have accounts.
+// give the same answer, and cost the same password hash, so the server does not tell which
+// addresses have accounts. Repeated failures are slowed down.
 #include "server/EndpointFamilies.h"
 #include "server/EndpointSupport.h"
+#include "server/LoginThrottle.h"
 #include "server/Server.h"
 #include "server/UserDocument.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <thread>
 
 namespace quorvia::server {
 namespace {
@@ -24,15 +31,29 @@ Reply signedIn(Server& server, const ContentPack& content, const Learner& learne
   return Reply::json(userDocument(server.database(), content, learner, session));
 }
 
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
 }  // namespace
 
 void registerLoginEndpoints(Server& server, SharedContent content) {
-  server.addEndpoint(Service::App, "loginv2", [&server, content](const ReceivedRequest& request) {
+  const auto throttle = std::make_shared<LoginThrottle>();
+
+  server.addEndpoint(Service::App, "loginv2", [&server, content, throttle](const ReceivedRequest& request) {
     const std::string username = request.form.valueOr("username");
     const std::string password = request.form.valueOr("password");
     if (username.empty() || password.empty()) return loginError(incorrectCredentials);
+    const std::string address = lowerCase(username);
+    std::this_thread::sleep_for(throttle->delayFor(address, request.remoteAddress));
     const auto learner = server.learners().authenticate(username, password);
-    if (!learner) return loginError(incorrectCredentials);
+    if (!learner) {
+      throttle->failed(address, request.remoteAddress);
+      return loginError(incorrectCredentials);
+    }
+    throttle->succeeded(address);
     return signedIn(server, *content, *learner);
   });
 
@@ -45,8 +66,11 @@ void registerLoginEndpoints(Server& server, SharedContent content) {
     return reply;
   });
 
-  server.addEndpoint(Service::App, "signupv3", [&server, content](const ReceivedRequest& request) {
+  server.addEndpoint(Service::App, "signupv3", [&server, content, throttle](const ReceivedRequest& request) {
     const Form& form = request.form;
+    if (!throttle->allowSignUp(request.remoteAddress)) {
+      return loginError("Too many sign-ups from here. Please try again later.");
+    }
     // Social sign-ups cannot be verified here: no social network answers this server.
     if (form.valueOr("type") != emailSignUpType) {
       return loginError("Only e-mail sign-up is offered here.");

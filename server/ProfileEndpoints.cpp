@@ -1,9 +1,11 @@
 // The learner's own record on the app service: profile save, streaks, photo, account deletion.
+#include <algorithm>
 #include <filesystem>
 
 #include "server/ActivityDays.h"
 #include "server/EndpointFamilies.h"
 #include "server/EndpointSupport.h"
+#include "server/Friends.h"
 #include "server/Server.h"
 #include "server/StaticFiles.h"
 #include "server/UserDocument.h"
@@ -81,11 +83,18 @@ void registerProfileEndpoints(Server& server) {
   });
 
   // GET <userPhotosURL>/<id>.jpg: the id only selects a row; the file is the one the server named.
+  // Only the learner and the learner's friends (whose boards show it) may see a photo.
   server.addPrefixRoute(Method::Get, std::string(userPhotosPath), [&server](const ReceivedRequest& request) {
+    const auto check = server.sessions().check(sessionOf(request), {});
+    if (!check) return check.refusal;
     std::string_view name = std::string_view(request.path).substr(userPhotosPath.size());
     if (!name.ends_with(photoSuffix)) return Reply::error(404, "not found");
     name.remove_suffix(photoSuffix.size());
     if (!isPlainId(name)) return Reply::error(404, "not found");
+    if (name != check.learner->id) {
+      const auto friends = Friends(server.database()).friendsOf(check.learner->id);
+      if (std::find(friends.begin(), friends.end(), name) == friends.end()) return Reply::error(404, "not found");
+    }
     const auto row = server.database().queryOne("SELECT stored_name FROM user_photos WHERE user_id = ?",
                                                 {std::string(name)});
     if (!row || !server.uploads().find(photoKind, row->text(0))) return Reply::error(404, "not found");

@@ -21,17 +21,6 @@ nlohmann::json record(const ScanWord& word, double score) {
   return {{"sourceText", word.sourceText}, {"translatedText", word.translatedText}, {"score", score}};
 }
 
-std::string headerValue(const Form& headers, std::string_view name) {
-  for (const auto& part : headers.parts) {
-    if (part.name.size() == name.size() &&
-        std::equal(name.begin(), name.end(), part.name.begin(), [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        })) {
-      return part.value;
-    }
-  }
-  return {};
-}
 
 // The photo of an analysis request, or the reply that refuses it.
 struct Photo {
@@ -101,10 +90,7 @@ void registerScanEndpoints(Server& server, SharedContent content) {
   server.addEndpoint(
       Service::Scan, "audio",
       [&server, dictionary](const ReceivedRequest& request) {
-        Form session;
-        session.add("sessionID", headerValue(request.headers, "X-Session-ID"));
-        session.add("sessionKey", headerValue(request.headers, "X-Session-Key"));
-        const auto check = server.sessions().check(session);
+        const auto check = server.sessions().check(sessionOf(request));
         if (!check) return check.refusal;
         const std::string text = request.form.valueOr("pindletsTranslatedText");
         if (!dictionary->speaks(text, request.form.valueOr("pindletsTranslatedLanguageCode"))) {

@@ -7,7 +7,10 @@
 
 #include <httplib.h>
 
+#include "server/EndpointSupport.h"
 #include "server/Endpoints.h"
+#include "server/GuardedHttpServer.h"
+#include "server/RequestOrigin.h"
 #include "server/ServerSchema.h"
 #include "server/StaticFiles.h"
 
@@ -16,7 +19,8 @@ namespace {
 
 constexpr std::string_view loopbackHost = "127.0.0.1";
 constexpr size_t maxPayloadBytes = 64 * 1024 * 1024;
-constexpr size_t workerThreads = 16;
+// Each connection has a worker of its own, up to this many at once.
+constexpr size_t maxWorkers = 512;
 
 bool isLoopback(const std::string& address) {
   return address.starts_with("127.") || address == "::1" || address == "::ffff:127.0.0.1";
@@ -40,8 +44,10 @@ struct Server::Impl {
       : options(std::move(serverOptions)),
         database(options.dataDir / "quorvia-server.sqlite3"),
         learners(database),
-        sessions(database, learners),
-        uploads(options.dataDir / "uploads") {
+        sessions(database, learners, options.sessionIdleLimit),
+        uploads(options.dataDir / "uploads"),
+        recorder(options.recordedRequests),
+        http(options.receiveDeadline, maxWorkers) {
     database.migrate(serverMigrations());
   }
 
@@ -53,7 +59,7 @@ struct Server::Impl {
   FaultSwitches faults;
   RequestRecorder recorder;
   Routes routes;
-  httplib::Server http;
+  GuardedHttpServer http;
 
   std::mutex lifecycle;
   std::thread thread;
@@ -63,16 +69,16 @@ struct Server::Impl {
   int boundPort = 0;
 
   void installHandlers();
-  // None when the body could not be read or parsed.
+  // None when the body could not be read or parsed, or was too large (`tooLarge` set).
   std::optional<ReceivedRequest> receive(const httplib::Request& request,
-                                         const httplib::ContentReader* reader);
+                                         const httplib::ContentReader* reader, bool& tooLarge);
   Reply dispatch(const ReceivedRequest& request);
   Reply route(const ReceivedRequest& request);
   Reply controlFaults(const ReceivedRequest& request);
 };
 
 std::optional<ReceivedRequest> Server::Impl::receive(const httplib::Request& request,
-                                                     const httplib::ContentReader* reader) {
+                                                     const httplib::ContentReader* reader, bool& tooLarge) {
   ReceivedRequest received;
   received.method = parseMethod(request.method).value_or(Method::Get);
   received.path = request.path;
@@ -80,6 +86,13 @@ std::optional<ReceivedRequest> Server::Impl::receive(const httplib::Request& req
   received.remoteAddress = request.remote_addr;
   for (const auto& [name, value] : request.headers) received.headers.add(name, value);
 
+  // The library's own limit does not apply to chunked bodies: count every byte here.
+  size_t bodyBytes = 0;
+  const auto within = [&](size_t length) {
+    bodyBytes += length;
+    tooLarge = bodyBytes > maxPayloadBytes;
+    return !tooLarge;
+  };
   if (reader == nullptr) {
     const size_t query = request.target.find('?');
     if (query != std::string::npos) {
@@ -96,6 +109,7 @@ std::optional<ReceivedRequest> Server::Impl::receive(const httplib::Request& req
           return true;
         },
         [&](const char* data, size_t length) {
+          if (!within(length)) return false;
           if (!received.form.parts.empty()) received.form.parts.back().value.append(data, length);
           return true;
         });
@@ -103,6 +117,7 @@ std::optional<ReceivedRequest> Server::Impl::receive(const httplib::Request& req
     return received;
   }
   const bool complete = (*reader)([&](const char* data, size_t length) {
+    if (!within(length)) return false;
     received.body.append(data, length);
     return true;
   });
@@ -114,6 +129,12 @@ std::optional<ReceivedRequest> Server::Impl::receive(const httplib::Request& req
 }
 
 Reply Server::Impl::dispatch(const ReceivedRequest& request) {
+  // Only the server's own address may be named: a page elsewhere (or one that rebinds a name of
+  // its own to this address) can neither post here nor read a reply.
+  if (!isOwnHost(request.headers.valueOr("Host"), boundPort) ||
+      !isAllowedOrigin(request.headers.value("Origin"), boundPort)) {
+    return Reply::error(403, "foreign host or origin");
+  }
   if (request.path == faultControlPath && options.faultControl) return controlFaults(request);
 
   recorder.record(request);
@@ -183,8 +204,14 @@ void Server::Impl::installHandlers() {
   const std::string anyPath = R"([\s\S]*)";
   const auto answer = [this, send](const httplib::Request& request, httplib::Response& response,
                                    const httplib::ContentReader* reader) {
-    const auto received = receive(request, reader);
-    send(received ? dispatch(*received) : Reply::error(400, "unreadable body"), response);
+    bool tooLarge = false;
+    const auto received = receive(request, reader, tooLarge);
+    GuardedHttpServer::requestReceived();
+    if (!received) {
+      send(tooLarge ? Reply::error(413, "body too large") : Reply::error(400, "unreadable body"), response);
+      return;
+    }
+    send(dispatch(*received), response);
   };
   http.Get(anyPath, [answer](const httplib::Request& request, httplib::Response& response) {
     answer(request, response, nullptr);
@@ -196,8 +223,6 @@ void Server::Impl::installHandlers() {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
-  // Stalled replies each hold a worker; leave room for the requests a test sends meanwhile.
-  http.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
   http.set_payload_max_length(maxPayloadBytes);
   // One request per connection: an idle kept-alive connection would hold up stop().
   http.set_keep_alive_max_count(1);
@@ -207,8 +232,15 @@ void Server::Impl::installHandlers() {
 Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
   impl_->installHandlers();
   const std::filesystem::path contentDir = impl_->options.contentDir;
-  addPrefixRoute(Method::Get, std::string(mediaPath), [contentDir](const ReceivedRequest& request) {
-    return serveFile(contentDir, std::string_view(request.path).substr(mediaPath.size()));
+  // The pack's pictures, audio and video go to anyone (the app fetches them by address); any other
+  // file of the folder only with a session, as the endpoints that serve documents ask.
+  addPrefixRoute(Method::Get, std::string(mediaPath), [this, contentDir](const ReceivedRequest& request) {
+    const std::string_view relative = std::string_view(request.path).substr(mediaPath.size());
+    if (!isSafeRelativePath(relative)) return Reply::error(400, "bad path");
+    if (!isPublicMedia(relative) && !sessions().check(sessionOf(request), {})) {
+      return Reply::error(401, "invalid session");
+    }
+    return serveFile(contentDir, relative);
   });
   registerEndpoints(*this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,7 +23,14 @@ struct ServerOptions {
   uint16_t port = 0;  // 0: an ephemeral port, reported by port() once started
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
-  bool faultControl = true;  // POST faultControlPath drives the fault switches
+  // For tests only: POST faultControlPath drives the fault switches over HTTP.
+  bool faultControl = false;
+  // For tests only: how many of the latest requests the recorder keeps; 0 keeps none.
+  size_t recordedRequests = 0;
+  // A session unused for this long is closed; the learner signs in again.
+  std::chrono::seconds sessionIdleLimit = std::chrono::hours(24 * 14);
+  // A request must have arrived whole this soon after its connection opened.
+  std::chrono::milliseconds receiveDeadline = std::chrono::seconds(15);
 };
 
 // The local server on 127.0.0.1, serving on a background thread. Tests run it in-process;

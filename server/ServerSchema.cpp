@@ -97,6 +97,10 @@ const std::vector<Migration>& serverMigrations() {
           uploaded INTEGER NOT NULL
         );
       )sql"},
+      {3, R"sql(
+        ALTER TABLE sessions ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0;
+        UPDATE sessions SET last_used = created;
+      )sql"},
   };
   return migrations;
 }

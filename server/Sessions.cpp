@@ -15,13 +15,19 @@ int64_t nowSeconds() {
       .count();
 }
 
+// A session's last use is written again only after this long, so most requests read only.
+constexpr int64_t useStampStep = 60;
+
 }  // namespace
 
 SessionTokens Sessions::open(std::string_view userId) {
+  const int64_t now = nowSeconds();
+  // New sessions take the place of those that have expired.
+  database_.execute("DELETE FROM sessions WHERE last_used < ?", {now - idleLimit_.count()});
   SessionTokens tokens{randomHex(16), randomHex(32)};
   database_.execute(
-      "INSERT INTO sessions (session_id, key_digest, user_id, created) VALUES (?, ?, ?, ?)",
-      {tokens.sessionID, tokenDigest(tokens.sessionKey), std::string(userId), nowSeconds()});
+      "INSERT INTO sessions (session_id, key_digest, user_id, created, last_used) VALUES (?, ?, ?, ?, ?)",
+      {tokens.sessionID, tokenDigest(tokens.sessionKey), std::string(userId), now, now});
   return tokens;
 }
 
@@ -36,8 +42,17 @@ SessionCheck Sessions::check(const Form& form, std::string_view userField) const
     return refused();
   }
   const auto row = database_.queryOne(
-      "SELECT key_digest, user_id FROM sessions WHERE session_id = ?", {*sessionID});
+      "SELECT key_digest, user_id, last_used FROM sessions WHERE session_id = ?", {*sessionID});
   if (!row || !equalInConstantTime(row->text(0), tokenDigest(*sessionKey))) return refused();
+  const int64_t now = nowSeconds();
+  const int64_t lastUsed = row->integer(2);
+  if (lastUsed < now - idleLimit_.count()) {
+    database_.execute("DELETE FROM sessions WHERE session_id = ?", {*sessionID});
+    return refused();
+  }
+  if (now - lastUsed >= useStampStep) {
+    database_.execute("UPDATE sessions SET last_used = ? WHERE session_id = ?", {now, *sessionID});
+  }
   const std::string userId = row->text(1);
   if (!userField.empty()) {
     const std::string* claimed = form.value(userField);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +25,12 @@ struct SessionCheck {
   explicit operator bool() const { return learner.has_value(); }
 };
 
-// Sessions are random token pairs; only a digest of the key is stored.
+// Sessions are random token pairs; only a digest of the key is stored. A session unused for
+// `idleLimit` is closed.
 class Sessions {
  public:
-  Sessions(Database& database, Learners& learners) : database_(database), learners_(learners) {}
+  Sessions(Database& database, Learners& learners, std::chrono::seconds idleLimit)
+      : database_(database), learners_(learners), idleLimit_(idleLimit) {}
 
   SessionTokens open(std::string_view userId);
   void close(std::string_view sessionID);
@@ -39,6 +42,7 @@ class Sessions {
  private:
   Database& database_;
   Learners& learners_;
+  const std::chrono::seconds idleLimit_;
 };
 
 }  // namespace quorvia::server

@@ -1,6 +1,8 @@
 #include "server/StaticFiles.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
@@ -47,16 +49,38 @@ std::string_view contentTypeForFile(const std::filesystem::path& file) {
   return "application/octet-stream";
 }
 
+bool isPublicMedia(std::string_view relativePath) {
+  const std::string_view type = contentTypeForFile(std::filesystem::path(std::string(relativePath)));
+  return type.starts_with("image/") || type.starts_with("audio/") || type.starts_with("video/");
+}
+
+namespace {
+
+// The file as it lies after every link is followed, when that is inside the root.
+std::optional<std::filesystem::path> resolvedInside(const std::filesystem::path& root,
+                                                    const std::filesystem::path& file) {
+  std::error_code error;
+  const auto realRoot = std::filesystem::canonical(root, error);
+  if (error) return std::nullopt;
+  const auto realFile = std::filesystem::canonical(file, error);
+  if (error) return std::nullopt;
+  const auto [rootEnd, fileAt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
+  if (rootEnd != realRoot.end() || fileAt == realFile.end()) return std::nullopt;
+  return realFile;
+}
+
+}  // namespace
+
 Reply serveFile(const std::filesystem::path& root, std::string_view relativePath) {
   if (!isSafeRelativePath(relativePath)) return Reply::error(400, "bad path");
-  const std::filesystem::path file = root / std::filesystem::path(std::string(relativePath));
+  const auto file = resolvedInside(root, root / std::filesystem::path(std::string(relativePath)));
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return Reply::error(404, "not found");
-  std::ifstream in(file, std::ios::binary);
+  if (!file || !std::filesystem::is_regular_file(*file, error)) return Reply::error(404, "not found");
+  std::ifstream in(*file, std::ios::binary);
   if (!in) return Reply::error(404, "not found");
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return Reply::error(500, "cannot read file");
-  return Reply{200, std::move(bytes), std::string(contentTypeForFile(file))};
+  return Reply{200, std::move(bytes), std::string(contentTypeForFile(*file))};
 }
 
 }  // namespace quorvia::server

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "server/Credentials.h"
+#include "server/PrivateFiles.h"
 
 namespace quorvia::server {
 namespace {
@@ -60,13 +61,15 @@ std::optional<StoredUpload> UploadStore::store(std::string_view kind, const Form
   if (!isFolderName(kind)) return std::nullopt;
   const std::filesystem::path folder = root_ / std::string(kind);
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  createPrivateFolders(folder, error);
   if (error) return std::nullopt;
 
   StoredUpload upload;
   upload.name = randomHex(16) + std::string(extensionForContentType(part.contentType));
   upload.file = folder / upload.name;
   const std::filesystem::path partial = folder / (upload.name + ".part");
+  createPrivateFile(partial, error);
+  if (error) return std::nullopt;
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out.write(part.value.data(), static_cast<std::streamsize>(part.value.size()));

@@ -1,7 +1,9 @@
-// quorvia-server --port N --data DIR --content DIR
+// quorvia-server --port N --data DIR --content DIR [--session-idle-days N] [--fault-control]
 // Serves on 127.0.0.1 until SIGINT or SIGTERM; the first line on stdout names the bound port.
+// --fault-control opens the fault switches over HTTP, for test scripts only.
 // The demo learner (demo@quorvia.local) is created when missing, with the password from
 // QUORVIA_DEMO_PASSWORD or from DIR/demo-password of the data folder.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,20 +19,21 @@
 namespace {
 
 int usage(const char* problem) {
-  std::fprintf(stderr, "quorvia-server: %s\nusage: quorvia-server --port N --data DIR --content DIR\n",
+  std::fprintf(stderr, "quorvia-server: %s\nusage: quorvia-server --port N --data DIR --content DIR [--session-idle-days N] "
+               "[--fault-control]\n",
                problem);
   return 2;
 }
 
-bool parsePort(std::string_view text, uint16_t& port) {
+bool parseNumber(std::string_view text, uint32_t max, uint32_t& number) {
   if (text.empty() || text.size() > 5) return false;
   uint32_t value = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') return false;
     value = value * 10 + static_cast<uint32_t>(c - '0');
   }
-  if (value > 65535) return false;
-  port = static_cast<uint16_t>(value);
+  if (value > max) return false;
+  number = value;
   return true;
 }
 
@@ -41,11 +44,20 @@ int main(int argc, char** argv) {
   bool havePort = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
+    if (argument == "--fault-control") {
+      options.faultControl = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage("missing value after an option");
     const char* value = argv[++i];
+    uint32_t number = 0;
     if (argument == "--port") {
-      if (!parsePort(value, options.port)) return usage("bad port");
+      if (!parseNumber(value, 65535, number)) return usage("bad port");
+      options.port = static_cast<uint16_t>(number);
       havePort = true;
+    } else if (argument == "--session-idle-days") {
+      if (!parseNumber(value, 3650, number) || number == 0) return usage("bad --session-idle-days");
+      options.sessionIdleLimit = std::chrono::hours(24 * number);
     } else if (argument == "--data") {
       options.dataDir = value;
     } else if (argument == "--content") {

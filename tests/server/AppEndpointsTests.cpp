@@ -5,6 +5,7 @@
 
 #include "server/EndpointSupport.h"
 #include "server/EventLog.h"
+#include "server/Friends.h"
 #include "tests/server/EndpointSuite.h"
 
 namespace quorvia::server::testing {
@@ -114,7 +115,8 @@ TEST_F(AppEndpointsTest, PhotoIsStoredUnderTheServersNameAndServedById) {
     EXPECT_EQ(entry.path().filename().string().find(ana_.id), std::string::npos) << entry.path();
   }
   auto http = client();
-  const auto served = http.Get(std::string(userPhotosPath) + ana_.id + ".jpg");
+  const std::string anaPhoto = std::string(userPhotosPath) + ana_.id + ".jpg";
+  const auto served = http.Get(anaPhoto, sessionHeaders(ana_));
   ASSERT_TRUE(served);
   EXPECT_EQ(served->status, 200);
   EXPECT_EQ(served->body, jpeg);
@@ -136,11 +138,28 @@ TEST_F(AppEndpointsTest, PhotoIsStoredUnderTheServersNameAndServedById) {
     EXPECT_EQ(reply->status, item.status) << item.name;
   }
   for (const char* address : {"/userphotos/nobody.jpg", "/userphotos/..%2F..%2Fdata.jpg", "/userphotos/x.png"}) {
-    const auto missing = http.Get(address);
+    const auto missing = http.Get(address, sessionHeaders(ana_));
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404) << address;
   }
-  EXPECT_EQ(http.Get(std::string(userPhotosPath) + ana_.id + ".jpg")->body, jpeg);
+  EXPECT_EQ(http.Get(anaPhoto, sessionHeaders(ana_))->body, jpeg);
+}
+
+TEST_F(AppEndpointsTest, APhotoIsShownOnlyToItsLearnerAndTheirFriends) {
+  ASSERT_EQ(uploadPhoto(ana_, ana_.id + ".jpg", jpeg)->status, 200);
+  auto http = client();
+  const std::string anaPhoto = std::string(userPhotosPath) + ana_.id + ".jpg";
+  EXPECT_EQ(http.Get(anaPhoto)->status, 401);
+  EXPECT_EQ(http.Get(anaPhoto, {{"X-Session-ID", ana_.sessionID}, {"X-Session-Key", "wrong"}})->status, 401);
+  EXPECT_EQ(http.Get(anaPhoto, sessionHeaders(ben_))->status, 404);  // not a friend yet
+
+  Friends friends(server_->database());
+  friends.request(ben_.id, ana_.id, "Ben would like to be your friend.", 0);
+  ASSERT_EQ(friends.accept(ana_.id, ben_.id, 0), Friends::Change::Accepted);
+  const auto asFriend = http.Get(anaPhoto, sessionHeaders(ben_));
+  ASSERT_TRUE(asFriend);
+  EXPECT_EQ(asFriend->status, 200);
+  EXPECT_EQ(asFriend->body, jpeg);
 }
 
 TEST_F(AppEndpointsTest, ReportsAreKeptWithoutTheirSessionValues) {

@@ -68,9 +68,12 @@ TEST_F(AssessmentEndpointsTest, AudioIsStoredAndItsAddressGivenOnlyToItsLearner)
   EXPECT_EQ(address.find("A1_item"), std::string::npos);
 
   auto http = client();
-  const auto fetched = http.Get(address.substr(server_->baseAddress().size()));
+  const std::string local = address.substr(server_->baseAddress().size());
+  const auto fetched = http.Get(local, sessionHeaders(ana_));
   ASSERT_TRUE(fetched);
   EXPECT_EQ(fetched->body, wave);
+  EXPECT_EQ(http.Get(local)->status, 401);
+  EXPECT_EQ(http.Get(local, sessionHeaders(ben_))->status, 404);
 
   EXPECT_EQ(body(post(path(Service::Assessment, "get-user-audio"), signedParams(ana_, {{"userAudioURL", address}})))["URL"],
             address);

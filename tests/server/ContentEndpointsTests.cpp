@@ -78,7 +78,9 @@ TEST_F(ContentEndpointsTest, UpdateChecksAnswerTheStampOfTheDocumentAskedAbout) 
 
 TEST_F(ContentEndpointsTest, MediaAndDocumentsAreServedFromThePackButNothingAboveIt) {
   auto http = client();
-  const auto school = http.Get("/content/documents/school.json");
+  // The school document holds the class join code: a learner's, not anyone's.
+  EXPECT_EQ(http.Get("/content/documents/school.json")->status, 401);
+  const auto school = http.Get("/content/documents/school.json", sessionHeaders(ana_));
   ASSERT_TRUE(school);
   EXPECT_EQ(school->status, 200);
   const auto above = http.Get("/content/../CMakeLists.txt");

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/Server.h"
+#include "tests/server/TestServerOptions.h"
 
 namespace quorvia::server::testing {
 
@@ -35,7 +36,7 @@ class EndpointSuite : public ::testing::Test {
             ("quorvia-endpoints-" + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_suite()->name());
     std::filesystem::remove_all(root_);
-    server_ = std::make_unique<Server>(ServerOptions{0, root_ / "data", packDir()});
+    server_ = std::make_unique<Server>(testServerOptions(root_ / "data", packDir()));
     ASSERT_TRUE(server_->start());
     ana_ = makeAccount("ana@example.com", "Ana");
     ben_ = makeAccount("ben@example.com", "Ben");
@@ -79,6 +80,11 @@ class EndpointSuite : public ::testing::Test {
     result.emplace("sessionID", account.sessionID);
     result.emplace("sessionKey", account.sessionKey);
     return result;
+  }
+
+  // The session as a GET of a private file carries it.
+  static httplib::Headers sessionHeaders(const Account& account) {
+    return {{"X-Session-ID", account.sessionID}, {"X-Session-Key", account.sessionKey}};
   }
 
   static httplib::Result post(const std::string& to, const httplib::Params& fields) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "tests/server/EndpointSuite.h"
@@ -64,6 +66,33 @@ TEST_F(FriendsEndpointsTest, RequestMessageAcceptAndLeaderboard) {
   ASSERT_EQ(withoutBen["friends"].size(), 1u);
   EXPECT_EQ(withoutBen["friends"][0]["userID"], ana_.id);
   EXPECT_EQ(call("getfriendsv2", ben_, {{"getXP", "True"}})["enabled"], false);
+}
+
+TEST_F(FriendsEndpointsTest, BoardSumsStayInTheRangeTheAppReads) {
+  const Account cleo = makeAccount("cleo@example.com", "Cleo");
+  constexpr int64_t most = 2147483647;
+  const nlohmann::json journeys{{"journeys",
+                                 {{"ENG_FRE", {{"xpScore", most}, {"wordCount", most}}},
+                                  {"ENG_GER", {{"xpScore", most}, {"wordCount", 5}}}}}};
+  ASSERT_EQ(post(path(Service::Journey, "updatev20"), signedParams(cleo, {{"journeys", journeys.dump()}}))->status, 200);
+  const auto board = call("getfriendsv2", cleo, {{"getXP", "True"}, {"languageID", ""}, {"categoryID", ""}});
+  ASSERT_EQ(board["friends"].size(), 1u);
+  EXPECT_EQ(board["friends"][0]["xpScore"], most);
+  EXPECT_EQ(board["friends"][0]["wordScore"], most);
+
+  // Counts that no 32-bit field can hold are refused when they arrive.
+  for (const nlohmann::json& xp : {nlohmann::json(most + 1), nlohmann::json(-most - 2), nlohmann::json(1.5),
+                                   nlohmann::json(std::numeric_limits<uint64_t>::max())}) {
+    const nlohmann::json bad{{"journeys", {{"ENG_FRE", {{"xpScore", xp}}}}}};
+    EXPECT_EQ(post(path(Service::Journey, "updatev20"), signedParams(cleo, {{"journeys", bad.dump()}}))->status, 400)
+        << xp;
+  }
+  const nlohmann::json badCategory{
+      {"journeys", {{"ENG_FRE", {{"categories", {{"c1", {{"categoryWordCount", most + 1}}}}}}}}}};
+  EXPECT_EQ(post(path(Service::Journey, "updatev20"), signedParams(cleo, {{"journeys", badCategory.dump()}}))->status,
+            400);
+  EXPECT_EQ(call("getfriendsv2", cleo, {{"getXP", "True"}, {"languageID", ""}, {"categoryID", ""}})["friends"][0]["xpScore"],
+            most);
 }
 
 }  // namespace

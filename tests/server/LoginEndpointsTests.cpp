@@ -1,4 +1,12 @@
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "server/Credentials.h"
+#include "server/LoginThrottle.h"
 
 #include "tests/server/EndpointSuite.h"
 
@@ -95,6 +103,67 @@ TEST_F(LoginEndpointsTest, ForgottenPasswordAnswersTheSameForEveryAddress) {
   ASSERT_TRUE(known && unknown);
   EXPECT_EQ(known->body, unknown->body);
   EXPECT_EQ(known->status, unknown->status);
+}
+
+TEST_F(LoginEndpointsTest, AnUnknownAddressCostsTheSamePasswordHash) {
+  const auto verifiedSoFar = [] { return hashCounts().verified; };
+  const auto login = [](const std::string& email, const std::string& password) {
+    return body(post(path(Service::App, "loginv2"), params({{"username", email}, {"password", password},
+                                                            {"platform", "android"}})));
+  };
+  int64_t before = verifiedSoFar();
+  EXPECT_EQ(login("nobody-here@example.com", "guess")["error"], "Incorrect credentials.");
+  EXPECT_EQ(verifiedSoFar() - before, 1);
+  before = verifiedSoFar();
+  EXPECT_EQ(login(ana_.email, "wrong guess")["error"], "Incorrect credentials.");
+  EXPECT_EQ(verifiedSoFar() - before, 1);
+}
+
+TEST_F(LoginEndpointsTest, OnlyAFewPasswordHashesRunAtOnce) {
+  std::vector<std::thread> guesses;
+  for (int i = 0; i < 12; ++i) {
+    guesses.emplace_back([i] { verifyPassword(*hashPassword("pass"), "guess " + std::to_string(i)); });
+  }
+  for (auto& guess : guesses) guess.join();
+  EXPECT_LE(hashCounts().peakConcurrent, maxConcurrentHashes);
+  EXPECT_GE(hashCounts().peakConcurrent, 1);
+}
+
+TEST(LoginThrottle, RepeatedFailuresWaitLongerUntilASuccess) {
+  LoginThrottle throttle;
+  const auto start = LoginThrottle::Clock::now();
+  using std::chrono::milliseconds;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start), milliseconds(0)) << i;
+    throttle.failed("ana@example.com", "127.0.0.1", start);
+  }
+  EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start), milliseconds(250));
+  throttle.failed("ana@example.com", "127.0.0.1", start);
+  EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start), milliseconds(500));
+  EXPECT_EQ(throttle.delayFor("ben@example.com", "127.0.0.1", start), milliseconds(0));
+  // A client guessing at many addresses is slowed down too, after a few more misses.
+  for (int i = 0; i < 7; ++i) throttle.failed("guess" + std::to_string(i) + "@example.com", "127.0.0.1", start);
+  EXPECT_EQ(throttle.delayFor("ben@example.com", "127.0.0.1", start), milliseconds(500));
+  EXPECT_EQ(throttle.delayFor("ben@example.com", "10.0.0.2", start), milliseconds(0));
+  for (int i = 0; i < 20; ++i) throttle.failed("ana@example.com", "127.0.0.1", start);
+  EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start), LoginThrottle::maxDelay);
+  // Failures are forgotten after the window.
+  EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start + LoginThrottle::window + milliseconds(1)),
+            milliseconds(0));
+  throttle.failed("cleo@example.com", "10.0.0.3", start);
+  throttle.failed("cleo@example.com", "10.0.0.3", start);
+  throttle.failed("cleo@example.com", "10.0.0.3", start);
+  throttle.succeeded("cleo@example.com");
+  EXPECT_EQ(throttle.delayFor("cleo@example.com", "10.0.0.4", start), milliseconds(0));
+}
+
+TEST(LoginThrottle, SignUpsFromOneClientAreLimited) {
+  LoginThrottle throttle;
+  const auto now = LoginThrottle::Clock::now();
+  for (int i = 0; i < LoginThrottle::signUpsPerWindow; ++i) EXPECT_TRUE(throttle.allowSignUp("127.0.0.1", now)) << i;
+  EXPECT_FALSE(throttle.allowSignUp("127.0.0.1", now));
+  EXPECT_TRUE(throttle.allowSignUp("10.0.0.2", now));
+  EXPECT_TRUE(throttle.allowSignUp("127.0.0.1", now + LoginThrottle::window + std::chrono::seconds(1)));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(RequestRecorderTest, MultipartPartsKeepTheirOrderFileNamesAndTypes) {
   EXPECT_EQ(file->contentType, "image/jpeg");
   EXPECT_EQ(file->value, photo);
   EXPECT_EQ(request.form.value("userPhoto"), nullptr);  // a file is not a text field
-  EXPECT_EQ(request.form.valueOr("sessionID"), "s");
+  EXPECT_EQ(request.form.valueOr("sessionID"), RequestRecorder::fingerprint("s"));
   EXPECT_EQ(request.form.parts[1].contentType, "text/plain; charset=utf-8");
   EXPECT_FALSE(request.form.parts[2].isFile());
 }
@@ -90,6 +90,50 @@ TEST_F(RequestRecorderTest, MalformedMultipartIsRefusedAndTheServerKeepsServing)
   const auto ping = http.Get(std::string(pingPath));
   ASSERT_TRUE(ping);
   EXPECT_EQ(ping->status, 200);
+}
+
+TEST_F(RequestRecorderTest, PasswordsAndSessionValuesAreNeverKept) {
+  auto http = client();
+  ASSERT_TRUE(http.Post("/index.php/app/loginv2", "username=ana%40example.com&password=hunter2&platform=android",
+                        "application/x-www-form-urlencoded"));
+  ASSERT_TRUE(http.Post(path, "sessionID=the-id&sessionKey=the-key", "application/x-www-form-urlencoded"));
+  ASSERT_TRUE(http.Get(std::string(pingPath), {{"X-Session-ID", "the-id"}, {"X-Session-Key", "the-key"}}));
+
+  const auto recorded = server_->recorder().requests();
+  ASSERT_EQ(recorded.size(), 3u);
+  for (const auto& request : recorded) {
+    for (const auto& part : request.form.parts) {
+      for (const char* secret : {"hunter2", "the-id", "the-key"}) {
+        EXPECT_EQ(part.value.find(secret), std::string::npos) << part.name;
+      }
+    }
+    for (const auto& header : request.headers.parts) EXPECT_EQ(header.value.find("the-key"), std::string::npos);
+    EXPECT_EQ(request.body.find("hunter2"), std::string::npos);
+  }
+  EXPECT_EQ(recorded[0].form.valueOr("username"), "ana@example.com");
+  EXPECT_EQ(recorded[0].form.valueOr("password"), RequestRecorder::redacted);
+  // A test can still tell which session was sent.
+  EXPECT_EQ(recorded[1].form.valueOr("sessionKey"), RequestRecorder::fingerprint("the-key"));
+  EXPECT_NE(RequestRecorder::fingerprint("the-key"), RequestRecorder::fingerprint("another-key"));
+}
+
+TEST(RequestRecorderBound, KeepsOnlyTheLatestRequests) {
+  RequestRecorder off;
+  ReceivedRequest request;
+  request.path = "/a";
+  off.record(request);
+  EXPECT_TRUE(off.requests().empty());
+
+  RequestRecorder recorder(3);
+  for (int i = 0; i < 5; ++i) {
+    request.path = "/" + std::to_string(i);
+    recorder.record(request);
+  }
+  const auto kept = recorder.requests();
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept.front().path, "/2");
+  EXPECT_EQ(kept.back().path, "/4");
+  EXPECT_TRUE(recorder.waitForCount(5, std::chrono::milliseconds(0)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <httplib.h>
 
 #include "server/Server.h"
+#include "tests/server/TestServerOptions.h"
 
 namespace quorvia::server::testing {
 
@@ -22,7 +23,7 @@ class ServerFixture : public ::testing::Test {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(contentDir());
-    server_ = std::make_unique<Server>(ServerOptions{0, root_ / "data", contentDir()});
+    server_ = std::make_unique<Server>(testServerOptions(root_ / "data", contentDir()));
     ASSERT_TRUE(server_->start());
     ASSERT_NE(server_->port(), 0);
   }

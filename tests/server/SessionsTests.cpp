@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "server/Form.h"
@@ -88,6 +90,37 @@ TEST_F(SessionsTest, LearnersAreFoundByAddressAndPassword) {
   ASSERT_TRUE(server_->learners().saveDocument(ana_.id, {{"name", "Ana'; DROP TABLE users; --"}}));
   EXPECT_EQ(server_->learners().find(ana_.id)->document["name"], "Ana'; DROP TABLE users; --");
   EXPECT_TRUE(server_->learners().find(ben_.id));
+}
+
+TEST_F(SessionsTest, ASessionUnusedForTooLongIsClosed) {
+  const auto idle = server_->sessions().open(ana_.id);
+  const auto recent = server_->sessions().open(ana_.id);
+  const Form idleForm = form({{"sessionID", idle.sessionID}, {"sessionKey", idle.sessionKey}});
+  const Form recentForm = form({{"sessionID", recent.sessionID}, {"sessionKey", recent.sessionKey}});
+  ASSERT_TRUE(server_->sessions().check(idleForm));
+
+  // Last used one second longer ago than the server allows.
+  const int64_t tooLong = std::chrono::seconds(server_->options().sessionIdleLimit).count() + 1;
+  server_->database().execute("UPDATE sessions SET last_used = last_used - ? WHERE session_id = ?",
+                              {tooLong, idle.sessionID});
+  EXPECT_FALSE(server_->sessions().check(idleForm));
+  EXPECT_TRUE(server_->sessions().check(recentForm));
+  // The expired session is gone for good, not only refused once.
+  EXPECT_FALSE(server_->database().queryOne("SELECT 1 FROM sessions WHERE session_id = ?", {idle.sessionID}));
+}
+
+TEST_F(SessionsTest, UseKeepsASessionAliveAndANewLoginClearsExpiredOnes) {
+  const auto kept = server_->sessions().open(ana_.id);
+  const auto forgotten = server_->sessions().open(ben_.id);
+  const int64_t limit = std::chrono::seconds(server_->options().sessionIdleLimit).count();
+  server_->database().execute("UPDATE sessions SET last_used = last_used - ?", {limit - 100});
+  ASSERT_TRUE(server_->sessions().check(form({{"sessionID", kept.sessionID}, {"sessionKey", kept.sessionKey}})));
+  server_->database().execute("UPDATE sessions SET last_used = last_used - 200");
+
+  server_->sessions().open(ana_.id);
+  // Ana's was used 200 s ago; Ben's was idle past the limit and is removed by the next login.
+  EXPECT_TRUE(server_->sessions().check(form({{"sessionID", kept.sessionID}, {"sessionKey", kept.sessionKey}})));
+  EXPECT_FALSE(server_->database().queryOne("SELECT 1 FROM sessions WHERE session_id = ?", {forgotten.sessionID}));
 }
 
 }  // namespace

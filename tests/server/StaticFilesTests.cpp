@@ -29,8 +29,6 @@ TEST_F(StaticFilesTest, ServesFilesWithTheirContentTypes) {
       {"audio/en/cat.ogg", "ogg", "audio/ogg"},
       {"audio/en/dog.wav", "wav", "audio/wav"},
       {"video/cat.mp4", "mp4", "video/mp4"},
-      {"lessons.json", "{}", "application/json"},
-      {"other.xyz", "x", "application/octet-stream"},
   };
   auto http = client();
   for (const auto& item : cases) {
@@ -46,8 +44,9 @@ TEST_F(StaticFilesTest, ServesFilesWithTheirContentTypes) {
 
 TEST_F(StaticFilesTest, MissingFileAndFolderAreNotFound) {
   write("pictures/cat.png", "png");
+  std::filesystem::create_directories(contentDir() / "pictures" / "folder.png");
   auto http = client();
-  for (const char* path : {"pictures/none.png", "pictures", "nofolder/cat.png"}) {
+  for (const char* path : {"pictures/none.png", "pictures/folder.png", "nofolder/cat.png"}) {
     SCOPED_TRACE(path);
     const auto reply = http.Get(std::string(mediaPath) + path);
     ASSERT_TRUE(reply);
@@ -72,6 +71,46 @@ TEST_F(StaticFilesTest, PathsLeavingTheContentFolderAreRefused) {
     EXPECT_EQ(reply->body.find("secret\""), std::string::npos);
     EXPECT_NE(reply->body, "secret");
   }
+}
+
+TEST_F(StaticFilesTest, DocumentsOfTheFolderNeedASession) {
+  write("documents/school.json", R"({"joinCode":"SECRET"})");
+  write("other.xyz", "x");
+  const auto learner = server_->learners().create("ana@example.com", "pass-ana");
+  ASSERT_TRUE(learner);
+  const auto tokens = server_->sessions().open(learner->id);
+  auto http = client();
+  for (const char* file : {"documents/school.json", "other.xyz"}) {
+    SCOPED_TRACE(file);
+    const auto anonymous = http.Get(std::string(mediaPath) + file);
+    ASSERT_TRUE(anonymous);
+    EXPECT_EQ(anonymous->status, 401);
+    EXPECT_EQ(anonymous->body.find("SECRET"), std::string::npos);
+    const auto signedIn =
+        http.Get(std::string(mediaPath) + file, {{"X-Session-ID", tokens.sessionID}, {"X-Session-Key", tokens.sessionKey}});
+    ASSERT_TRUE(signedIn);
+    EXPECT_EQ(signedIn->status, 200);
+  }
+}
+
+TEST_F(StaticFilesTest, LinksOutOfTheFolderAreNotFollowed) {
+  std::ofstream(root_ / "outside.png") << "secret picture";
+  write("pictures/inside.png", "inside picture");
+  std::filesystem::create_symlink(root_ / "outside.png", contentDir() / "pictures" / "leak.png");
+  std::filesystem::create_directory_symlink(root_, contentDir() / "up");
+  std::filesystem::create_symlink(contentDir() / "pictures" / "inside.png", contentDir() / "pictures" / "alias.png");
+  auto http = client();
+  for (const char* path : {"pictures/leak.png", "up/outside.png"}) {
+    SCOPED_TRACE(path);
+    const auto reply = http.Get(std::string(mediaPath) + path);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 404);
+    EXPECT_EQ(reply->body.find("secret"), std::string::npos);
+  }
+  // A link that stays inside the folder still serves its file.
+  const auto alias = http.Get(std::string(mediaPath) + "pictures/alias.png");
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(alias->body, "inside picture");
 }
 
 TEST(SafeRelativePath, AcceptsPlainPathsOnly) {

@@ -16,6 +16,7 @@
 #include "engine/net/Transfers.h"
 #include "engine/testing/Harness.h"
 #include "server/Server.h"
+#include "tests/server/TestServerOptions.h"
 
 namespace enginetest {
 
@@ -27,7 +28,7 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(contentDir());
-        server = std::make_unique<quorvia::server::Server>(quorvia::server::ServerOptions{0, root / "data", contentDir()});
+        server = std::make_unique<quorvia::server::Server>(quorvia::server::testing::testServerOptions(root / "data", contentDir()));
         ASSERT_TRUE(server->start());
     }
 

@@ -58,8 +58,8 @@ TEST(OutcomeNames, AreTheNamesLogLinesQuote) {
 }
 
 TEST_F(Outcomes, EachWayARequestEnds) {
-    writeFile(contentDir() / "good.pic", "PICrgb");
-    writeFile(contentDir() / "broken.pic", "\x89PNG truncated");
+    writeFile(contentDir() / "good.png", "PICrgb");
+    writeFile(contentDir() / "broken.png", "\x89PNG truncated");
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -85,21 +85,21 @@ TEST_F(Outcomes, EachWayARequestEnds) {
          0, ""},
         {"picture decodes", [] {},
          [&] {
-             auto r = Request::get(address("/content/good.pic"));
+             auto r = Request::get(address("/content/good.png"));
              r->decodeAs<TestPicture>();
              return r;
          },
          Outcome::Success, 200, "PICrgb"},
         {"undecodable picture", [] {},
          [&] {
-             auto r = Request::get(address("/content/broken.pic"));
+             auto r = Request::get(address("/content/broken.png"));
              r->decodeAs<TestPicture>();
              return r;
          },
          Outcome::DataProcessingError, 200, "\x89PNG truncated"},
         {"missing picture is a protocol error, not a decode error", [] {},
          [&] {
-             auto r = Request::get(address("/content/missing.pic"));
+             auto r = Request::get(address("/content/missing.png"));
              r->decodeAs<TestPicture>();
              return r;
          },
@@ -127,8 +127,8 @@ TEST_F(Outcomes, EachWayARequestEnds) {
 }
 
 TEST_F(Outcomes, DecodedMediaIsReadByItsType) {
-    writeFile(contentDir() / "good.pic", "PICrgb");
-    auto request = Request::get(address("/content/good.pic"));
+    writeFile(contentDir() / "good.png", "PICrgb");
+    auto request = Request::get(address("/content/good.png"));
     request->decodeAs<TestPicture>();
     EXPECT_EQ(request->timeouts().overallSeconds, 120);
     ASSERT_TRUE(finish(request));
@@ -170,13 +170,13 @@ TEST_F(Outcomes, FinishedCallbackRunsOnceBeforeTheAwaitingStepResumes) {
 }
 
 TEST_F(Outcomes, RequestsRunSideBySideEachWithItsOwnReply) {
-    writeFile(contentDir() / "a.txt", "first");
-    writeFile(contentDir() / "b.txt", "second");
-    server->faults().setNext("/content/a.txt", Fault::stall());
-    auto slow = Request::get(address("/content/a.txt"));
-    auto fast = Request::get(address("/content/b.txt"));
+    writeFile(contentDir() / "a.ogg", "first");
+    writeFile(contentDir() / "b.ogg", "second");
+    server->faults().setNext("/content/a.ogg", Fault::stall());
+    auto slow = Request::get(address("/content/a.ogg"));
+    auto fast = Request::get(address("/content/b.ogg"));
     slow->send();
-    ASSERT_TRUE(driveUntil([&] { return server->faults().heldCount("/content/a.txt") == 1; }));
+    ASSERT_TRUE(driveUntil([&] { return server->faults().heldCount("/content/a.ogg") == 1; }));
     ASSERT_TRUE(finish(fast));
     EXPECT_FALSE(slow->isDone());
     server->faults().releaseAll();

@@ -18,6 +18,7 @@
 #include "engine/net/Request.h"
 #include "engine/testing/Harness.h"
 #include "server/Server.h"
+#include "tests/server/TestServerOptions.h"
 #include "tests/app/data/StoreTestFixture.h"
 
 namespace clienttest {
@@ -39,7 +40,7 @@ public:
         std::filesystem::remove_all(root);
         const auto pack = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
                               .parent_path() / "server" / "content";
-        server = std::make_unique<quorvia::server::Server>(quorvia::server::ServerOptions{0, root / "data", pack});
+        server = std::make_unique<quorvia::server::Server>(quorvia::server::testing::testServerOptions(root / "data", pack));
         ASSERT_TRUE(server->start());
         ana = account("ana@example.com", "Ana");
         ben = account("ben@example.com", "Ben");

@@ -75,8 +75,8 @@ TEST_F(ContentClient, EachRequestSendsItsFieldsInOrder) {
             EXPECT_TRUE(received.body.empty());
         }
         if (received.form.has("sessionKey")) {
-            EXPECT_EQ(value(received, "sessionID"), ana.sessionID);
-            EXPECT_EQ(value(received, "sessionKey"), ana.sessionKey);
+            EXPECT_EQ(value(received, "sessionID"), quorvia::server::RequestRecorder::fingerprint(ana.sessionID));
+            EXPECT_EQ(value(received, "sessionKey"), quorvia::server::RequestRecorder::fingerprint(ana.sessionKey));
         }
         if (received.form.has("bundleVersion")) {
             EXPECT_EQ(value(received, "bundleVersion"), "6.10.5");

@@ -51,7 +51,7 @@ TEST_F(LeaderboardClient, EachRequestSendsItsFieldsInOrder) {
         EXPECT_EQ(names(received), c.fields);
         EXPECT_EQ(received.mediaType(), "application/x-www-form-urlencoded");
         EXPECT_EQ(value(received, "username"), ana.id);
-        EXPECT_EQ(value(received, "sessionKey"), ana.sessionKey);
+        EXPECT_EQ(value(received, "sessionKey"), quorvia::server::RequestRecorder::fingerprint(ana.sessionKey));
         if (c.endpoint == "getfriendsv2") {
             EXPECT_EQ(value(received, "getXP"), "True");
             EXPECT_EQ(value(received, "languageID"), "");

@@ -120,7 +120,7 @@ TEST_F(UserClient, EachRequestSendsItsFieldsInOrder) {
             }
         }
         if (received.form.has("sessionKey")) {
-            EXPECT_EQ(value(received, "sessionKey"), ana.sessionKey);
+            EXPECT_EQ(value(received, "sessionKey"), quorvia::server::RequestRecorder::fingerprint(ana.sessionKey));
         }
         if (received.form.has("userID")) {
             EXPECT_EQ(value(received, "userID"), ana.id);
@@ -397,7 +397,7 @@ TEST_F(UserClient, TheStoreSavesThroughTheRegisteredClientAndShowsThePanelOnFail
     int32_t saved = 0;
     UserDataManager::instance()._saveUserData(true, false, [&] { ++saved; });
     ASSERT_TRUE(driveUntil([&] { return saved == 1; }));
-    EXPECT_EQ(value(lastTo(app("saveuserprofile")), "sessionKey"), ana.sessionKey);
+    EXPECT_EQ(value(lastTo(app("saveuserprofile")), "sessionKey"), quorvia::server::RequestRecorder::fingerprint(ana.sessionKey));
 
     server->faults().setNext(path(Service::Journey, "updatev20"), Fault::error(500, "refused"));
     UserDataManager::instance()._saveUserData(false, true, [&] { ++saved; });

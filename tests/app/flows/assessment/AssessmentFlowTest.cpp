@@ -21,6 +21,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "server/Server.h"
+#include "tests/server/TestServerOptions.h"
 #include "tests/app/data/StoreTestFixture.h"
 #include "tests/app/flows/assessment/AssessmentTestData.h"
 
@@ -45,7 +46,7 @@ public:
         std::filesystem::remove_all(root);
         const auto pack = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
                               .parent_path() / "server" / "content";
-        server = std::make_unique<quorvia::server::Server>(quorvia::server::ServerOptions{0, root / "data", pack});
+        server = std::make_unique<quorvia::server::Server>(quorvia::server::testing::testServerOptions(root / "data", pack));
         ASSERT_TRUE(server->start());
         const auto learner = server->learners().create("ana@example.com", "pass-Ana", {{"firstName", "Ana"}});
         ASSERT_TRUE(learner.has_value());

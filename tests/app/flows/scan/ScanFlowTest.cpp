@@ -75,8 +75,8 @@ TEST_F(ScanFlowTest, WalksFromTheVersionCheckThroughCaptureAndAnalysisToTheResul
     ASSERT_TRUE(driveUntil([&] { return visible("Canvas/ResultsPanel/TargetRow/AudioButton"); }));
     const auto audio = server->recorder().requestsTo(scanPath("audio"));
     ASSERT_EQ(audio.size(), 2u);
-    EXPECT_EQ(headerOf(audio.back(), "X-Session-ID"), ana.sessionID);
-    EXPECT_EQ(headerOf(audio.back(), "X-Session-Key"), ana.sessionKey);
+    EXPECT_EQ(headerOf(audio.back(), "X-Session-ID"), quorvia::server::RequestRecorder::fingerprint(ana.sessionID));
+    EXPECT_EQ(headerOf(audio.back(), "X-Session-Key"), quorvia::server::RequestRecorder::fingerprint(ana.sessionKey));
     std::vector<std::string> spoken;
     for (const auto& request : audio) spoken.push_back(value(request, "pindletsTranslatedText"));
     EXPECT_THAT(spoken, ::testing::UnorderedElementsAre(expected->sourceText, expected->translatedText));

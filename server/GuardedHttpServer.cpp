@@ -1,0 +1,197 @@
+#include "server/GuardedHttpServer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace quorvia::server {
+namespace {
+
+// Starts a worker for each waiting connection while fewer than `maxWorkers` run; idle workers
+// above `keptWorkers` leave after a while, so a burst of connections does not keep its threads.
+class ElasticPool : public httplib::TaskQueue {
+ public:
+  explicit ElasticPool(size_t maxWorkers) : maxWorkers_(maxWorkers) {}
+  ~ElasticPool() override { shutdown(); }
+
+  void enqueue(std::function<void()> task) override {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    tasks_.push_back(std::move(task));
+    if (idle_ == 0 && running_ < maxWorkers_) {
+      ++running_;
+      std::thread([this] { work(); }).detach();
+    } else {
+      wake_.notify_one();
+    }
+  }
+
+  // Runs the tasks already queued, then waits for every worker to leave.
+  void shutdown() override {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    wake_.notify_all();
+    left_.wait(lock, [&] { return running_ == 0; });
+  }
+
+ private:
+  static constexpr size_t keptWorkers = 8;
+  static constexpr std::chrono::seconds idleLifetime{10};
+
+  void work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (tasks_.empty()) {
+        ++idle_;
+        const bool woken = wake_.wait_for(lock, idleLifetime, [&] { return stopping_ || !tasks_.empty(); });
+        --idle_;
+        if (tasks_.empty() && (stopping_ || (!woken && running_ > keptWorkers))) break;
+        continue;
+      }
+      auto task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+    // Notified under the lock: once shutdown() sees no worker, none touches the pool again.
+    --running_;
+    left_.notify_all();
+  }
+
+  const size_t maxWorkers_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable left_;
+  std::deque<std::function<void()>> tasks_;
+  size_t idle_ = 0;
+  size_t running_ = 0;
+  bool stopping_ = false;
+};
+
+// A connection's socket whose reads all end at one deadline, not only at a pause between bytes.
+class DeadlineStream : public httplib::Stream {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  DeadlineStream(socket_t socket, Clock::time_point deadline, std::chrono::milliseconds pause)
+      : socket_(socket), deadline_(deadline), pause_(pause) {}
+
+  void lift() { deadline_ = Clock::time_point::max(); }
+
+  bool is_readable() const override { return wait(POLLIN); }
+  bool is_writable() const override { return wait(POLLOUT); }
+
+  ssize_t read(char* data, size_t size) override {
+    if (!is_readable()) return -1;
+    return ::recv(socket_, data, size, 0);
+  }
+  ssize_t write(const char* data, size_t size) override {
+    if (!is_writable()) return -1;
+    return ::send(socket_, data, size, MSG_NOSIGNAL);
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(true, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { describe(false, ip, port); }
+  socket_t socket() const override { return socket_; }
+
+ private:
+  // Waits for the socket at most the allowed pause, and never past the deadline.
+  bool wait(short events) const {
+    auto limit = pause_;
+    if (deadline_ != Clock::time_point::max()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+      if (left.count() <= 0) return false;
+      limit = std::min(limit, left);
+    }
+    pollfd descriptor{socket_, events, 0};
+    int ready = 0;
+    do {
+      ready = ::poll(&descriptor, 1, static_cast<int>(limit.count()));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (descriptor.revents & (events | POLLHUP | POLLERR)) != 0;
+  }
+
+  void describe(bool remote, std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    auto* raw = reinterpret_cast<sockaddr*>(&address);
+    const int rc = remote ? ::getpeername(socket_, raw, &length) : ::getsockname(socket_, raw, &length);
+    ip.clear();
+    port = 0;
+    if (rc != 0) return;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+      const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+      ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
+      port = ntohs(v4->sin_port);
+    } else if (address.ss_family == AF_INET6) {
+      const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+      ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
+      port = ntohs(v6->sin6_port);
+    }
+    ip = text;
+  }
+
+  socket_t socket_;
+  Clock::time_point deadline_;
+  std::chrono::milliseconds pause_;
+};
+
+// The stream of the connection this worker is serving, for requestReceived().
+thread_local DeadlineStream* currentStream = nullptr;
+
+// The longest wait for the next byte of a request, or for the client to take the reply.
+constexpr std::chrono::seconds socketPause{5};
+
+// Closing with unread bytes from the client resets the connection, which can destroy the reply
+// before the client reads it (a refused oversize body): end our side first, then read away a
+// little of what is still coming before closing.
+void closeGently(socket_t socket) {
+  ::shutdown(socket, SHUT_WR);
+  constexpr size_t drainLimit = 4 * 1024 * 1024;
+  constexpr int drainWaitMs = 200;
+  char buffer[16 * 1024];
+  size_t drained = 0;
+  while (drained < drainLimit) {
+    pollfd descriptor{socket, POLLIN, 0};
+    if (::poll(&descriptor, 1, drainWaitMs) <= 0) break;
+    const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    drained += static_cast<size_t>(got);
+  }
+  ::close(socket);
+}
+
+}  // namespace
+
+GuardedHttpServer::GuardedHttpServer(std::chrono::milliseconds receiveDeadline, size_t maxWorkers)
+    : receiveDeadline_(receiveDeadline) {
+  new_task_queue = [maxWorkers] { return new ElasticPool(maxWorkers); };
+}
+
+void GuardedHttpServer::requestReceived() {
+  if (currentStream != nullptr) currentStream->lift();
+}
+
+bool GuardedHttpServer::process_and_close_socket(socket_t socket) {
+  DeadlineStream stream(socket, DeadlineStream::Clock::now() + receiveDeadline_, socketPause);
+  currentStream = &stream;
+  bool closed = false;
+  const bool served = process_request(stream, true, closed, nullptr);
+  currentStream = nullptr;
+  closeGently(socket);
+  return served;
+}
+
+}  // namespace quorvia::server
