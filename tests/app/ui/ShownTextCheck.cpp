@@ -1,6 +1,7 @@
 // Every screen an app test draws shows finished texts: no visible label holds a placeholder brace
 // or a bare text id, which is what a text built wrongly or bound to a wrong id would show.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "app/data/StringDataDefs.h"
@@ -32,5 +33,18 @@ void expectFinishedTexts() {
 }
 
 const bool registered = (engine::testing::Harness::addScreenCheck(expectFinishedTexts), true);
+
+TEST(ShownTextCheck, FlagsAPlaceholderAndABareTextId) {
+    engine::testing::Harness harness;
+    auto* label = engine::GameObject::createRect("Label")->addComponent<engine::Text>();
+    label->setText("Learning: {LANGUAGE}");
+    EXPECT_NONFATAL_FAILURE(expectFinishedTexts(), "shows a placeholder");
+    label->setText("LChallenge99Prompt");
+    expectFinishedTexts();  // names no text: content, not an id
+    label->setText("LChallenge46Retry");
+    EXPECT_NONFATAL_FAILURE(expectFinishedTexts(), "shows the text id");
+    label->setText("Retry?");
+    expectFinishedTexts();
+}
 
 }  // namespace
