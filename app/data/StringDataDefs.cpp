@@ -37,6 +37,8 @@ std::string StringDataDefs::get(std::string_view id) const {
     return found == fields.end() ? std::string() : this->*(found->second);
 }
 
+bool StringDataDefs::has(std::string_view id) { return textFields().contains(id); }
+
 std::vector<std::string> StringDataDefs::getAll() {
     return {
 #define QUORVIA_TEXT(id, english) #id,

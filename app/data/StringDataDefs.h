@@ -23,6 +23,8 @@ public:
 
     // The text of the field named `id` (exact, case-sensitive); "" when the table has no such text.
     std::string get(std::string_view id) const;
+    // Whether the table has a text named `id`.
+    static bool has(std::string_view id);
     // The names of every field, in declaration order.
     static std::vector<std::string> getAll();
 

@@ -1,6 +1,7 @@
 #include "app/services/SourceTextConverter.h"
 
 #include "app/data/DataDefsManager.h"
+#include "app/data/StringDataDefs.h"
 #include "engine/ui/Text.h"
 
 using TovikLibs::Generic::EventsDispatcher;
@@ -39,7 +40,10 @@ void SourceTextConverter::onSourceModeChanged(const SourceTextEvent&) {
         if (text) text->setText(old ? orginalSourceText : sourceText);
         return;
     }
-    std::string shown = DataDefsManager::instance().text(old ? id : id + "Unlocalised");
+    // An id the table does not know (a twin that was never made, say) leaves the label as it is.
+    const std::string wanted = old ? id : id + "Unlocalised";
+    if (!StringDataDefs::has(wanted)) return;
+    std::string shown = DataDefsManager::instance().text(wanted);
     if (replace) shown = onReplace(shown);
     if (text) text->setText(shown);
 }

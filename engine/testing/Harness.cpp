@@ -92,7 +92,21 @@ void Harness::pressKey(KeyCode key) {
     step(2);
 }
 
-bool Harness::screenshot(const std::string& path) { return Graphics::saveScreenshot(path); }
+namespace {
+
+std::vector<std::function<void()>>& screenChecks() {
+    static std::vector<std::function<void()>> checks;
+    return checks;
+}
+
+}  // namespace
+
+void Harness::addScreenCheck(std::function<void()> check) { screenChecks().push_back(std::move(check)); }
+
+bool Harness::screenshot(const std::string& path) {
+    for (const auto& check : screenChecks()) check();
+    return Graphics::saveScreenshot(path);
+}
 
 bool Harness::logContains(const std::string& text) const {
     for (auto& line : _log) {

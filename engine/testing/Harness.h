@@ -2,6 +2,7 @@
 // The headless test harness: a fresh runtime without a window, scene loads, frames of a chosen
 // length, object look-ups by path and the captured log.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,11 @@ public:
     void mouseClick(Vector2 point);
     void typeText(const std::string& text);
     void pressKey(KeyCode key);
-    // Draws the current frame headless and writes it as a PNG.
+    // Draws the current frame headless and writes it as a PNG, after running the screen checks.
     bool screenshot(const std::string& path);
+    // A check that every drawn screen must pass (it reports its own failures); a test binary
+    // registers its checks once, before the tests run.
+    static void addScreenCheck(std::function<void()> check);
 
     const std::vector<LogLine>& log() const { return _log; }
     bool logContains(const std::string& text) const;

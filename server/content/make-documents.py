@@ -175,7 +175,7 @@ SPANISH_TEXTS = {
     "pleaseEnterYourDetails": "Introduce tus datos", "continueLearning": "Sigue aprendiendo",
     "getStartedToday": "Empieza hoy", "languageSelectTitle": "Elige un idioma",
     "LJHeader": "Mi viaje", "LJLessonDefaultTitle": "Lección", "LJLessonBegin": "Empezar",
-    "LJLessonRetake": "Repetir", "LJCategoryBeginner": "Principiante", "LResultsContinue": "Continuar",
+    "LJLessonRetake": "Repasar", "LJCategoryBeginner": "Principiante", "LResultsContinue": "Continuar",
     "LResultsLessonComplete": "¡Lección completada!", "LChallenge1PromptNew": "Elige la traducción correcta",
     "LChallenge3PromptNew": "Elige la imagen correcta", "LChallenge16Prompt": "Escucha y elige",
     "categoryLessonNumber": "Lección {NUMBER}", "errorGenericHeader": "Vaya...",
@@ -185,6 +185,17 @@ SPANISH_TEXTS = {
     "loginErrorAlreadyRegistered": "Esta cuenta ya existe...\nSi ya has estado aquí, inicia sesión con tus datos.",
     "streak": "¡Llevas una racha de {0} días!", "FooterHomeButton": "Inicio", "FooterProfileButton": "Perfil",
     "FooterSettingsButton": "Ajustes",
+    "LQuitHeader": "¿Salir?",
+    "LQuitBody": "Si sales ahora, perderás tu progreso en esta lección.\n\n¿Seguro que quieres salir?",
+    "LNewWordTitle": "¡Palabra nueva!", "LNewTitle": "¡Nuevo!", "LPreChallengeGo": "Siguiente", "LIntroGo": "¡Vamos!",
+    "LResultsLessonCompleteDescriptor": "Consulta tu boletín de notas abajo.", "LResultsScorePrompt": "XP obtenidos:",
+    "LResultsAccuracyPrompt": "Precisión:", "LResultsStrengthPrompt": "Punto fuerte:",
+    "LResultsWordsPrompt": "Palabras aprendidas:", "LJFeatureLesson": "Empezar lección",
+    "LJFeatureLessonRetake": "Repasar lección", "LJFeatureFlashCards": "Ver tarjetas",
+    "GZTitle": "Juegos de palabras", "GZPlayNow": "¡Juega ya!", "GZHighScore": "Mejor puntuación: ",
+    "GZTargetScore": "Puntuación objetivo: ", "leaderboardTargetLanguage": "Aprendiendo: {LANGUAGE}",
+    "deleteAccountDate": "Tu cuenta se eliminará en esta fecha:", "deleteAccountHeader": "Eliminar cuenta",
+    "settingsSignOutLabel": "Cerrar sesión", "NotificationsLogOutHeader": "¿Seguro que quieres cerrar sesión?",
 }
 
 

@@ -78,8 +78,8 @@ void State::_bannerTexts() {
     show(m.firstVisitWelcomeBody, "SLLanguageCourseBody", "SLLanguageCourseBody");
     show(m.categoryTopNoTasksHeader, "", "");
     show(m.categoryTopNoTasksBody, "noTasksToComplete", "noTasksToComplete");
-    show(m.categoryTopTasksCompleteHeader, "unlocalisedAssessmentsResultsBanner", "noTasksToComplete");
-    show(m.categoryTopTasksCompleteBody, "allTasksCompleteBody", "noTasksToComplete");
+    show(m.categoryTopTasksCompleteHeader, "unlocalisedAssessmentsResultsBanner", "unlocalisedAssessmentsResultsBanner");
+    show(m.categoryTopTasksCompleteBody, "allTasksCompleteBody", "allTasksCompleteBody");
     for (size_t slot = 2; slot <= 4 && slot < m.categoryBanners.size(); ++slot) {
         if (auto* caption = slotCaption(m.categoryBanners[slot])) {
             caption->setText(journey::text("FooterHomeworkButton"));

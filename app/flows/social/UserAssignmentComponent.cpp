@@ -319,8 +319,9 @@ std::string UserAssignmentComponent::_description(const UserHomeworkDataItemMode
     for (const char* level : kLevelTypes) {
         if (type != level) continue;
         const std::string shown = social::text(level);
-        // Without a category the level stays unfilled.
-        return hasCategory ? social::replaceAll(shown, "{level}", categoryName) : shown;
+        if (hasCategory) return social::replaceAll(shown, "{level}", categoryName);
+        // Without a category there is no level to name: the placeholder goes, with its blank.
+        return social::replaceAll(social::replaceAll(shown, "{level} ", ""), "{level}", "");
     }
     return "";
 }

@@ -79,7 +79,7 @@ TEST_F(Handwriting, DigitsGetTheNumberInstructions) {
         const char* letter;
         const char* drawing;
     };
-    for (const Case& c : {Case{"7", "Write the number"}, Case{"b", "Write the letters"}}) {
+    for (const Case& c : {Case{"7", "Write the number"}, Case{"b", "Write the letter"}}) {
         auto* challenge = lesson(c.letter);
         EXPECT_EQ(challenge->letter(), c.letter);
         EXPECT_EQ(challenge->drawingTaskText->text(), c.drawing);
@@ -149,7 +149,7 @@ TEST_F(Handwriting, AFailedUploadOffersToSendTheSameDrawingAgain) {
     challenge->SetCurrentContinueBtnInteractable(true);
     challenge->ShowResultsError();
     ASSERT_TRUE(challenge->popUp->gameObject()->activeSelf());
-    EXPECT_EQ(challenge->popUp->uiBodyText->text(), "Your writing could not be checked.");
+    EXPECT_EQ(challenge->popUp->uiBodyText->text(), "There was an error loading your results");
     challenge->popUp->onCancel();
     EXPECT_FALSE(challenge->popUp->gameObject()->activeSelf());
     EXPECT_TRUE(host.answers.empty());

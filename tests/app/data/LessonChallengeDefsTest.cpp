@@ -36,14 +36,14 @@ TEST_F(LessonChallenges, EachIdHasItsOptionSkillTemplateVideoPromptAndLevel) {
         {"CHALLENGE_4", OptionTypes::TARGET, "CHALLENGE_SPELLING", "Spelling/SpellingChallenge", "SpellingTutorial.mp4",
          "Spell the word", "Spell the word", "LChallenge4Prompt", 1, true, true},
         {"CHALLENGE_5", OptionTypes::SOURCE, "CHALLENGE_LISTENING", "Listening/ListeningChallenge",
-         "ListeningTutorial.mp4", "Listen and select", "Listen and select", "LChallenge5Prompt", 0, true, true},
+         "ListeningTutorial.mp4", "Listen and select", "Listen and select", "LChallenge16Prompt", 0, true, true},
         {"CHALLENGE_6", OptionTypes::TARGET, "CHALLENGE_SPEAKING", "Speaking/SpeakingChallenge",
          "SpeakingNonSpeechRecTutorial.mp4",
-         "Test your speech. Say:", "Test your speech. Say the word:", "unlocalisedLChallenge6Prompt", 1, true, true},
+         "Test your speech. Say:", "Test your speech. Say the word:", "LChallenge6Prompt", 1, true, true},
         {"CHALLENGE_14", OptionTypes::ICON, "CHALLENGE_LISTENING", "ListeningIcon/ListeningIconChallenge", "",
-         "Listen and select the picture", "Listen and select the picture", "LChallenge5Prompt", 0, true, true},
+         "Listen and select the picture", "Listen and select the picture", "LChallenge14Prompt", 0, true, true},
         {"CHALLENGE_15", OptionTypes::TARGET, "CHALLENGE_VOCABULARY", "MatchIconTarget/MatchIconTargetChallenge", "",
-         "Select the correct translation", "Select the correct translation", "LChallenge1Prompt", 0, false, true},
+         "Select the correct translation", "Select the correct translation", "LChallenge1PromptNew", 0, false, true},
         {"CHALLENGE_16", OptionTypes::TARGET, "CHALLENGE_LISTENING", "Listening/ListeningChallenge",
          "ListeningTutorial.mp4", "Listen and select", "Listen and select the correct word", "LChallenge16Prompt", 0,
          true, true},
@@ -51,7 +51,7 @@ TEST_F(LessonChallenges, EachIdHasItsOptionSkillTemplateVideoPromptAndLevel) {
          "", "", "", 0, false, true},
         {"CHALLENGE_24", OptionTypes::TARGET, "", "", "", "", "", "", 0, false, false},
         {"CHALLENGE_37", OptionTypes::TARGET, "CHALLENGE_WRITING", "Handwriting/HandwritingChallenge", "",
-         "Watch how to write it", "Watch how to write it", "LChallenge99Prompt", 0, true, false},
+         "Watch the video", "Watch the video", "LChallenge37PromptVideo", 0, true, false},
         {"CHALLENGE_39", OptionTypes::TARGET, "", "Writing/WritingChallenge", "ListeningTutorial.mp4", "", "", "", 0,
          false, true},
         {"CHALLENGE_46", OptionTypes::TARGET, "CHALLENGE_WRITING", "Handwriting/HandwritingWordsChallenge", "", "", "",
@@ -59,7 +59,7 @@ TEST_F(LessonChallenges, EachIdHasItsOptionSkillTemplateVideoPromptAndLevel) {
         {"CHALLENGE_47", OptionTypes::TARGET, "CHALLENGE_READING", "DetailedImage/DetailedImageChallenge", "", "", "",
          "", 0, false, true},
         {"SUPER_CHALLENGE_2", OptionTypes::TARGET, "", "Conversation/ConversationChallenge", "",
-         "Listen to the conversation", "Listen to the conversation", "LSuperChallenge2Prompt", 0, false, false},
+         "Is the statement below correct?", "Is the statement below correct?", "LSuperChallenge2Prompt", 0, false, false},
         {"SUPER_CHALLENGE_3", OptionTypes::TARGET, "CHALLENGE_WRITING", "Sentence/SentenceChallenge", "",
          "Build the sentence", "Build the sentence", "LSuperChallenge3Prompt", 0, false, true},
         {"GRAMMAR_CHALLENGE_1", OptionTypes::TARGET, "CHALLENGE_GRAMMAR_SPELLING",
@@ -81,6 +81,19 @@ TEST_F(LessonChallenges, EachIdHasItsOptionSkillTemplateVideoPromptAndLevel) {
         EXPECT_EQ(defs().getChallengeLevel(c.id), c.level);
         EXPECT_EQ(defs().isValidLessonChallenge(c.id), c.levelled);
         EXPECT_EQ(defs().isValidAssessmentChallenge(c.id), c.assessment);
+    }
+}
+
+TEST_F(LessonChallenges, EveryPromptTitleIsTheIdOfTheTextItShows) {
+    // The title binds the prompt's label to the source-text switch, so it must name a text, and the
+    // text the label shows first.
+    std::vector<std::string> ids = defs().getChallengeAudioInstructionURLs();
+    ids.insert(ids.end(), {"CHALLENGE_7", "CHALLENGE_15", "SUPER_CHALLENGE_2"});
+    for (const std::string& id : ids) {
+        const std::string title = defs().getLessonChallengePromptByTitle(id, true);
+        if (title.empty()) continue;
+        EXPECT_TRUE(StringDataDefs::has(title)) << id << " -> " << title;
+        EXPECT_EQ(defs().text(title), defs().getLessonChallengePromptByID(id, true)) << id;
     }
 }
 

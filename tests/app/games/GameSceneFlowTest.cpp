@@ -67,7 +67,7 @@ TEST_F(GameSceneTest, TheCountdownEndingBetweenGamesReachesResultsAndSavesTheSes
     ASSERT_NE(results, nullptr);
     harness->step(2);
     EXPECT_EQ(results->view->userScore->text(), "Score 700");
-    EXPECT_EQ(results->view->txt_xp->text(), "XP 20 XP") << "the last passing threshold wins";
+    EXPECT_EQ(results->view->txt_xp->text(), "You earned 20 XP") << "the last passing threshold wins";
     EXPECT_EQ(results->view->txt_highscore->text(), "Time's up!");
     EXPECT_EQ(gameRecord->playCount, 3);
     EXPECT_EQ(gameRecord->highScore, 1200);

@@ -53,6 +53,18 @@ TEST_F(SourceTextSwitch, AppTextShowsTheUntranslatedTwinFirstThenTheTranslation)
     EXPECT_EQ(press(3), (std::vector<std::string>{"OK", "Vale", "OK"}));
 }
 
+TEST_F(SourceTextSwitch, AnIdTheTableLacksLeavesTheLabelAsItIs) {
+    label->setText("Assessment Completed!");
+    converter->id = "noSuchText";
+    converter->init(dispatcher);
+    EXPECT_EQ(press(2), (std::vector<std::string>{"Assessment Completed!", "Assessment Completed!"}));
+
+    // An always-English text has no twin: the untranslated side keeps what is shown.
+    converter->id = "unlocalisedSkip";
+    label->setText("Skip");
+    EXPECT_EQ(press(2), (std::vector<std::string>{"Skip", "Skip"}));
+}
+
 TEST_F(SourceTextSwitch, DataTextsShowTheOriginalAtOnceThenAlternate) {
     converter->init(dispatcher, "chat", "cat");
     EXPECT_EQ(label->text(), "chat");

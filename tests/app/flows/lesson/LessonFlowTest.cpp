@@ -59,7 +59,7 @@ TEST_F(LessonFlowTest, ALessonPlayedRightToItsEndIsSavedTrackedAndLeft) {
     harness->step(5);
 
     auto& results = *model().resultsAreaComponent;
-    EXPECT_EQ(text(results.headerText), DataDefsManager::instance().text("LResultsLessonComplete"));
+    EXPECT_EQ(text(results.headerText), "Lesson Complete!");
     EXPECT_EQ(text(results.wordsLearnedText), "6");
     EXPECT_EQ(text(results.scorePoints), std::to_string(model().selectedLessonData->xpReward));
     ASSERT_EQ(results.accuracyStars.size(), 5u);
@@ -100,7 +100,7 @@ TEST_F(LessonFlowTest, TheQuitPopUpCancelsOrLeavesWithoutSaving) {
     harness->pressKey(engine::KeyCode::Escape);
     auto& popUp = *model().quitPopUp;
     ASSERT_TRUE(popUp.gameObject()->activeSelf());
-    EXPECT_EQ(text(popUp.uiHeaderText), DataDefsManager::instance().text("LQuitHeader"));
+    EXPECT_EQ(text(popUp.uiHeaderText), "Quit?");
     // The labels are swapped: the OK-reporting button says "Cancel" and only closes.
     EXPECT_EQ(popup::labelOf(popUp.uiOKButton)->text(), DataDefsManager::instance().text("cancel"));
     popUp.onOK();

@@ -79,8 +79,8 @@ TEST_F(HomeworkList, BuildsBothSectionsAndCountsWhatIsPending) {
     EXPECT_EQ(childText(rows[3].get(), "Status/Due"), "Due in 1700000000 days");
     EXPECT_EQ(childText(rows[3].get(), "Status"), " " + social::text("assignmentStartNow"));
     EXPECT_EQ(rows[3]->statusIcon->sprite, rows[3]->taskIncompleteIcon);
-    // A level goal without a category keeps its placeholder; an inactive task is overdue.
-    EXPECT_EQ(childText(rows[4].get(), "Description"), "Achieve over 20,000 game points in a {level} category");
+    // A level goal without a category names no level; an inactive task is overdue.
+    EXPECT_EQ(childText(rows[4].get(), "Description"), "Achieve over 20,000 game points in a category");
     EXPECT_EQ(childText(rows[4].get(), "Status"), " " + social::text("assignmentIncomplete"));
     EXPECT_EQ(rows[4]->statusIcon->sprite, rows[4]->taskOverdueIcon);
     EXPECT_EQ(childText(rows[5].get(), "Title"), social::text("lessonChallengeLabel"));
