@@ -167,18 +167,21 @@ TEST_F(JourneyServicesTest, CustomLessonsWithoutAnyShowTheirNotice) {
     EXPECT_TRUE(tilesUnder(model().lessonSelectContents.get()).empty());
 }
 
-TEST_F(JourneyServicesTest, CustomLessonsOfflineAndFailedShowTheirTexts) {
+TEST_F(JourneyServicesTest, CustomLessonsOfflineFailedAndUnreadableRepliesShowTheirTexts) {
     struct Case {
         Fault fault;
         const char* header;
     };
-    for (const Case& c : {Case{Fault::empty(), "offlineHeader"}, Case{Fault::error(500), "errorGenericHeader"}}) {
+    // A reply that is not a lesson map counts as a failed download, not as one still running.
+    for (const Case& c : {Case{Fault::empty(), "You're offline"}, Case{Fault::error(500), "Oops..."},
+                          Case{Fault::error(200, "<html>busy</html>"), "Oops..."},
+                          Case{Fault::error(200, "[1, 2]"), "Oops..."}}) {
         UserDataManager::instance().selectedCategoryID = "CUSTOM";
         server->faults().setNext(path(Service::Content, "get-user-custom-lessons"), c.fault);
         ASSERT_TRUE(harness->loadScene("Scene_LearningJourney"));
         ASSERT_TRUE(driveUntil([&] {
             return flow() && flow()->currentState() == States::LessonSelect &&
-                   model().lessonDownloadBlocker->headerText->text() == DataDefsManager::instance().text(c.header);
+                   model().lessonDownloadBlocker->headerText->text() == c.header;
         })) << c.header;
     }
 }

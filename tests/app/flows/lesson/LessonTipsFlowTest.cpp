@@ -152,3 +152,30 @@ TEST_F(LessonFlowTest, AnIssueReportCarriesTheChallengeAndTheCategorysContentSet
     ASSERT_TRUE(driveUntil([&] { return !panel->activeSelf(); }));
     EXPECT_EQ(field->text(), "");
 }
+
+TEST_F(LessonFlowTest, AFailedIssueReportKeepsThePanelAndTheNoteAndSaysSo) {
+    loadLesson();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
+    ASSERT_TRUE(enterChallenge(false));
+    ASSERT_TRUE(harness->click("Canvas/Header/ReportButton"));
+    auto* report = harness->find("Canvas/ReportIssuePanel")->getComponent<ReportIssueComponent>();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->gameObject()->activeSelf());
+    const std::string title = report->title->text();
+
+    server->faults().setNext(path(Service::App, "reportissue"), quorvia::server::Fault::error(500));
+    report->input->setText("The audio is cut off");
+    report->onSend();
+    ASSERT_TRUE(driveUntil([&] { return report->title->text() != title; }));
+    EXPECT_TRUE(report->gameObject()->activeSelf());
+    EXPECT_EQ(report->input->text(), "The audio is cut off");
+    EXPECT_EQ(report->title->text(), "Something went wrong...\n Please check your internet connection and try again.");
+
+    // Sent again, it goes through and the panel closes.
+    report->onSend();
+    ASSERT_TRUE(driveUntil([&] { return !report->gameObject()->activeSelf(); }));
+    EXPECT_EQ(server->recorder().requestsTo(path(Service::App, "reportissue")).size(), 2u);
+    report->onShow();
+    EXPECT_EQ(report->title->text(), title);
+    EXPECT_EQ(report->input->text(), "");
+}
