@@ -179,5 +179,23 @@ TEST_F(JourneyFlowTest, TheStickerScannerOnlyShowsAPopUp) {
     EXPECT_TRUE(shown);
 }
 
+TEST_F(JourneyFlowTest, LeavingTheJourneyTakesItsDispatchersAlong) {
+    // The first visit makes the process-wide dispatchers that outlive scenes; later visits add none.
+    loadJourney();
+    openCategory("La nature");
+    ASSERT_TRUE(harness->loadScene("Scene_ScanPindlets"));
+    harness->step(3);
+    using TovikLibs::Generic::EventsDispatcher;
+    const int32_t after = EventsDispatcher::eventsDispatchersCount();
+    for (int visit = 0; visit < 3; ++visit) {
+        UserDataManager::instance().selectedCategoryID = std::nullopt;
+        loadJourney();
+        openCategory("La nature");
+        ASSERT_TRUE(harness->loadScene("Scene_ScanPindlets"));
+        harness->step(3);
+        EXPECT_EQ(EventsDispatcher::eventsDispatchersCount(), after) << "visit " << visit;
+    }
+}
+
 }  // namespace
 }  // namespace journeytest
