@@ -79,6 +79,15 @@ TEST_F(LessonFlowTest, ALessonPlayedRightToItsEndIsSavedTrackedAndLeft) {
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
 }
 
+TEST_F(LessonFlowTest, PlayNowOnTheResultsOpensTheGames) {
+    loadLesson();
+    playLesson();
+    ASSERT_EQ(state(), FSMLessonStates::Results);
+    harness->step(5);
+    model().resultsAreaComponent->onGoToGames();
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_GameEngine"; }));
+}
+
 TEST_F(LessonFlowTest, AWrongAnswerKeepsTheChallengePendingAndBreaksTheRun) {
     loadLesson();
     // Right, right, then one wrong answer: the run starts again.
@@ -200,7 +209,7 @@ TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWhenItsTemplateIsTher
 TEST_F(LessonFlowTest, ExitingLoadsTheSceneOfTheWayOutAndForgetsACustomLesson) {
     EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::Profile), "Scene_Leaderboard");
     EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::Tasks), "Scene_Homework");
-    EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::GameEngine), "Scene_LearningJourney");
+    EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::GameEngine), "Scene_GameEngine");
 
     auto& users = UserDataManager::instance();
     FSMLessonController flow;
