@@ -98,8 +98,8 @@ TEST_F(JourneyServicesTest, FlippingTheTextLanguageTwiceRestoresEveryTile) {
 TEST_F(JourneyServicesTest, SelectedWordAndLightningBoltPrompt) {
     loadJourney();
     auto& users = UserDataManager::instance();
-    controller().forceSetSelectedScarouselItem("FRE_tea");
-    EXPECT_EQ(users.selectedWordID().value_or(""), "FRE_tea");
+    controller().forceSetSelectedScarouselItem("ENG_FRE_tea");
+    EXPECT_EQ(users.selectedWordID().value_or(""), "ENG_FRE_tea");
     controller().forceSetSelectedScarouselItem("");
     EXPECT_FALSE(users.selectedWordID().has_value());
 
@@ -184,6 +184,28 @@ TEST_F(JourneyServicesTest, CustomLessonsOfflineFailedAndUnreadableRepliesShowTh
                    model().lessonDownloadBlocker->headerText->text() == c.header;
         })) << c.header;
     }
+}
+
+TEST_F(JourneyServicesTest, ASecondBuildOfTheTaskBannersReplacesTheFirst) {
+    loadJourney();
+    model().userAssignmentComponent()->onGetAssignments(R"({
+      "assessmentData": {"isValidBundle": true, "assessments": [{"completed": false, "assessment": {"name": "Reading check"}}]},
+      "assignmentData": {"data": [{"assignmentType": "2_LESSONS", "categoryID": "FOOD", "isComplete": false, "isActive": true}]}
+    })");
+    const int32_t tasks = model().userAssignmentComponent()->assignmentCount();
+    ASSERT_GE(tasks, 1);
+    auto rows = [&] {
+        ASSERT_FALSE(model().taskBanners.empty());
+        engine::Transform* content = model().taskBanners.front()->transform()->parent();
+        int32_t live = 0;
+        for (engine::Transform* child : content->children()) live += child->gameObject()->isDestroyed() ? 0 : 1;
+        EXPECT_EQ(live, tasks);
+        EXPECT_EQ(static_cast<int32_t>(model().taskBanners.size()), tasks);
+    };
+    checkBanners();
+    rows();
+    checkBanners();
+    rows();
 }
 
 }  // namespace

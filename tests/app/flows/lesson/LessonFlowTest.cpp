@@ -8,8 +8,15 @@
 #include "app/flows/lesson/ReportIssueComponent.h"
 #include "app/flows/lesson/ResultsAreaComponent.h"
 #include "app/flows/lesson/LessonTipAreaComponent.h"
+#include "app/flows/journey/NoteGeneratorComponent.h"
+#include "app/services/CacheManager.h"
 #include "app/ui/PopUpDialogControllers.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/flows/lesson/LessonFlowFixture.h"
 
 using namespace lessontest;
@@ -186,8 +193,21 @@ TEST_F(LessonFlowTest, Screenshots) {
     harness->pressKey(engine::KeyCode::Escape);
 }
 
-TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWhenItsTemplateIsThere) {
+TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWithItsPicture) {
     registerJourneyTemplates();
+    // Every word's picture is in the cache: one flat colour no screen element uses.
+    const engine::Color pictureColour{1, 0, 1, 1};
+    auto picture = std::make_shared<engine::Texture>(32, 32);
+    for (int32_t y = 0; y < 32; ++y) {
+        for (int32_t x = 0; x < 32; ++x) picture->setPixel(x, y, pictureColour);
+    }
+    const std::string png = picture->encodeToPNG();
+    const std::string folder = CacheManager::instance().cacheLocation + DataDefsManager::instance().cacheDefs.wordPindletsCache;
+    engine::platform::Files::makeFolder(folder);
+    for (const auto& [id, word] : *LanguageDataManager::instance().getLessonByID(category, lessonID, false)->words) {
+        const std::string name = CacheManager::getFileNamefromURL(word->iconURL);
+        ASSERT_TRUE(engine::platform::Files::writeBytes(folder + name, std::vector<uint8_t>(png.begin(), png.end())));
+    }
     loadLesson();
     ASSERT_TRUE(stepUntil([] {
         auto& area = model().flashcardAreaComponent;
@@ -199,9 +219,24 @@ TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWhenItsTemplateIsTher
     ASSERT_NE(area.flashCard->wordData, nullptr);
     EXPECT_EQ(area.flashCard->wordData, controller().lessonWord(area.flashCard->wordData->wordID));
     EXPECT_FALSE(area.flashCardTargetText->gameObject()->activeSelf());
-    const std::string folder = ::testing::TempDir() + "lesson-screens/";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(harness->screenshot(folder + "flashcard-wordcard.png"));
+
+    // The word's picture from the media cache is on the card's note, and drawn where the note puts it.
+    auto& note = area.flashCard->noteGenerator;
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(note->iconImage);
+    ASSERT_TRUE(note->iconImage->texture);
+    EXPECT_EQ(note->iconImage->texture->getPixel(8, 8), pictureColour);
+    ASSERT_TRUE(note->iconImage->gameObject()->activeInHierarchy());
+    const auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    const engine::Vector2 centre = engine::UiSystem::screenBounds(note->iconImage->rectTransform()).center();
+    const engine::Color drawn = frame->getPixel(static_cast<int32_t>(centre.x), static_cast<int32_t>(centre.y));
+    EXPECT_NEAR(drawn.r, pictureColour.r, 0.05f);
+    EXPECT_NEAR(drawn.g, pictureColour.g, 0.05f);
+    EXPECT_NEAR(drawn.b, pictureColour.b, 0.05f);
+    const std::string shots = ::testing::TempDir() + "lesson-screens/";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(harness->screenshot(shots + "flashcard-wordcard.png"));
     area.onContinue();
     ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::InChallenge; }));
 }

@@ -51,7 +51,7 @@ LessonTipAreaComponent* topCard() {
 TEST_F(LessonFlowTest, TheTipsScreenStacksTheLessonsTipsAndClosesAfterTheLast) {
     auto lesson = sampleLesson();
     ASSERT_NE(lesson, nullptr);
-    lesson->tips = {tip("One", std::vector<std::string>{"NOBODY"}), tip("Two", std::vector<std::string>{"NOBODY"}, "FRE_tea"),
+    lesson->tips = {tip("One", std::vector<std::string>{"NOBODY"}), tip("Two", std::vector<std::string>{"NOBODY"}, "ENG_FRE_tea"),
                     tip("Three", std::vector<std::string>{"NOBODY"})};
     loadLesson();
     ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
@@ -92,7 +92,7 @@ TEST_F(LessonFlowTest, TheTipsScreenStacksTheLessonsTipsAndClosesAfterTheLast) {
 TEST_F(LessonFlowTest, ATipIsDueOnceEveryWordItNamesHasHadAChallenge) {
     auto lesson = sampleLesson();
     ASSERT_NE(lesson, nullptr);
-    lesson->tips = {tip("Later", std::vector<std::string>{"FRE_coffee", "FRE_tea"}), tip("Soon", std::nullopt)};
+    lesson->tips = {tip("Later", std::vector<std::string>{"ENG_FRE_coffee", "ENG_FRE_tea"}), tip("Soon", std::nullopt)};
     loadLesson();
 
     // The tip with no words is due after the first challenge, whatever the answer.
@@ -118,7 +118,7 @@ TEST_F(LessonFlowTest, ATipIsDueOnceEveryWordItNamesHasHadAChallenge) {
     const auto& remaining = model().tipsToShow.front()->showAfter;
     playLesson([&] {
         if (state() == FSMLessonStates::InChallenge) played.insert(model().currentWordData->wordID);
-        return state() == FSMLessonStates::PostChallenge && played.contains("FRE_coffee") && played.contains("FRE_tea");
+        return state() == FSMLessonStates::PostChallenge && played.contains("ENG_FRE_coffee") && played.contains("ENG_FRE_tea");
     });
     ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PostChallenge; }));
     harness->step(3);
