@@ -1,6 +1,7 @@
 // "Scene_Lesson" from Initialize to the results and out again, against the local server.
 
 #include <set>
+#include <tuple>
 
 #include "app/flows/journey/JourneyTemplates.h"
 #include "app/flows/journey/WordCarouselItemComponent.h"
@@ -151,6 +152,31 @@ TEST_F(LessonFlowTest, AMissingLessonGoesBackToTheJourney) {
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
 }
 
+namespace {
+
+// The frame as drawn now holds more than a flat fill: a blank or unlaid screen fails.
+void expectSomethingDrawn(const char* what) {
+    const auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame) << what;
+    std::set<std::tuple<int, int, int>> colours;
+    for (int32_t y = 1; y < 20; ++y) {
+        for (int32_t x = 1; x < 20; ++x) {
+            const engine::Color c = frame->getPixel(frame->width() * x / 20, frame->height() * y / 20);
+            colours.insert({static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)});
+        }
+    }
+    EXPECT_GE(colours.size(), 3u) << what;
+}
+
+engine::Color drawnAt(const engine::RectTransform* rect, engine::Vector2 offset = {0, 0}) {
+    const auto frame = engine::Graphics::captureFrame();
+    const engine::Rect bounds = engine::UiSystem::screenBounds(rect);
+    const engine::Vector2 point = bounds.center() + offset;
+    return frame ? frame->getPixel(static_cast<int32_t>(point.x), static_cast<int32_t>(point.y)) : engine::Color{};
+}
+
+}  // namespace
+
 TEST_F(LessonFlowTest, Screenshots) {
     auto lesson = LanguageDataManager::instance().getLessonByID(category, lessonID, false);
     auto culture = std::make_shared<LessonTipDataModel>();
@@ -166,13 +192,24 @@ TEST_F(LessonFlowTest, Screenshots) {
     ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
     harness->step(40);
     EXPECT_TRUE(harness->screenshot(folder + "flashcard.png"));
+    expectSomethingDrawn("flash card");
     ASSERT_TRUE(enterChallenge(true));
     harness->step(40);
     EXPECT_TRUE(harness->screenshot(folder + "challenge.png"));
+    expectSomethingDrawn("challenge");
 
     ASSERT_TRUE(harness->click("Canvas/Header/ReportButton"));
     harness->step(5);
     EXPECT_TRUE(harness->screenshot(folder + "report.png"));
+    // The white panel sits on a dimmed screen.
+    auto* panel = harness->find("Canvas/ReportIssuePanel/Panel")->rectTransform();
+    const engine::Color inside = drawnAt(panel, {0, -engine::UiSystem::screenBounds(panel).height * 0.45f});
+    EXPECT_GT(inside.r, 0.95f);
+    EXPECT_GT(inside.g, 0.95f);
+    EXPECT_GT(inside.b, 0.95f);
+    const engine::Color backdrop = drawnAt(harness->find("Canvas/ReportIssuePanel")->rectTransform(),
+                                           {0, engine::UiSystem::screenBounds(panel).height});
+    EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 2.0f);
     harness->find("Canvas/ReportIssuePanel")->getComponent<ReportIssueComponent>()->onHide();
 
     challenge()->onAnswer(LessonChallengeAnswerEvent({rightAnswer()}, 0, 1));
@@ -180,6 +217,7 @@ TEST_F(LessonFlowTest, Screenshots) {
     ASSERT_TRUE(stepUntil([] { return model().tipAreaComponent->tipData() != nullptr; }));
     harness->step(40);
     EXPECT_TRUE(harness->screenshot(folder + "tip-front.png"));
+    expectSomethingDrawn("tip");
     harness->stepSeconds(3.5);
     EXPECT_TRUE(harness->screenshot(folder + "tip-reverse.png"));
     model().tipAreaComponent->onContinue();
@@ -187,9 +225,11 @@ TEST_F(LessonFlowTest, Screenshots) {
     playLesson([] { return model().motivationContainer->activeSelf(); }, nullptr, 30);
     harness->step(30);
     EXPECT_TRUE(harness->screenshot(folder + "motivation.png"));
+    expectSomethingDrawn("motivation");
     playLesson(nullptr, nullptr, 30);
     harness->step(60);
     EXPECT_TRUE(harness->screenshot(folder + "results.png"));
+    expectSomethingDrawn("results");
     harness->pressKey(engine::KeyCode::Escape);
 }
 
