@@ -40,7 +40,8 @@ nlohmann::json newProfile(std::string_view firstName, std::string_view sourceLan
       {"firstName", std::string(firstName)},
       {"lastName", ""},
       {"sourceLanguage", sourceLanguage.empty() ? std::string("ENG") : std::string(sourceLanguage)},
-      {"facebookID", ""},
+      // Null: this learner has no social-network sign-in.
+      {"facebookID", nullptr},
       {"appleID", ""},
       {"created", now},
       {"lastActive", now},

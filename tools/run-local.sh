@@ -22,4 +22,8 @@ for _ in $(seq 1 100); do
   sleep 0.05
 done
 
-"$build/app/quorvia" --environment local "$@"
+# The local environment keeps the session values in a file of its own (mode 0600), so a machine
+# without a secret service does not ask the learner to sign in at every start.
+credentials=(--dev-credentials "$state/credentials")
+for arg in "$@"; do [ "$arg" = "--dev-credentials" ] && credentials=(); done
+"$build/app/quorvia" --environment local "${credentials[@]}" "$@"

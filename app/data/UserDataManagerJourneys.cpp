@@ -135,8 +135,11 @@ void UserDataManager::onLessonUpdate(const std::string& lessonID, bool complete,
         UserLessonDataModel& lesson = **found;
         firstCompletion = !lesson.isComplete && completion;
         lesson.isComplete = completion;
-        if (complete) lesson.updated = true;
-        lesson.accuracy = accuracy;
+        // Only a finished lesson's result replaces the stored accuracy; starting it again keeps it.
+        if (complete) {
+            lesson.updated = true;
+            lesson.accuracy = accuracy;
+        }
     }
 
     if (firstCompletion) {

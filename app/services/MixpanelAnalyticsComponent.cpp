@@ -44,9 +44,8 @@ void MixpanelAnalyticsComponent::onLogin(const Id& loginType, const Id& sourceLa
                                 {"bundleVersion", DataDefsManager::instance().bundleVersion.bundleVersion}});
 }
 
-void MixpanelAnalyticsComponent::onForgottenPassword(const Id& email) {
-    _send(events().forgottenPasswordEvent,
-          {{"email", email}, {"bundleVersion", DataDefsManager::instance().bundleVersion.bundleVersion}});
+void MixpanelAnalyticsComponent::onForgottenPassword() {
+    _send(events().forgottenPasswordEvent, {{"bundleVersion", DataDefsManager::instance().bundleVersion.bundleVersion}});
 }
 
 void MixpanelAnalyticsComponent::onSourceLanguageSelect(const Id& languageID) {

@@ -19,7 +19,8 @@ public:
     using Properties = engine::json::OrderedMap<Id>;
 
     void onLogin(const Id& loginType, const Id& sourceLanguage, bool signUp);
-    void onForgottenPassword(const Id& email);
+    // Carries no e-mail address: analytics never learns who asked.
+    void onForgottenPassword();
     void onSourceLanguageSelect(const Id& languageID);
     void onLBButtonPress(const Id& buttonID, const Id& sourceID);
     void onFooterBarButtonPress(const Id& buttonID, const Id& sourceID);

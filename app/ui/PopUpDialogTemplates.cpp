@@ -4,6 +4,7 @@
 #include "app/ui/Style.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -111,4 +112,28 @@ void registerPopUpDialogTemplates() {
     engine::Templates::registerTemplate("Templates/PopUps/NewStandardPopUpDialog",
                                         [] { return buildStandardPopUpDialog("NewStandardPopUpDialog"); });
     engine::Templates::registerTemplate("Templates/PopUpDialog", [] { return buildStandardPopUpDialog("PopUpDialog"); });
+}
+
+engine::GameObject* showStandardPopUp(engine::Transform* canvas, const std::string& header, const std::string& body) {
+    auto original = engine::Resources::load<engine::GameObject>("Templates/PopUps/NewStandardPopUpDialog");
+    if (!original || !canvas) return nullptr;
+    engine::GameObject* popUp = engine::instantiate(original.get(), canvas, false);
+    if (!popUp) return nullptr;
+    popUp->setActive(true);
+    if (auto* rect = popUp->rectTransform()) {
+        rect->anchoredPosition = {0, 0};
+        rect->sizeDelta = {0, 0};
+    }
+    popUp->transform()->setLocalScale({1, 1, 1});
+    auto* dialog = popUp->getComponent<PopUpDialogControllerStandard>();
+    if (!dialog) return popUp;
+    dialog->setText(header, body);
+    engine::Ref<engine::GameObject> ref(popUp);
+    if (auto dispatcher = dialog->eventsDispatcher()) {
+        dispatcher->listenerAdd(TovikLibs::Generic::EventsDispatcher::Callback<PopUpDialogControllerStandard::PressEvent>(
+            [ref](const PopUpDialogControllerStandard::PressEvent&) {
+                if (ref) engine::destroy(ref.get());
+            }));
+    }
+    return popUp;
 }

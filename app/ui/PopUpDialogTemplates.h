@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 void registerPopUpDialogTemplates();
@@ -14,3 +15,7 @@ void registerPopUpDialogTemplates();
 engine::GameObject* buildStandardPopUpDialog(const std::string& name);
 // The same with "CancelButton" beside "OKButton".
 engine::GameObject* buildOptionPopUpDialog(const std::string& name);
+
+// A copy of "Templates/PopUps/NewStandardPopUpDialog" over `canvas` with the two texts; its button
+// destroys it. None when the template or the canvas is missing.
+engine::GameObject* showStandardPopUp(engine::Transform* canvas, const std::string& header, const std::string& body);

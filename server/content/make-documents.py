@@ -232,7 +232,8 @@ def word_record(source, target, word, lesson_words):
     source_text = entries[LANGUAGE_INDEX[source]]
     others = [w[2:][LANGUAGE_INDEX[target]][0] for w in lesson_words if w[0] != concept]
     return {
-        "wordID": f"{target}_{concept}",
+        # The pair id leads, so the ids tell which course they belong to.
+        "wordID": f"{pair_id(source, target)}_{concept}",
         "sourceWord": source_text,
         "targetWord": target_text,
         "gender": gender,
@@ -265,7 +266,7 @@ def lesson_record(source, target, category, number, lesson):
         "tips": [],
         "extracts": [],
         "xpReward": 50,
-        "words": {f"{target}_{w[0]}": word_record(source, target, w, lesson["words"]) for w in lesson["words"]},
+        "words": {f"{pair_id(source, target)}_{w[0]}": word_record(source, target, w, lesson["words"]) for w in lesson["words"]},
         "isGrammarLesson": False,
         "usefulSentencesData": [],
         "isCustomLesson": False,

@@ -43,8 +43,8 @@ TEST_F(ContentEndpointsTest, DocumentsByLanguage) {
                                                    {"bundleVersion", "6.10.5"}})));
   ASSERT_TRUE(words.is_object());
   EXPECT_EQ(words.size(), 3u);
-  EXPECT_EQ(words["TRAVEL_1"]["words"]["FRE_car"]["targetWord"], "la voiture");
-  EXPECT_EQ(words["TRAVEL_1"]["words"]["FRE_car"]["sourceWord"], "el coche");
+  EXPECT_EQ(words["TRAVEL_1"]["words"]["SPA_FRE_car"]["targetWord"], "la voiture");
+  EXPECT_EQ(words["TRAVEL_1"]["words"]["SPA_FRE_car"]["sourceWord"], "el coche");
 
   const auto unknown = post(path(Service::Content, "getwordsv49"),
                             signedParams(ana_, {{"source", "ENG"}, {"target", "FRE"}, {"category", "NOPE"}}));

@@ -35,6 +35,8 @@ TEST_F(LoginEndpointsTest, SignUpThenLoginThenLoginUpdate) {
   EXPECT_EQ(signedUp["userProfile"]["sourceLanguage"], "SPA");
   EXPECT_EQ(signedUp["userProfile"]["appUI"], "PRIMARY");
   EXPECT_TRUE(signedUp["userProfile"]["password"].is_null());
+  // An e-mail learner has no social-network sign-in: null, never an empty id.
+  EXPECT_TRUE(signedUp["userProfile"]["facebookID"].is_null());
   EXPECT_TRUE(signedUp["userJourneys"]["journeys"].is_object());
 
   const auto login = post(path(Service::App, "loginv2"),
@@ -43,6 +45,7 @@ TEST_F(LoginEndpointsTest, SignUpThenLoginThenLoginUpdate) {
   EXPECT_EQ(login->status, 200);
   const auto loggedIn = body(login);
   EXPECT_EQ(loggedIn["userProfile"]["userID"], id);
+  EXPECT_TRUE(loggedIn["userProfile"]["facebookID"].is_null());
   const std::string sessionID = loggedIn["userSession"]["sessionID"];
   const std::string sessionKey = loggedIn["userSession"]["sessionKey"];
   EXPECT_NE(sessionID, signedUp["userSession"]["sessionID"]);

@@ -1,8 +1,11 @@
 #include "app/flows/journey/CarouselDataPanelComponent.h"
 
 #include "app/data/ServerRequestSupport.h"
+#include "app/services/GameSettingsManager.h"
+#include "app/services/MixpanelAnalyticsComponent.h"
 #include "engine/audio/AudioReplyDecoder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -70,6 +73,13 @@ void CarouselAudioContentComponent::getTranslationAudio(const std::string& URL,
 
 engine::Step CarouselAudioContentComponent::_fetch(std::string URL,
                                                    std::function<void(std::shared_ptr<engine::AudioClip>)> audioReceived) {
+    // The session values go only to the app server's own host, and only over https.
+    const std::string& appServer = GameSettingsManager::instance().gameDataSettings().userDataURL;
+    if (!MixpanelAnalyticsComponent::carriesSessionValues(URL, appServer)) {
+        engine::Debug::logWarning("A translation audio address off the app server was refused");
+        if (audioReceived) audioReceived(nullptr);
+        co_return;
+    }
     const auto learner = server_requests::currentLearner();
     engine::net::Form form;
     form.add("sessionID", learner.sessionID).add("sessionKey", learner.sessionKey).add("useOGG", "true");

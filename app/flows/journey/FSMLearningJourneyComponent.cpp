@@ -155,6 +155,16 @@ void FSMLearningJourneyComponent::_submStart() {
     controller().stateChange(States::Intro);
 }
 
+void FSMLearningJourneyComponent::_submOnDestroy() {
+    Base::_submOnDestroy();
+    if (!_controller) return;
+    if (controller().eventsDispatcher()) controller().destroy();
+    if (auto& dispatcher = model().eventsDispatcher()) {
+        EventsDispatcher::eventsDispatcherDestroy(dispatcher);
+        dispatcher.reset();
+    }
+}
+
 void FSMLearningJourneyComponent::_onStateChanged(const EventStateChanged& eventData) {
     Base::_onStateChanged(eventData);
     if (eventData.stateCurrent == States::Exiting) controller().destroy();

@@ -154,5 +154,7 @@ public:
 
 protected:
     void _submStart() override;
+    // A scene change that skips the Exiting state still takes the flow's dispatchers along.
+    void _submOnDestroy() override;
     void _onStateChanged(const EventStateChanged& eventData) override;
 };

@@ -16,6 +16,7 @@
 #include "app/ui/FooterBarComponent.h"
 #include "app/ui/NavigationBarComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
+#include "app/ui/PopUpDialogTemplates.h"
 #include "app/data/LanguagesDownloadComponent.h"
 #include "app/ui/HeaderBarComponent.h"
 #include "engine/core/Resources.h"
@@ -162,27 +163,7 @@ void FSMLearningJourneyController::onNavigationSelect(NavItems item) {
 }
 
 void FSMLearningJourneyController::_showPopup(const std::string& header, const std::string& footer) {
-    auto popUpTemplate = engine::Resources::load<engine::GameObject>("Templates/PopUps/NewStandardPopUpDialog");
-    auto& canvas = model().uiCanvasObject();
-    if (!popUpTemplate || !canvas) return;
-    engine::GameObject* popUp = engine::instantiate(popUpTemplate.get(), canvas->transform(), false);
-    if (!popUp) return;
-    popUp->setActive(true);
-    if (auto* rect = popUp->rectTransform()) {
-        rect->anchoredPosition = {0, 0};
-        rect->sizeDelta = {0, 0};
-        rect->setLocalScale({1, 1, 1});
-    }
-    auto* dialog = popUp->getComponent<PopUpDialogControllerStandard>();
-    if (!dialog) return;
-    dialog->setText(header, footer);
-    engine::Ref<engine::GameObject> popUpRef(popUp);
-    journey::listen(dialog->eventsDispatcher(), 
-        TovikLibs::Generic::EventsDispatcher::Callback<PopUpDialogControllerStandard::PressEvent>(
-            [popUpRef](const PopUpDialogControllerStandard::PressEvent&) {
-                if (popUpRef) engine::destroy(popUpRef.get());
-            },
-            "_showPopupPress"));
+    if (auto& canvas = model().uiCanvasObject()) showStandardPopUp(canvas->transform(), header, footer);
 }
 
 // ---- Screen services ----
@@ -230,7 +211,8 @@ std::shared_ptr<LessonDataMap> FSMLearningJourneyController::onCategorySelect() 
     auto* client = model().languagesDownloadComponent().get();
     if (!client || !client->webRequestWords) return std::make_shared<LessonDataMap>();
     auto parsed = engine::json::fromJson<LessonDataMap>(client->webRequestWords->text());
-    if (!parsed) return std::make_shared<LessonDataMap>();
+    // A reply that is not a lesson map is no download at all.
+    if (!parsed) return nullptr;
     return std::make_shared<LessonDataMap>(std::move(parsed).value());
 }
 

@@ -90,6 +90,7 @@ public:
     void onShowGraduationInfo();
     void onHideGraduationInfo();
     void onStreak();
+    // The lessons of the words reply; none when the reply is not a lesson map.
     std::shared_ptr<LessonDataMap> onCategorySelect();
     void onShowCorrectBanner(const std::string& showBanner, const std::vector<engine::Ref<engine::GameObject>>& banners);
     void forceSetSelectedScarouselItem(const std::string& wordID);

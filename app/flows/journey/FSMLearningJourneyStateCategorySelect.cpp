@@ -186,6 +186,7 @@ void FSMLearningJourneyStateCategorySelect::_buildList() {
     }
 
     auto headerTemplate = layoutTemplate("Category Header");
+    std::vector<engine::Ref<engine::GameObject>> groupHeaders(3);
     auto tileTemplate = layoutTemplate(professional ? "Professional Lesson Button" : "Lesson Button");
     engine::Transform* tileParent = professional ? m.lessonContentProfessional.get() : m.lessonContentEducation.get();
     for (size_t i = 0; i < categories.size(); ++i) {
@@ -194,15 +195,17 @@ void FSMLearningJourneyStateCategorySelect::_buildList() {
             if (headerTemplate && m.lessonContentEducation) {
                 engine::GameObject* header = engine::instantiate(headerTemplate.get(), m.lessonContentEducation.get(), false);
                 headers.emplace_back(header);
-                int32_t value = 0;
                 std::string title;
                 if (isNamedLevel(option.difficulty)) {
-                    value = difficultyValueOf(option.difficulty);
+                    const int32_t value = difficultyValueOf(option.difficulty);
                     title = DataDefsManager::instance().getCategoryDifficultyByID(value);
+                    // The shortcuts reach a named group's header by its value, whichever groups exist.
+                    groupHeaders[static_cast<size_t>(value)] = header;
                 }
                 if (auto* label = header->getComponentInChildren<engine::Text>(true)) label->setText(title);
                 if (auto* button = header->getComponentInChildren<engine::Button>(true)) {
-                    button->onClick.addListener(_guard([this, value] { _toggleCollapsed(value); }));
+                    const std::string level = option.difficulty;
+                    button->onClick.addListener(_guard([this, level] { _toggleCollapsed(level); }));
                 }
             }
             if (current) {
@@ -268,12 +271,12 @@ void FSMLearningJourneyStateCategorySelect::_buildList() {
         if (!user.userIsStudent() || user.isPrimaryUI()) icon->resetBG();
         if (icon->topPanelOverlay) icon->topPanelOverlay->setEnabled(true);
     }
-    m.headers = headers;
+    m.headers = groupHeaders;
 }
 
-void FSMLearningJourneyStateCategorySelect::_toggleCollapsed(int32_t difficultyValue) {
+void FSMLearningJourneyStateCategorySelect::_toggleCollapsed(const std::string& level) {
     for (auto& option : categories) {
-        if (option.difficultyValue != difficultyValue) continue;
+        if (option.difficulty != level) continue;
         if (auto* tile = _tileOf(option)) tile->setCollapsed(!tile->Collapsed());
     }
     _rebuildLayouts();

@@ -99,7 +99,8 @@ private:
     bool _professional() const;
     void _rebuildLayouts();
     void _clearDownloadFlags();
-    void _toggleCollapsed(int32_t difficultyValue);
+    // Collapses or opens the tiles of one level (the header's own group).
+    void _toggleCollapsed(const std::string& level);
     void _toggleFiltered(bool curriculum);
     void _buildList();
     void _bannerTexts();

@@ -182,7 +182,12 @@ void State::_setTaskBanners(int32_t totalTasks, int32_t assessmentTotal, int32_t
     copyRect(dynamic_cast<engine::RectTransform*>(viewport), slotRect);
     engine::Transform* content = viewport->getChild(0);
     if (content->childCount() == 0) return;
-    engine::GameObject* sample = content->getChild(0)->gameObject();
+    // The rows of an earlier build go, so a second build replaces them rather than adding to them;
+    // the first one serves as the sample of the new rows.
+    std::vector<engine::GameObject*> oldRows;
+    for (engine::Transform* child : content->children()) oldRows.push_back(child->gameObject());
+    m.taskBanners.clear();
+    engine::GameObject* sample = oldRows.front();
     auto bannerTemplate = engine::Resources::load<engine::GameObject>("Templates/UI/BannerTasks");
     const std::vector<std::string> titles =
         m.userAssignmentComponent() ? m.userAssignmentComponent()->taskTitleText() : std::vector<std::string>{};
@@ -218,5 +223,5 @@ void State::_setTaskBanners(int32_t totalTasks, int32_t assessmentTotal, int32_t
         type->SetBannerAttributes(headerText, bodyText);
         m.taskBanners.emplace_back(banner);
     }
-    engine::destroyImmediate(sample);
+    for (engine::GameObject* row : oldRows) engine::destroyImmediate(row);
 }

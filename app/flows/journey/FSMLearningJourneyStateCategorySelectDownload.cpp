@@ -85,6 +85,10 @@ void State::_onWordsComplete() {
     const std::string categoryID = categoryIDOf(m);
     _wordsDownloaded = 0;
     _downloadedWords = _controller->onCategorySelect();
+    if (!_downloadedWords) {
+        _setWordsError();
+        return;
+    }
 
     bool videos = content.downloadVideos(categoryID);
     const bool phonics = content.isPhonicsCategory(categoryID);

@@ -16,6 +16,7 @@
 #include "app/ui/LayoutAspectRatio.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/ScreenControllerComponent.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -480,8 +481,12 @@ void State::_downloadCustomLessons() {
 
 void State::_onCustomLessonsDownloaded(const std::string& replyText) {
     auto parsed = engine::json::fromJson<LessonDataMap>(replyText);
-    // A reply that is not a lesson map keeps the downloading texts.
-    if (!parsed) return;
+    // A reply that is not a lesson map is a failed download: the earlier list stays in the store.
+    if (!parsed) {
+        engine::Debug::logWarning("The custom lessons reply is not a lesson map");
+        _onCustomLessonsError();
+        return;
+    }
     auto map = std::make_shared<LessonDataMap>(std::move(parsed).value());
     auto& m = _controller->model();
     if (auto& custom = LanguageDataManager::instance().customLessons()) custom->lessons = map;

@@ -3,10 +3,13 @@
 
 #include "app/flows/journey/JourneyTemplates.h"
 
+#include "app/flows/lesson/LessonTemplates.h"
+
 #include "app/flows/journey/JourneyLayout.h"
 #include "app/flows/journey/LessonButton.h"
 #include "app/flows/journey/NoteGeneratorComponent.h"
 #include "app/flows/journey/WordCarouselItemComponent.h"
+#include "app/flows/lesson/LessonTemplates.h"
 #include "app/services/SourceTextConverter.h"
 #include "app/ui/LoadingBarComponent.h"
 #include "app/ui/SmallWidgets.h"
@@ -299,12 +302,7 @@ engine::GameObject* buildFlashCardItem() {
 
     engine::GameObject* preview = child("VideoFlashCard", object->transform());
     topBand(preview->rectTransform(), 0, 500);
-    auto* still = preview->addComponent<engine::Image>();
-    still->sprite = Style::roundedSprite();
-    still->type = engine::ImageType::Sliced;
-    still->color = colour(&ColourDataDefs::appDarkGrey);
-    Style::makeIcon("Play", preview->transform(), Style::Icon::play, 120, white());
-    preview->addComponent<engine::Button>();
+    buildVideoPreview(preview->transform());
     preview->setActive(false);
     card->videoFlashCard = preview;
     object->setActive(true);

@@ -7,6 +7,8 @@
 #include "app/data/models/ContentDataModels.h"
 #include "app/flows/journey/JourneyHelpers.h"
 #include "app/flows/journey/NoteGeneratorComponent.h"
+#include "app/flows/lesson/LessonVideoPreviewComponent.h"
+#include "app/ui/PopUpDialogTemplates.h"
 #include "app/ui/LoadingBarComponent.h"
 #include "app/ui/SmallToggles.h"
 #include "app/data/DataDefsManager.h"
@@ -15,6 +17,7 @@
 #include "engine/video/FullScreenMovie.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -47,12 +50,11 @@ void WordCarouselItemComponent::initWord(std::shared_ptr<WordDataModel> word, in
     if (wordData->videoFlashCard) {
         _setMediaButtons(false, false);
         journey::setShown(videoFlashCard, true);
-        // The still of the video needs the results screen's preview widget; the area plays the video.
         const std::string path = CacheManager::instance().cacheLocation + DataDefsManager::instance().cacheDefs.wordVideoCache +
                                  CacheManager::getFileNamefromURL(wordData->videoURL);
-        if (auto* play = videoFlashCard ? videoFlashCard->getComponent<engine::Button>() : nullptr) {
+        if (auto* preview = videoFlashCard ? videoFlashCard->getComponent<LessonVideoPreviewComponent>() : nullptr) {
             engine::Ref<WordCarouselItemComponent> self(this);
-            play->onClick.addListener(this, "videoFlashCard", [self, path] {
+            preview->setFrame(path, [] {}, [self, path] {
                 if (self) self->_playVideoFlashCard(path);
             });
         }
@@ -71,6 +73,15 @@ void WordCarouselItemComponent::initWord(std::shared_ptr<WordDataModel> word, in
 
 void WordCarouselItemComponent::_playVideoFlashCard(const std::string& path) {
     auto& user = UserDataManager::instance();
+    // A video that never reached the cache cannot play: say so, as every other video does.
+    if (!CacheManager::instance().doesFileExist(path)) {
+        auto* canvas = gameObject()->getComponentInParent<engine::Canvas>();
+        if (canvas && canvas->rootCanvas()) {
+            showStandardPopUp(canvas->rootCanvas()->transform(), journey::text("LOfflineVideoHeader"),
+                              journey::text("LOfflineVideoBody"));
+        }
+        return;
+    }
     engine::FullScreenMovie::play("file://" + path, user.getVideoBGColour().toColor(),
                                   engine::FullScreenMovieControlMode::CancelOnInput);
     if (_videoPlayer) _videoPlayer->onVideo();

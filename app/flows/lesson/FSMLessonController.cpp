@@ -104,6 +104,7 @@ void FSMLessonController::goToGames() {
     const std::string& tutorial = DataDefsManager::instance().tutorialDefs.gamesUnlockedPrompt;
     if (!users.isTutorialComplete(tutorial)) users.onTutorialComplete(tutorial, [] {}, true, false);
     model().goToGames = true;
+    model().selectedExit = FSMLessonModel::lessonExits::GameEngine;
     onExit();
 }
 

@@ -6,6 +6,7 @@
 #include "app/data/DataDefsManager.h"
 #include "app/data/LanguageDataManager.h"
 #include "app/data/LanguagesDownloadComponent.h"
+#include "app/flows/journey/NoteGeneratorComponent.h"
 #include "app/flows/journey/WordCarouselItemComponent.h"
 #include "app/flows/lesson/LessonFlashCardAreaComponent.h"
 #include "app/services/CacheManager.h"
@@ -159,6 +160,15 @@ void FSMLessonStatePreChallenge::_showFlashCard() {
                        [flow](bool useCamera) { flow->toggleCanvasType(useCamera); });
         card->addListenerOnWordButtonPress(WordCardListener(this, &FSMLessonStatePreChallenge::_onNoteButtonPress,
                                                             "_onNoteButtonPress"));
+        const std::string& picture = !_currentWordData->photoURL.empty() ? _currentWordData->photoURL : _currentWordData->iconURL;
+        if (!picture.empty() && card->noteGenerator) {
+            engine::Ref<NoteGeneratorComponent> note = card->noteGenerator;
+            CacheManager::instance().getImageFromCache(
+                picture, DataDefsManager::instance().cacheDefs.wordPindletsCache, CacheManager::getFileNamefromURL(picture),
+                [note, phonics](std::shared_ptr<engine::Texture> texture) {
+                    if (note) note->setIconImage(texture, phonics, false);
+                });
+        }
         _controller->setSourceTextComponent(card->playAudioButtonText.get(), "audio");
         _controller->setSourceTextComponent(card->playVideoButtonText.get(), "video");
     }

@@ -14,8 +14,8 @@ const char* FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits exit) {
         case Exits::LanguageSelect: return "Scene_LanguageSelect";
         case Exits::Profile: return "Scene_Leaderboard";
         case Exits::Tasks: return "Scene_Homework";
+        case Exits::GameEngine: return "Scene_GameEngine";
         case Exits::LearningJourney:
-        case Exits::GameEngine:
         default: return "Scene_LearningJourney";
     }
 }
@@ -28,7 +28,10 @@ void FSMLessonStateExiting::start() {
         users.selectedCategoryID.reset();
         users.selectedLessonID.reset();
         users.selectedLessonIsCustom = false;
-        model.selectedExit = FSMLessonModel::lessonExits::LearningJourney;
+        // Back to the journey rather than into the custom category; the games stay the games.
+        if (model.selectedExit != FSMLessonModel::lessonExits::GameEngine) {
+            model.selectedExit = FSMLessonModel::lessonExits::LearningJourney;
+        }
     }
     engine::SceneManager::loadScene(sceneOf(model.selectedExit));
 }

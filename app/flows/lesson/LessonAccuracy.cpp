@@ -59,8 +59,10 @@ LessonAccuracyResult LessonAccuracy::compute(ChallengeTrackingMap& tracking) {
         record->accuracy = roundHalfToEven(percent);
 
         if (type == "CHALLENGE_SPEAKING" || type == "CHALLENGE_WRITING") {
-            const float truncated = roundToTwoDecimals(ratio) * 100.0f;
-            values.push_back(static_cast<int32_t>(std::trunc(truncated)));
+            // Two decimals are whole hundredths: round away the float error (0.53 * 100 is 52.99...)
+            // before dropping the fraction.
+            const double hundredths = std::round(static_cast<double>(roundToTwoDecimals(ratio)) * 100.0);
+            values.push_back(static_cast<int32_t>(hundredths));
         } else {
             values.push_back(record->accuracy);
         }

@@ -194,9 +194,9 @@ std::vector<std::shared_ptr<WordDataModel>> LessonAnswerRules::challengeOptions(
             options.push_back(flip ? flippedWord(*other) : other);
         }
     }
-    // The last entry is never the one removed.
-    while (options.size() > wanted && options.size() > 1) {
-        options.erase(options.begin() + Shuffle::random(0, static_cast<int32_t>(options.size()) - 1));
+    // Any candidate may be dropped, so no wrong option turns up in every draw.
+    while (options.size() > wanted) {
+        options.erase(options.begin() + Shuffle::random(0, static_cast<int32_t>(options.size())));
     }
     const bool flipCorrect = challengeID == "CHALLENGE_10" || (phonics && challengeID == "CHALLENGE_16");
     auto self = std::make_shared<WordDataModel>(word);

@@ -115,6 +115,10 @@ ReportIssueComponent* buildReportPanel(engine::Transform* parent) {
     Style::place(titleHolder->rectTransform(), {0.5f, 1}, {0, -Style::margin - 40}, {600, 80});
     report->title = Style::makeLabel("Title", titleHolder->transform(), "", Style::titleSize,
                                      named(&ColourDataDefs::appHeaderGrey), true);
+    // The title also carries the two-line notice of a report that was not sent.
+    report->title->resizeTextForBestFit = true;
+    report->title->resizeTextMinSize = Style::captionSize;
+    report->title->resizeTextMaxSize = Style::titleSize;
 
     auto* fieldObject = engine::GameObject::createRect("Input", panel->transform());
     Style::place(fieldObject->rectTransform(), {0.5f, 0.55f}, {0, 0}, {620, 140});

@@ -72,6 +72,28 @@ engine::Text* buttonLabel(engine::Button* button) {
 
 }  // namespace
 
+LessonVideoPreviewComponent* buildVideoPreview(engine::Transform* holder) {
+    Style::makePanel("Frame", holder, named(&ColourDataDefs::fullBlack));
+    auto* still = rect("Still", holder);
+    Style::stretch(still->rectTransform(), 8);
+    auto* preview = holder->gameObject()->addComponent<LessonVideoPreviewComponent>();
+    preview->previewImage = still->addComponent<engine::Image>();
+    preview->previewImage->preserveAspect = true;
+    // Black until the still arrives, so no white box shows while the video is read.
+    preview->previewImage->color = named(&ColourDataDefs::fullBlack);
+    preview->videoPlayer = engine::GameObject::createRect("Player", holder)->addComponent<engine::VideoPlayer>();
+    engine::Button* play = Style::makeButton("PlayButton", holder, "", named(&ColourDataDefs::appBlue));
+    Style::place(play->rectTransform(), {0.5f, 0.5f}, {0, 0}, {120, 120});
+    buttonLabel(play)->font = Style::iconFont();
+    buttonLabel(play)->fontSize = static_cast<int32_t>(Style::iconSize);
+    buttonLabel(play)->setText(Style::glyph(Style::Icon::play));
+    engine::Ref<LessonVideoPreviewComponent> ref(preview);
+    play->onClick.bind([ref] {
+        if (ref) ref->onPlay();
+    });
+    return preview;
+}
+
 engine::GameObject* buildLessonTipCard(const std::string& name, engine::Transform* parent) {
     auto* root = engine::GameObject::createRect(name, parent);
     root->tag = "Card";
@@ -210,23 +232,7 @@ engine::GameObject* buildFlashCardScreen(engine::Transform* screen) {
     // The still of a grammar lesson's video, with its play button.
     auto* video = rect("VideoPreview", screen);
     span(video, {0, 0.25f}, {1, 0.8f}, {Style::margin, 0}, {-Style::margin, 0});
-    Style::makePanel("Frame", video->transform(), named(&ColourDataDefs::fullBlack));
-    auto* still = rect("Still", video->transform());
-    Style::stretch(still->rectTransform(), 8);
-    auto* preview = video->addComponent<LessonVideoPreviewComponent>();
-    preview->previewImage = still->addComponent<engine::Image>();
-    preview->previewImage->preserveAspect = true;
-    auto* decoder = engine::GameObject::createRect("Player", video->transform());
-    preview->videoPlayer = decoder->addComponent<engine::VideoPlayer>();
-    engine::Button* playVideo = Style::makeButton("PlayButton", video->transform(), "", named(&ColourDataDefs::appBlue));
-    Style::place(playVideo->rectTransform(), {0.5f, 0.5f}, {0, 0}, {120, 120});
-    buttonLabel(playVideo)->font = Style::iconFont();
-    buttonLabel(playVideo)->fontSize = static_cast<int32_t>(Style::iconSize);
-    buttonLabel(playVideo)->setText(Style::glyph(Style::Icon::play));
-    engine::Ref<LessonVideoPreviewComponent> previewRef(preview);
-    playVideo->onClick.bind([previewRef] {
-        if (previewRef) previewRef->onPlay();
-    });
+    auto* preview = buildVideoPreview(video->transform());
     area->videoPreviewComponent = preview;
     video->setActive(false);
 
@@ -394,22 +400,7 @@ static engine::GameObject* buildTipVideoContainer() {
 static engine::GameObject* buildTipVideoPlayer() {
     auto* root = engine::GameObject::createRect("GrammarVideoPlayer");
     Style::stretch(root->rectTransform());
-    Style::makePanel("Frame", root->transform(), named(&ColourDataDefs::fullBlack));
-    auto* still = rect("Still", root->transform());
-    Style::stretch(still->rectTransform(), 8);
-    auto* preview = root->addComponent<LessonVideoPreviewComponent>();
-    preview->previewImage = still->addComponent<engine::Image>();
-    preview->previewImage->preserveAspect = true;
-    preview->videoPlayer = engine::GameObject::createRect("Player", root->transform())->addComponent<engine::VideoPlayer>();
-    engine::Button* play = Style::makeButton("PlayButton", root->transform(), "", named(&ColourDataDefs::appBlue));
-    Style::place(play->rectTransform(), {0.5f, 0.5f}, {0, 0}, {120, 120});
-    buttonLabel(play)->font = Style::iconFont();
-    buttonLabel(play)->fontSize = static_cast<int32_t>(Style::iconSize);
-    buttonLabel(play)->setText(Style::glyph(Style::Icon::play));
-    engine::Ref<LessonVideoPreviewComponent> ref(preview);
-    play->onClick.bind([ref] {
-        if (ref) ref->onPlay();
-    });
+    buildVideoPreview(root->transform());
     root->setActive(false);
     return root;
 }

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr const char* frameListenerKey = "_onReadyFrame";
+constexpr const char* endListenerKey = "_onVideoEnd";
+constexpr const char* errorListenerKey = "_onVideoError";
 }
 
 void LessonVideoPreviewComponent::setFrame(const std::string& path, std::function<void()> screenshotCallback,
@@ -23,6 +25,11 @@ void LessonVideoPreviewComponent::setFrame(const std::string& path, std::functio
     player->sendFrameReadyEvents = true;
     player->frameReady.addListener(this, frameListenerKey,
                                    [this](engine::VideoPlayer& source, int64_t frame) { _onReadyFrame(source, frame); });
+    // A video shorter than the still's frame keeps its last picture; one that cannot be read keeps
+    // none. Either way the caller hears that the preview is done.
+    player->loopPointReached.addListener(this, endListenerKey, [this](engine::VideoPlayer& source) { _finish(source, true); });
+    player->errorReceived.addListener(this, errorListenerKey,
+                                      [this](engine::VideoPlayer& source, const std::string&) { _finish(source, false); });
     if (gameObject()->activeInHierarchy()) startStep(_startPlayback());
 }
 
@@ -35,19 +42,31 @@ engine::Step LessonVideoPreviewComponent::_startPlayback() {
 }
 
 void LessonVideoPreviewComponent::_onReadyFrame(engine::VideoPlayer& player, int64_t frame) {
-    if (frame < stillFrame || _stopped) return;
+    if (frame < stillFrame) return;
+    _finish(player, true);
+}
+
+void LessonVideoPreviewComponent::_finish(engine::VideoPlayer& player, bool keepPicture) {
+    if (_stopped) return;
     _stopped = true;
-    player.frameReady.removeListener(this, frameListenerKey);
-    if (auto picture = player.texture(); picture && previewImage) {
+    _stopListening(player);
+    if (auto picture = keepPicture ? player.texture() : nullptr; picture && previewImage) {
         auto still = std::make_shared<engine::Texture>(picture->width(), picture->height());
         still->setPixels(picture->getPixels());
         still->apply();
         previewImage->sprite = engine::Sprite::create(
             still, engine::Rect{0, 0, static_cast<float>(still->width()), static_cast<float>(still->height())},
             {0.5f, 0.5f});
+        previewImage->color = engine::Color{1, 1, 1, 1};
     }
     player.stop();
     if (_screenshotCallback) _screenshotCallback();
+}
+
+void LessonVideoPreviewComponent::_stopListening(engine::VideoPlayer& player) {
+    player.frameReady.removeListener(this, frameListenerKey);
+    player.loopPointReached.removeListener(this, endListenerKey);
+    player.errorReceived.removeListener(this, errorListenerKey);
 }
 
 void LessonVideoPreviewComponent::onPlay() {
@@ -55,9 +74,11 @@ void LessonVideoPreviewComponent::onPlay() {
 }
 
 void LessonVideoPreviewComponent::cleanupFrame() {
-    if (previewImage) previewImage->sprite = nullptr;
+    if (!previewImage) return;
+    previewImage->sprite = nullptr;
+    previewImage->color = engine::Color{0, 0, 0, 1};
 }
 
 void LessonVideoPreviewComponent::OnDestroy() {
-    if (auto* player = videoPlayer.get()) player->frameReady.removeListener(this, frameListenerKey);
+    if (auto* player = videoPlayer.get()) _stopListening(*player);
 }

@@ -32,6 +32,8 @@ public:
 
 private:
     void _onReadyFrame(engine::VideoPlayer& player, int64_t frame);
+    void _finish(engine::VideoPlayer& player, bool keepPicture);
+    void _stopListening(engine::VideoPlayer& player);
     engine::Step _startPlayback();
 
     bool _stopped = false;

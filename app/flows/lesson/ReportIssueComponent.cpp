@@ -27,6 +27,10 @@ void ReportIssueComponent::onHide() {
     gameObject()->setActive(false);
 }
 
+void ReportIssueComponent::onError() {
+    if (title) title->setText(DataDefsManager::instance().text("errorGenericBody"));
+}
+
 void ReportIssueComponent::onSend() {
     if (!input || input->text().empty()) return;
     auto& users = UserDataManager::instance();
@@ -43,7 +47,7 @@ void ReportIssueComponent::onSend() {
     }
     auto* client = dynamic_cast<UserDownloadComponent*>(users.downloadComponent.get());
     if (!client) {
-        onHide();
+        onError();
         return;
     }
     engine::Ref<ReportIssueComponent> self(this);

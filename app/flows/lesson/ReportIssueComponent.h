@@ -22,5 +22,6 @@ public:
     void onHide();
     void onSend();
     void onSuccess() { onHide(); }
-    void onError() { onHide(); }
+    // The panel stays open with the note, so the learner can send it again, and says it was not sent.
+    void onError();
 };

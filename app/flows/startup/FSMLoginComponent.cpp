@@ -9,6 +9,7 @@
 #include "app/flows/startup/LoginScreenAnimations.h"
 #include "app/services/SourceTextConverter.h"
 #include "app/ui/PopUpDialogControllers.h"
+#include "app/ui/PopUpDialogTemplates.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
@@ -33,6 +34,11 @@ int32_t lengthOf(const std::string& value) { return engine::text::Utf16::length(
 
 void show(const FSMLoginComponent::ObjectRef& object, bool visible) {
     if (engine::GameObject* go = object.get()) go->setActive(visible);
+}
+
+bool active(const FSMLoginComponent::ObjectRef& object) {
+    engine::GameObject* go = object.get();
+    return go && go->activeSelf();
 }
 
 void setInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
@@ -404,11 +410,25 @@ void FSMLoginComponent::onResetPassword() {
         _inputFieldHighlightError(forgotPasswordEmail);
         return;
     }
-    if (LoginComponent* client = controller().loginComponent()) client->forgotPassword(email);
+    // The confirmation shows at once; only a request that never reached the server takes it back.
+    const ObjectRef shownScreen = active(forgotPasswordStudentScreen) ? forgotPasswordStudentScreen : forgotPasswordScreen;
+    if (LoginComponent* client = controller().loginComponent()) {
+        engine::Ref<FSMLoginComponent> self(this);
+        client->forgotPassword(email, [self, shownScreen] {
+            if (self) self->_onResetPasswordUnreachable(shownScreen);
+        });
+    }
     if (MixpanelAnalyticsComponent* analytics = controller().model().analyticsComponent.get()) {
-        analytics->onForgottenPassword(email);
+        analytics->onForgottenPassword();
     }
     ConfirmSentEmail();
+}
+
+void FSMLoginComponent::_onResetPasswordUnreachable(const ObjectRef& screen) {
+    if (!active(ResetSentToUser)) return;
+    show(ResetSentToUser, false);
+    show(screen, true);
+    show(controller().model().errorDialog, true);
 }
 
 // ---- social network ----
@@ -501,25 +521,7 @@ void FSMLoginComponent::onSignUpWithApple() { _showPopup(text("errorGenericHeade
 void FSMLoginComponent::onLogInWithApple() { _showPopup(text("errorGenericHeader"), text("iosLockFeatureBody")); }
 
 void FSMLoginComponent::_showPopup(const std::string& header, const std::string& footer) {
-    const auto popUpTemplate = engine::Resources::load<engine::GameObject>("Templates/PopUps/NewStandardPopUpDialog");
-    if (!popUpTemplate) return;
-    engine::GameObject* popUp = engine::instantiate(popUpTemplate.get());
-    if (!popUp) return;
-    popUp->setActive(true);
-    if (engine::GameObject* canvas = _canvas.get()) popUp->transform()->setParent(canvas->transform(), false);
-    if (engine::RectTransform* rect = popUp->rectTransform()) {
-        rect->anchoredPosition = {0, 0};
-        rect->sizeDelta = {0, 0};
-        rect->setLocalScale({1, 1, 1});
-    }
-    auto* dialog = popUp->getComponent<PopUpDialogControllerStandard>();
-    if (!dialog) return;
-    dialog->setText(header, footer);
-    engine::Ref<engine::GameObject> ref(popUp);
-    dialog->eventsDispatcher()->listenerAdd(EventsDispatcher::Callback<PopUpDialogControllerStandard::PressEvent>(
-        [ref](const PopUpDialogControllerStandard::PressEvent&) {
-            if (engine::GameObject* go = ref.get()) engine::destroy(go);
-        }));
+    if (engine::GameObject* canvas = _canvas.get()) showStandardPopUp(canvas->transform(), header, footer);
 }
 
 void FSMLoginComponent::onHelp() { engine::platform::Browser::openUrl(helpAddress()); }

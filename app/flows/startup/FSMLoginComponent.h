@@ -116,6 +116,7 @@ private:
     void _inputFieldHighlightError(const FieldRef& field);
     void _inputFieldUnhighlightError(const FieldRef& field);
     void _showPopup(const std::string& header, const std::string& footer);
+    void _onResetPasswordUnreachable(const ObjectRef& screen);
     void _fbSignUp();
     void _onSignUp(const SocialNetworkResult& result);
     void _onSignUpGetUserData(const SocialNetworkResult& result);

@@ -44,19 +44,21 @@ void FSMLoginStateLogInUpdate::awake() {
     LoginComponent* client = _controller->loginComponent();
     if (!client) return;
     FSMLoginController* controller = _controller;
-    if (profile.facebookID) {
-        client->testConnection([controller, userID] { controller->fbLogin(userID); },
-                               [controller] { controller->goOffline(); });
+    const auto& types = DataDefsManager::instance().loginTypeDefs;
+    const bool social = profile.facebookID && !profile.facebookID->empty();
+    auto renew = [client, controller, userID, type = social ? types.facebookDisplayName : types.clientDisplayName] {
+        client->loginUpdate(
+            userID, [controller, type](const std::string& reply) { controller->onLoginSuccess(type, false, false, "", reply); },
+            [controller] { controller->stateChange(FSMLoginStates::Initialize); },
+            [controller] { controller->goOffline(); });
+    };
+    // A social-network learner's session is renewed like everybody else's once the server answers a
+    // ping: logging in again by user id would send an empty password. An empty id means none.
+    if (social) {
+        client->testConnection(renew, [controller] { controller->goOffline(); });
         return;
     }
-    const auto& types = DataDefsManager::instance().loginTypeDefs;
-    client->loginUpdate(
-        userID,
-        [controller, type = types.clientDisplayName](const std::string& reply) {
-            controller->onLoginSuccess(type, false, false, "", reply);
-        },
-        [controller] { controller->stateChange(FSMLoginStates::Initialize); },
-        [controller] { controller->goOffline(); });
+    renew();
 }
 
 void FSMLoginStateSignUp::awake() { engine::SceneManager::loadScene("Scene_MainMenu"); }

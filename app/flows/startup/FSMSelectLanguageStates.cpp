@@ -140,8 +140,8 @@ void FSMSelectLanguageStateSelecting::_generateTargetLanguages() {
     LanguageSelectComponent* languages = list();
     if (!languages) return;
     const auto& stored = LanguageDataManager::instance().languagesData();
-    std::vector<std::shared_ptr<LanguageDataModel>> started, popular, others;
-    std::shared_ptr<LanguageDataModel> english;
+    // Popular courses that teach English lead their group, in list order.
+    std::vector<std::shared_ptr<LanguageDataModel>> started, english, popular, others;
     if (stored && stored->languages) {
         const UserDataManager& user = UserDataManager::instance();
         for (const auto& language : *stored->languages) {
@@ -150,7 +150,7 @@ void FSMSelectLanguageStateSelecting::_generateTargetLanguages() {
                 started.push_back(language);
             } else if (language->popular) {
                 if (language->targetLanguage == "ENG") {
-                    english = language;
+                    english.push_back(language);
                 } else {
                     popular.push_back(language);
                 }
@@ -159,7 +159,7 @@ void FSMSelectLanguageStateSelecting::_generateTargetLanguages() {
             }
         }
     }
-    if (english) popular.insert(popular.begin(), english);
+    popular.insert(popular.begin(), english.begin(), english.end());
     const std::string font =
         LanguageDataManager::instance().getSourceLanguageFont(UserDataManager::instance().getProfileSourceLanguage());
     const auto journeyTarget = selectedJourneyLanguage()->targetLanguage;

@@ -101,11 +101,14 @@ void LoginComponent::signUp(const std::string& username, const std::string& face
         }));
 }
 
-void LoginComponent::forgotPassword(const std::string& email) {
+void LoginComponent::forgotPassword(const std::string& email, Callback onUnreachable) {
     Form form;
     form.add("userID", email).add("platform", _getPlatformString());
-    startStep(server_requests::sendAndReport(*this, &webRequestForgotPassword,
-                                             Request::post(_forgotPasswordURL, std::move(form)), nullptr));
+    startStep(server_requests::sendAndReport(
+        *this, &webRequestForgotPassword, Request::post(_forgotPasswordURL, std::move(form)),
+        [onUnreachable = std::move(onUnreachable)](Outcome outcome, const std::string&) {
+            if (outcome == Outcome::ConnectionError && onUnreachable) onUnreachable();
+        }));
 }
 
 void LoginComponent::testConnection(Callback onLoginSuccess, Callback onOffline) {

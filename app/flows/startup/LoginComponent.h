@@ -31,8 +31,9 @@ public:
     void signUp(const std::string& username, const std::string& facebookID, const std::string& appleID,
                 const std::string& firstName, const std::string& password, const std::string& loginType,
                 const std::string& sourceLanguage, ReplyCallback onLoginSuccess, Callback onLoginFail);
-    // The answer is not looked at.
-    void forgotPassword(const std::string& email);
+    // Whatever the server answers is not looked at; `onUnreachable` runs when the request never
+    // reached it.
+    void forgotPassword(const std::string& email, Callback onUnreachable);
     void testConnection(Callback onLoginSuccess, Callback onOffline);
 
     const std::string& loginURL() const { return _loginURL; }

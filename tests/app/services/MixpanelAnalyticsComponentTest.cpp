@@ -94,6 +94,8 @@ TEST_F(MixpanelAnalytics, PropertyOrderAndValueTexts) {
          "\"assessmentID\":\"A1\",\"disciplineID\":\"READING\",\"assessmentUniqueID\":\"U1\""},
         {"assessment item", [](auto& a) { a.onSkipAssessment("A1", "U1", "READING", "I1"); }, "assessmentSkip",
          "\"assessmentUniqueID\":\"U1\",\"assessmentID\":\"A1\",\"disciplineID\":\"READING\",\"itemID\":\"I1\""},
+        {"forgotten password, without the address", [](auto& a) { a.onForgottenPassword(); }, "forgottenPassword",
+         "\"bundleVersion\":\"" + bundle + "\""},
         {"feature", [](auto& a) { a.onLanguageFeatureSelect("ENG_FRE", "SCAN"); }, "languageFeatureSelect",
          "\"languageID\":\"ENG_FRE\",\"lessonID\":\"SCAN\""},
     };

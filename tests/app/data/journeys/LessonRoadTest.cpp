@@ -36,8 +36,8 @@ TEST_F(LessonRoad, ScenarioTable) {
          {{"L2", true, 100}, {"L1", false, 0}, {"L1", true, 90}},
          {"L1", true, 40},
          true, 40, true, std::nullopt, 25},
-        {"start after completion", {{"L1", false, 0}, {"L1", true, 90}}, {"L1", false, 0}, true, 0, false,
-         std::nullopt, 15},
+        {"start after completion keeps the accuracy", {{"L1", false, 0}, {"L1", true, 90}}, {"L1", false, 0}, true,
+         90, false, std::nullopt, 15},
         {"finish without a start", {}, {"L1", true, 70}, true, 70, false, 15, 15},
     };
     auto lessonUpdate = [&](const LessonStep& step) {

@@ -113,6 +113,22 @@ TEST_F(CategoryDownloadTest, AnEmptyReplyShowsTheOfflineNoticeWhichCancels) {
     EXPECT_FALSE(model().categoryOfflinePopUp->activeSelf());
 }
 
+TEST_F(CategoryDownloadTest, AWordsReplyThatIsNotJsonIsAFailedDownload) {
+    loadJourney();
+    for (const char* body : {"<html>maintenance</html>", "[]"}) {
+        SCOPED_TRACE(body);
+        server->faults().setNext(wordsPath(), Fault::error(200, body));
+        press(travelTile()->button.get());
+        question()->onOK();
+        ASSERT_TRUE(driveUntil([&] { return model().categoryOfflinePopUp->activeSelf(); }));
+        EXPECT_EQ(offlineNotice()->uiHeaderText->text(), "You're offline");
+        offlineNotice()->onOK();
+        settle();
+        EXPECT_EQ(state(), States::CategorySelect);
+        EXPECT_FALSE(LanguageDataManager::instance().hasWordData("TRAVEL"));
+    }
+}
+
 TEST_F(CategoryDownloadTest, TheHomeworkHandOverDownloadsWithoutAsking) {
     UserDataManager::instance().setHomeworkFlag(true, std::string("TRAVEL"));
     ASSERT_TRUE(harness->loadScene("Scene_LearningJourney"));

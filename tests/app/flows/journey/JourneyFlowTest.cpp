@@ -1,6 +1,8 @@
 // The journey from its entry through the category list, a category's lessons and the feature choice
 // to the lesson scene, and its other exits, against the local server.
 
+#include <cmath>
+
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/ui/FooterBarComponent.h"
 #include "engine/ui/ScrollRect.h"
@@ -16,8 +18,11 @@ TEST_F(JourneyFlowTest, EntryShowsEveryCategoryUnderItsLevelHeader) {
     loadJourney();
     EXPECT_EQ(titles(tilesUnder(model().lessonContentEducation.get())),
               (std::vector<std::string>{"Nourriture et boissons", "Les voyages", "La nature"}));
-    // One level in the pack: one header, titled with the beginner level's name.
-    ASSERT_EQ(model().headers.size(), 1u);
+    // One level in the pack: only the beginner group has a header.
+    ASSERT_EQ(model().headers.size(), 3u);
+    EXPECT_TRUE(model().headers[0]);
+    EXPECT_FALSE(model().headers[1]);
+    EXPECT_FALSE(model().headers[2]);
     EXPECT_EQ(UserDataManager::instance().categoryScreenCount, 1);
     EXPECT_EQ(model().studentGreeting->text().substr(model().studentGreeting->text().size() - 5), " Ana!");
     EXPECT_TRUE(model().footerBarComponent()->gameObject()->activeSelf());
@@ -177,6 +182,75 @@ TEST_F(JourneyFlowTest, TheStickerScannerOnlyShowsAPopUp) {
         }
     }
     EXPECT_TRUE(shown);
+}
+
+TEST_F(JourneyFlowTest, LeavingTheJourneyTakesItsDispatchersAlong) {
+    // The first visit makes the process-wide dispatchers that outlive scenes; later visits add none.
+    loadJourney();
+    openCategory("La nature");
+    ASSERT_TRUE(harness->loadScene("Scene_ScanPindlets"));
+    harness->step(3);
+    using TovikLibs::Generic::EventsDispatcher;
+    const int32_t after = EventsDispatcher::eventsDispatchersCount();
+    for (int visit = 0; visit < 3; ++visit) {
+        UserDataManager::instance().selectedCategoryID = std::nullopt;
+        loadJourney();
+        openCategory("La nature");
+        ASSERT_TRUE(harness->loadScene("Scene_ScanPindlets"));
+        harness->step(3);
+        EXPECT_EQ(EventsDispatcher::eventsDispatchersCount(), after) << "visit " << visit;
+    }
+}
+
+TEST_F(JourneyFlowTest, HeadersAndShortcutsMatchTheirOwnLevelWhateverGroupsExist) {
+    // Beginner, Advanced and a level the table does not name; no Intermediate.
+    auto& levels = LanguageDataManager::instance().categoriesData()->levelCategories;
+    auto& beginner = levels[0]->categories;
+    for (const char* name : {"Advanced", "Expert"}) {
+        auto level = std::make_shared<CategoryLevelDataModel>();
+        level->level = name;
+        level->categories.push_back(beginner.back());
+        beginner.pop_back();
+        levels.push_back(level);
+    }
+    loadJourney();
+    std::vector<engine::GameObject*> headers;
+    for (engine::Transform* child : model().lessonContentEducation->children()) {
+        engine::GameObject* object = child->gameObject();
+        if (!object->isDestroyed() && !object->getComponent<LessonButton>() && object->getComponentInChildren<engine::Button>(true)) {
+            headers.push_back(object);
+        }
+    }
+    ASSERT_EQ(headers.size(), 3u);
+    auto tile = [&](const std::string& title) {
+        for (auto* found : tilesUnder(model().lessonContentEducation.get(), false)) {
+            if (found->titleText->text() == title) return found;
+        }
+        return static_cast<LessonButton*>(nullptr);
+    };
+    ASSERT_NE(tile("Les voyages"), nullptr);
+    ASSERT_NE(tile("La nature"), nullptr);
+
+    // The unnamed level's header folds its own tiles, not the beginner ones.
+    press(headers[2]->getComponentInChildren<engine::Button>(true));
+    EXPECT_TRUE(tile("Les voyages")->Collapsed());
+    EXPECT_FALSE(tile("Nourriture et boissons")->Collapsed());
+    EXPECT_FALSE(tile("La nature")->Collapsed());
+
+    // The groups' slots follow their values: Advanced is the third, although it is the second header.
+    ASSERT_EQ(model().headers.size(), 3u);
+    EXPECT_EQ(model().headers[0].get(), headers[0]);
+    EXPECT_FALSE(model().headers[1]);
+    EXPECT_EQ(model().headers[2].get(), headers[1]);
+    auto arrowAngle = [](engine::GameObject* header) {
+        return std::fmod(header->transform()->find("Arrow")->localEulerAngles().z + 360.0f, 360.0f);
+    };
+    const float advancedBefore = arrowAngle(headers[1]);
+    const float beginnerBefore = arrowAngle(headers[0]);
+    flow()->onNewFilterButtonPress("Show Advanced");
+    harness->step(30);
+    EXPECT_NEAR(arrowAngle(headers[1]), advancedBefore, 0.01);
+    EXPECT_GT(std::fabs(arrowAngle(headers[0]) - beginnerBefore), 1.0f);
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ TEST_F(JourneyServicesTest, FlippingTheTextLanguageTwiceRestoresEveryTile) {
 TEST_F(JourneyServicesTest, SelectedWordAndLightningBoltPrompt) {
     loadJourney();
     auto& users = UserDataManager::instance();
-    controller().forceSetSelectedScarouselItem("FRE_tea");
-    EXPECT_EQ(users.selectedWordID().value_or(""), "FRE_tea");
+    controller().forceSetSelectedScarouselItem("ENG_FRE_tea");
+    EXPECT_EQ(users.selectedWordID().value_or(""), "ENG_FRE_tea");
     controller().forceSetSelectedScarouselItem("");
     EXPECT_FALSE(users.selectedWordID().has_value());
 
@@ -167,20 +167,45 @@ TEST_F(JourneyServicesTest, CustomLessonsWithoutAnyShowTheirNotice) {
     EXPECT_TRUE(tilesUnder(model().lessonSelectContents.get()).empty());
 }
 
-TEST_F(JourneyServicesTest, CustomLessonsOfflineAndFailedShowTheirTexts) {
+TEST_F(JourneyServicesTest, CustomLessonsOfflineFailedAndUnreadableRepliesShowTheirTexts) {
     struct Case {
         Fault fault;
         const char* header;
     };
-    for (const Case& c : {Case{Fault::empty(), "offlineHeader"}, Case{Fault::error(500), "errorGenericHeader"}}) {
+    // A reply that is not a lesson map counts as a failed download, not as one still running.
+    for (const Case& c : {Case{Fault::empty(), "You're offline"}, Case{Fault::error(500), "Oops..."},
+                          Case{Fault::error(200, "<html>busy</html>"), "Oops..."},
+                          Case{Fault::error(200, "[1, 2]"), "Oops..."}}) {
         UserDataManager::instance().selectedCategoryID = "CUSTOM";
         server->faults().setNext(path(Service::Content, "get-user-custom-lessons"), c.fault);
         ASSERT_TRUE(harness->loadScene("Scene_LearningJourney"));
         ASSERT_TRUE(driveUntil([&] {
             return flow() && flow()->currentState() == States::LessonSelect &&
-                   model().lessonDownloadBlocker->headerText->text() == DataDefsManager::instance().text(c.header);
+                   model().lessonDownloadBlocker->headerText->text() == c.header;
         })) << c.header;
     }
+}
+
+TEST_F(JourneyServicesTest, ASecondBuildOfTheTaskBannersReplacesTheFirst) {
+    loadJourney();
+    model().userAssignmentComponent()->onGetAssignments(R"({
+      "assessmentData": {"isValidBundle": true, "assessments": [{"completed": false, "assessment": {"name": "Reading check"}}]},
+      "assignmentData": {"data": [{"assignmentType": "2_LESSONS", "categoryID": "FOOD", "isComplete": false, "isActive": true}]}
+    })");
+    const int32_t tasks = model().userAssignmentComponent()->assignmentCount();
+    ASSERT_GE(tasks, 1);
+    auto rows = [&] {
+        ASSERT_FALSE(model().taskBanners.empty());
+        engine::Transform* content = model().taskBanners.front()->transform()->parent();
+        int32_t live = 0;
+        for (engine::Transform* child : content->children()) live += child->gameObject()->isDestroyed() ? 0 : 1;
+        EXPECT_EQ(live, tasks);
+        EXPECT_EQ(static_cast<int32_t>(model().taskBanners.size()), tasks);
+    };
+    checkBanners();
+    rows();
+    checkBanners();
+    rows();
 }
 
 }  // namespace

@@ -48,18 +48,18 @@ protected:
 
 TEST_F(StudyPanelsTest, SentencesFollowTheCardInFrontWithTheirSeparators) {
     // The first card's word is known only once the cards exist; link through a placeholder first.
-    openCardsWith({sentence("un", {"FRE_coffee"}), sentence("deux", {}), sentence("trois", {"FRE_nothing"})});
+    openCardsWith({sentence("un", {"ENG_FRE_coffee"}), sentence("deux", {}), sentence("trois", {"ENG_FRE_nothing"})});
     ASSERT_TRUE(model().carouselDataPanel()->infoPanel->gameObject()->activeSelf());
     ASSERT_EQ(controller()._allSentences.size(), 3u);
     ASSERT_EQ(controller()._linesList.size(), 2u);
-    const bool coffeeInFront = frontWord() == "FRE_coffee";
+    const bool coffeeInFront = frontWord() == "ENG_FRE_coffee";
     EXPECT_EQ(rowsShown(), (std::vector<bool>{coffeeInFront, true, false}));
     if (coffeeInFront) EXPECT_EQ(linesShown(), (std::vector<bool>{true, true}));
 
     // A sentence without linked words shows for every card; the others only for their word.
     for (int i = 0; i < 6; ++i) {
         const std::string word = frontWord();
-        EXPECT_EQ(rowsShown()[0], word == "FRE_coffee") << word;
+        EXPECT_EQ(rowsShown()[0], word == "ENG_FRE_coffee") << word;
         EXPECT_TRUE(rowsShown()[1]) << word;
         EXPECT_FALSE(rowsShown()[2]) << word;
         model().carouselItemsController()->onDrag(true);
@@ -89,6 +89,25 @@ TEST_F(StudyPanelsTest, LeavingTheCardsEmptiesThePanel) {
         if (!child->gameObject()->isDestroyed() && child->gameObject()->name != "Border") ++rows;
     }
     EXPECT_EQ(rows, 0);
+}
+
+TEST_F(StudyPanelsTest, TranslationAudioCarriesTheSessionOnlyToTheAppServerOverHttps) {
+    auto* holder = engine::GameObject::createRect("SentenceAudio");
+    auto* audio = holder->addComponent<CarouselAudioContentComponent>();
+    // The local server speaks plain http, and another host is another host: neither gets the session.
+    for (const std::string& address : {server->baseAddress() + "/index.php/app/translate", std::string("https://elsewhere.example/translate")}) {
+        SCOPED_TRACE(address);
+        server->recorder().clear();
+        int32_t answers = 0;
+        bool clip = true;
+        audio->getTranslationAudio(address, [&](std::shared_ptr<engine::AudioClip> received) {
+            ++answers;
+            clip = received != nullptr;
+        });
+        ASSERT_TRUE(driveUntil([&] { return answers > 0; }));
+        EXPECT_FALSE(clip);
+        EXPECT_TRUE(server->recorder().requestsTo("/index.php/app/translate").empty());
+    }
 }
 
 }  // namespace

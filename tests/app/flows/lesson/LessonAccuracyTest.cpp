@@ -53,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"CHALLENGE_VOCABULARY", 1, 2, {}}, {"CHALLENGE_SPELLING", 0, 3, {100, 100, 100}}}, 75},
         AccuracyCase{"a half rounds to the even neighbour: 58.5 gives 58",
                      {{"CHALLENGE_VOCABULARY", 2, 3, {}}, {"CHALLENGE_LISTENING", 1, 2, {}}}, 58},
-        AccuracyCase{"speaking adds its right answers truncated: 8/15 adds 52",
-                     {{"CHALLENGE_SPEAKING", 8, 15, {90, 90, 90}}}, 52},
+        AccuracyCase{"speaking adds its right answers as whole hundredths: 8/15 adds 53",
+                     {{"CHALLENGE_SPEAKING", 8, 15, {90, 90, 90}}}, 53},
+        AccuracyCase{"writing too: 7/12 (0.58) adds 58", {{"CHALLENGE_WRITING", 7, 12, {}}}, 58},
         AccuracyCase{"no attempts give 0", {}, 0},
         AccuracyCase{"a perfect lesson gives 100", {{"CHALLENGE_VOCABULARY", 6, 6, {}}}, 100}),
     [](const auto& info) { return std::to_string(info.index); });
@@ -70,7 +71,7 @@ TEST(LessonAccuracyTest, RecordsGetTheirOwnAccuracyAndOnlyAttemptedOnesAreUpload
     ASSERT_EQ(result.upload.size(), 2u);
     EXPECT_TRUE(result.upload.contains("CHALLENGE_SPEAKING"));
     EXPECT_TRUE(result.upload.contains("CHALLENGE_LISTENING"));
-    // (52 + 67) / 2 = 59.5 rounds to the even 60.
+    // (53 + 67) / 2 = 60.
     EXPECT_EQ(result.lessonAccuracy, 60);
 }
 

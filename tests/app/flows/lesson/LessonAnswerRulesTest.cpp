@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -145,14 +146,18 @@ TEST_F(ChallengeOptionsTest, OtherWordsWithoutTwinsThenTheWordLast) {
     EXPECT_EQ(ids(options), (std::vector<std::string>{"W2", "W3", "W5", "W1"}));
 }
 
-TEST_F(ChallengeOptionsTest, TrimmingNeverRemovesTheLastWrongOption) {
-    for (uint64_t seed = 1; seed <= 20; ++seed) {
+TEST_F(ChallengeOptionsTest, TrimmingCanDropEveryCandidateSoNoWrongOptionIsAlwaysOffered) {
+    std::map<std::string, int32_t> offered;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
         Shuffle::seedForTests(seed);
         const auto options = LessonAnswerRules::challengeOptions("CHALLENGE_1", *words.at("W1"), words, 2, false);
         ASSERT_EQ(options.size(), 3u);
-        EXPECT_EQ(options[1]->wordID, "W5");
         EXPECT_EQ(options[2]->wordID, "W1");
+        for (size_t i = 0; i < 2; ++i) ++offered[options[i]->wordID];
     }
+    // Three candidates for two places: each one is left out in some draws.
+    ASSERT_EQ(offered.size(), 3u);
+    for (const auto& [id, times] : offered) EXPECT_LT(times, 60) << id;
 }
 
 TEST_F(ChallengeOptionsTest, OwnWrongOptionsComeFirstAsMadeUpWords) {

@@ -1,6 +1,7 @@
 // "Scene_Lesson" from Initialize to the results and out again, against the local server.
 
 #include <set>
+#include <tuple>
 
 #include "app/flows/journey/JourneyTemplates.h"
 #include "app/flows/journey/WordCarouselItemComponent.h"
@@ -8,8 +9,15 @@
 #include "app/flows/lesson/ReportIssueComponent.h"
 #include "app/flows/lesson/ResultsAreaComponent.h"
 #include "app/flows/lesson/LessonTipAreaComponent.h"
+#include "app/flows/journey/NoteGeneratorComponent.h"
+#include "app/services/CacheManager.h"
 #include "app/ui/PopUpDialogControllers.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/flows/lesson/LessonFlowFixture.h"
 
 using namespace lessontest;
@@ -79,6 +87,15 @@ TEST_F(LessonFlowTest, ALessonPlayedRightToItsEndIsSavedTrackedAndLeft) {
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
 }
 
+TEST_F(LessonFlowTest, PlayNowOnTheResultsOpensTheGames) {
+    loadLesson();
+    playLesson();
+    ASSERT_EQ(state(), FSMLessonStates::Results);
+    harness->step(5);
+    model().resultsAreaComponent->onGoToGames();
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_GameEngine"; }));
+}
+
 TEST_F(LessonFlowTest, AWrongAnswerKeepsTheChallengePendingAndBreaksTheRun) {
     loadLesson();
     // Right, right, then one wrong answer: the run starts again.
@@ -135,6 +152,31 @@ TEST_F(LessonFlowTest, AMissingLessonGoesBackToTheJourney) {
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
 }
 
+namespace {
+
+// The frame as drawn now holds more than a flat fill: a blank or unlaid screen fails.
+void expectSomethingDrawn(const char* what) {
+    const auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame) << what;
+    std::set<std::tuple<int, int, int>> colours;
+    for (int32_t y = 1; y < 20; ++y) {
+        for (int32_t x = 1; x < 20; ++x) {
+            const engine::Color c = frame->getPixel(frame->width() * x / 20, frame->height() * y / 20);
+            colours.insert({static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)});
+        }
+    }
+    EXPECT_GE(colours.size(), 3u) << what;
+}
+
+engine::Color drawnAt(const engine::RectTransform* rect, engine::Vector2 offset = {0, 0}) {
+    const auto frame = engine::Graphics::captureFrame();
+    const engine::Rect bounds = engine::UiSystem::screenBounds(rect);
+    const engine::Vector2 point = bounds.center() + offset;
+    return frame ? frame->getPixel(static_cast<int32_t>(point.x), static_cast<int32_t>(point.y)) : engine::Color{};
+}
+
+}  // namespace
+
 TEST_F(LessonFlowTest, Screenshots) {
     auto lesson = LanguageDataManager::instance().getLessonByID(category, lessonID, false);
     auto culture = std::make_shared<LessonTipDataModel>();
@@ -150,13 +192,24 @@ TEST_F(LessonFlowTest, Screenshots) {
     ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
     harness->step(40);
     EXPECT_TRUE(harness->screenshot(folder + "flashcard.png"));
+    expectSomethingDrawn("flash card");
     ASSERT_TRUE(enterChallenge(true));
     harness->step(40);
     EXPECT_TRUE(harness->screenshot(folder + "challenge.png"));
+    expectSomethingDrawn("challenge");
 
     ASSERT_TRUE(harness->click("Canvas/Header/ReportButton"));
     harness->step(5);
     EXPECT_TRUE(harness->screenshot(folder + "report.png"));
+    // The white panel sits on a dimmed screen.
+    auto* panel = harness->find("Canvas/ReportIssuePanel/Panel")->rectTransform();
+    const engine::Color inside = drawnAt(panel, {0, -engine::UiSystem::screenBounds(panel).height * 0.45f});
+    EXPECT_GT(inside.r, 0.95f);
+    EXPECT_GT(inside.g, 0.95f);
+    EXPECT_GT(inside.b, 0.95f);
+    const engine::Color backdrop = drawnAt(harness->find("Canvas/ReportIssuePanel")->rectTransform(),
+                                           {0, engine::UiSystem::screenBounds(panel).height});
+    EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 2.0f);
     harness->find("Canvas/ReportIssuePanel")->getComponent<ReportIssueComponent>()->onHide();
 
     challenge()->onAnswer(LessonChallengeAnswerEvent({rightAnswer()}, 0, 1));
@@ -164,6 +217,7 @@ TEST_F(LessonFlowTest, Screenshots) {
     ASSERT_TRUE(stepUntil([] { return model().tipAreaComponent->tipData() != nullptr; }));
     harness->step(40);
     EXPECT_TRUE(harness->screenshot(folder + "tip-front.png"));
+    expectSomethingDrawn("tip");
     harness->stepSeconds(3.5);
     EXPECT_TRUE(harness->screenshot(folder + "tip-reverse.png"));
     model().tipAreaComponent->onContinue();
@@ -171,14 +225,29 @@ TEST_F(LessonFlowTest, Screenshots) {
     playLesson([] { return model().motivationContainer->activeSelf(); }, nullptr, 30);
     harness->step(30);
     EXPECT_TRUE(harness->screenshot(folder + "motivation.png"));
+    expectSomethingDrawn("motivation");
     playLesson(nullptr, nullptr, 30);
     harness->step(60);
     EXPECT_TRUE(harness->screenshot(folder + "results.png"));
+    expectSomethingDrawn("results");
     harness->pressKey(engine::KeyCode::Escape);
 }
 
-TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWhenItsTemplateIsThere) {
+TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWithItsPicture) {
     registerJourneyTemplates();
+    // Every word's picture is in the cache: one flat colour no screen element uses.
+    const engine::Color pictureColour{1, 0, 1, 1};
+    auto picture = std::make_shared<engine::Texture>(32, 32);
+    for (int32_t y = 0; y < 32; ++y) {
+        for (int32_t x = 0; x < 32; ++x) picture->setPixel(x, y, pictureColour);
+    }
+    const std::string png = picture->encodeToPNG();
+    const std::string folder = CacheManager::instance().cacheLocation + DataDefsManager::instance().cacheDefs.wordPindletsCache;
+    engine::platform::Files::makeFolder(folder);
+    for (const auto& [id, word] : *LanguageDataManager::instance().getLessonByID(category, lessonID, false)->words) {
+        const std::string name = CacheManager::getFileNamefromURL(word->iconURL);
+        ASSERT_TRUE(engine::platform::Files::writeBytes(folder + name, std::vector<uint8_t>(png.begin(), png.end())));
+    }
     loadLesson();
     ASSERT_TRUE(stepUntil([] {
         auto& area = model().flashcardAreaComponent;
@@ -190,9 +259,24 @@ TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWhenItsTemplateIsTher
     ASSERT_NE(area.flashCard->wordData, nullptr);
     EXPECT_EQ(area.flashCard->wordData, controller().lessonWord(area.flashCard->wordData->wordID));
     EXPECT_FALSE(area.flashCardTargetText->gameObject()->activeSelf());
-    const std::string folder = ::testing::TempDir() + "lesson-screens/";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(harness->screenshot(folder + "flashcard-wordcard.png"));
+
+    // The word's picture from the media cache is on the card's note, and drawn where the note puts it.
+    auto& note = area.flashCard->noteGenerator;
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(note->iconImage);
+    ASSERT_TRUE(note->iconImage->texture);
+    EXPECT_EQ(note->iconImage->texture->getPixel(8, 8), pictureColour);
+    ASSERT_TRUE(note->iconImage->gameObject()->activeInHierarchy());
+    const auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    const engine::Vector2 centre = engine::UiSystem::screenBounds(note->iconImage->rectTransform()).center();
+    const engine::Color drawn = frame->getPixel(static_cast<int32_t>(centre.x), static_cast<int32_t>(centre.y));
+    EXPECT_NEAR(drawn.r, pictureColour.r, 0.05f);
+    EXPECT_NEAR(drawn.g, pictureColour.g, 0.05f);
+    EXPECT_NEAR(drawn.b, pictureColour.b, 0.05f);
+    const std::string shots = ::testing::TempDir() + "lesson-screens/";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(harness->screenshot(shots + "flashcard-wordcard.png"));
     area.onContinue();
     ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::InChallenge; }));
 }
@@ -200,7 +284,7 @@ TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWhenItsTemplateIsTher
 TEST_F(LessonFlowTest, ExitingLoadsTheSceneOfTheWayOutAndForgetsACustomLesson) {
     EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::Profile), "Scene_Leaderboard");
     EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::Tasks), "Scene_Homework");
-    EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::GameEngine), "Scene_LearningJourney");
+    EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::GameEngine), "Scene_GameEngine");
 
     auto& users = UserDataManager::instance();
     FSMLessonController flow;

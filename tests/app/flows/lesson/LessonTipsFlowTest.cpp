@@ -51,7 +51,7 @@ LessonTipAreaComponent* topCard() {
 TEST_F(LessonFlowTest, TheTipsScreenStacksTheLessonsTipsAndClosesAfterTheLast) {
     auto lesson = sampleLesson();
     ASSERT_NE(lesson, nullptr);
-    lesson->tips = {tip("One", std::vector<std::string>{"NOBODY"}), tip("Two", std::vector<std::string>{"NOBODY"}, "FRE_tea"),
+    lesson->tips = {tip("One", std::vector<std::string>{"NOBODY"}), tip("Two", std::vector<std::string>{"NOBODY"}, "ENG_FRE_tea"),
                     tip("Three", std::vector<std::string>{"NOBODY"})};
     loadLesson();
     ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
@@ -92,7 +92,7 @@ TEST_F(LessonFlowTest, TheTipsScreenStacksTheLessonsTipsAndClosesAfterTheLast) {
 TEST_F(LessonFlowTest, ATipIsDueOnceEveryWordItNamesHasHadAChallenge) {
     auto lesson = sampleLesson();
     ASSERT_NE(lesson, nullptr);
-    lesson->tips = {tip("Later", std::vector<std::string>{"FRE_coffee", "FRE_tea"}), tip("Soon", std::nullopt)};
+    lesson->tips = {tip("Later", std::vector<std::string>{"ENG_FRE_coffee", "ENG_FRE_tea"}), tip("Soon", std::nullopt)};
     loadLesson();
 
     // The tip with no words is due after the first challenge, whatever the answer.
@@ -118,7 +118,7 @@ TEST_F(LessonFlowTest, ATipIsDueOnceEveryWordItNamesHasHadAChallenge) {
     const auto& remaining = model().tipsToShow.front()->showAfter;
     playLesson([&] {
         if (state() == FSMLessonStates::InChallenge) played.insert(model().currentWordData->wordID);
-        return state() == FSMLessonStates::PostChallenge && played.contains("FRE_coffee") && played.contains("FRE_tea");
+        return state() == FSMLessonStates::PostChallenge && played.contains("ENG_FRE_coffee") && played.contains("ENG_FRE_tea");
     });
     ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PostChallenge; }));
     harness->step(3);
@@ -151,4 +151,31 @@ TEST_F(LessonFlowTest, AnIssueReportCarriesTheChallengeAndTheCategorysContentSet
     EXPECT_EQ(value(sent, "categoryID"), category);
     ASSERT_TRUE(driveUntil([&] { return !panel->activeSelf(); }));
     EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(LessonFlowTest, AFailedIssueReportKeepsThePanelAndTheNoteAndSaysSo) {
+    loadLesson();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::PreChallenge; }));
+    ASSERT_TRUE(enterChallenge(false));
+    ASSERT_TRUE(harness->click("Canvas/Header/ReportButton"));
+    auto* report = harness->find("Canvas/ReportIssuePanel")->getComponent<ReportIssueComponent>();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->gameObject()->activeSelf());
+    const std::string title = report->title->text();
+
+    server->faults().setNext(path(Service::App, "reportissue"), quorvia::server::Fault::error(500));
+    report->input->setText("The audio is cut off");
+    report->onSend();
+    ASSERT_TRUE(driveUntil([&] { return report->title->text() != title; }));
+    EXPECT_TRUE(report->gameObject()->activeSelf());
+    EXPECT_EQ(report->input->text(), "The audio is cut off");
+    EXPECT_EQ(report->title->text(), "Something went wrong...\n Please check your internet connection and try again.");
+
+    // Sent again, it goes through and the panel closes.
+    report->onSend();
+    ASSERT_TRUE(driveUntil([&] { return !report->gameObject()->activeSelf(); }));
+    EXPECT_EQ(server->recorder().requestsTo(path(Service::App, "reportissue")).size(), 2u);
+    report->onShow();
+    EXPECT_EQ(report->title->text(), title);
+    EXPECT_EQ(report->input->text(), "");
 }

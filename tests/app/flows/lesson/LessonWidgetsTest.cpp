@@ -397,4 +397,33 @@ TEST_F(LessonWidgetTest, TheVideoPreviewKeepsThePictureOfFrameThirtyEight) {
     EXPECT_EQ(preview->previewImage->sprite, nullptr);
 }
 
+TEST_F(LessonWidgetTest, AShortOrUnreadableVideoStillEndsThePreview) {
+    struct Case {
+        const char* name;
+        std::string path;
+        bool picture;
+    };
+    const std::string shortClip = engine::testclip::make("short.mp4", 10);
+    ASSERT_FALSE(shortClip.empty());
+    for (const Case& c : {Case{"ten frames", shortClip, true}, Case{"no such file", "/nonexistent/clip.mp4", false}}) {
+        SCOPED_TRACE(c.name);
+        auto* holder = engine::GameObject::createRect("Preview", canvas->transform());
+        auto* preview = holder->addComponent<LessonVideoPreviewComponent>();
+        preview->previewImage = engine::GameObject::createRect("Still", holder->transform())->addComponent<engine::Image>();
+        preview->videoPlayer =
+            engine::GameObject::createRect("Player", holder->transform())->addComponent<engine::VideoPlayer>();
+        int32_t shown = 0;
+        preview->setFrame(c.path, [&] { ++shown; }, [] {});
+        for (int i = 0; i < 600 && shown == 0; ++i) harness.step(1, 1.0 / 24);
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(preview->stopped());
+        ASSERT_EQ(preview->previewImage->sprite != nullptr, c.picture);
+        // The last picture of the short clip is its tenth (red 9 x 5).
+        if (c.picture) EXPECT_GE(engine::testclip::indexOfRed(preview->previewImage->sprite->texture()->getPixel(10, 10).r), 8);
+        harness.step(30, 1.0 / 24);
+        EXPECT_EQ(shown, 1);
+        engine::destroyImmediate(holder);
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/data/DataDefsManager.h"
@@ -129,6 +130,23 @@ TEST_F(LanguageSelectFlow, AReturningLearnerSeesTheirLanguagesMarkedOnTop) {
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [](auto* o) { return o->isSelected(); }), 1);
     EXPECT_TRUE(list()->goButton->interactable);
     EXPECT_EQ(flow()->targetLanguagesText->text(), DataDefsManager::instance().text("languageSelectTarget"));
+}
+
+TEST_F(LanguageSelectFlow, EveryPopularEnglishCourseIsListedAtTheHeadOfThePopularGroup) {
+    nlohmann::json pack = nlohmann::json::parse(packDocument("languages-ENG.json"));
+    for (const char* source : {"FRE", "GER"}) {
+        nlohmann::json course = pack["languages"][0];
+        course["sourceLanguage"] = source;
+        course["targetLanguage"] = "ENG";
+        course["presentationName"] = std::string("English from ") + source;
+        course["languageID"] = std::string(source) + "_ENG";
+        pack["languages"].push_back(course);
+    }
+    LanguageDataManager::instance().setLanguages(readLanguagesDataModel(pack.dump()).value());
+    ASSERT_TRUE(openScreen());
+    std::vector<std::string> listed;
+    for (auto* option : targets()) listed.push_back(option->languageData()->languageID.value_or(""));
+    EXPECT_EQ(listed, (std::vector<std::string>{"FRE_ENG", "GER_ENG", "ENG_FRE", "ENG_GER", "ENG_ARA"}));
 }
 
 TEST_F(LanguageSelectFlow, GoPreparesANewLanguageAndCreatesItsJourney) {

@@ -33,12 +33,13 @@ protected:
     }
 
     // The learner as an earlier login on this device left it: the user file with a session.
-    static void storeOnDevice(const StoredLearner& learner) {
+    static void storeOnDevice(const StoredLearner& learner, std::optional<std::string> facebookID = std::nullopt) {
         UserDataManager& user = UserDataManager::instance();
         user.startSession();
         const auto tokens = server->sessions().open(learner.id);
         auto data = std::make_shared<UserDataModel>();
         data->userProfile->userID = learner.id;
+        data->userProfile->facebookID = std::move(facebookID);
         data->userProfile->firstName = "Stored";
         data->userSession->sessionID = tokens.sessionID;
         data->userSession->sessionKey = tokens.sessionKey;
@@ -78,18 +79,25 @@ protected:
 // ---- automatic login ----
 
 TEST_F(LoginFlow, AStoredLearnerIsLoggedInAgainWithoutAScreen) {
-    const StoredLearner learner = createLearner();
-    storeOnDevice(learner);
-    ASSERT_TRUE(openLogin());
-    ASSERT_TRUE(driveUntilMainMenu());
-    const auto sent = server->recorder().requestsTo(app("loginupdatev2"));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].form.valueOr("username"), learner.id);
-    EXPECT_EQ(sent[0].form.valueOr("platform"), "android");
-    EXPECT_EQ(sent[0].form.valueOr("bundleVersion"), "6.10.5");
-    EXPECT_EQ(requestsTo(app("loginv2")), 0u);
-    EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName.value_or(""), "Ana");
-    EXPECT_FALSE(UserDataManager::instance().containsOfflineData());
+    // An e-mail learner's profile may carry no social-network id or an empty one; a social-network
+    // learner's carries one. None of them is logged in with an empty password.
+    for (const std::optional<std::string>& facebookID : {std::optional<std::string>{}, std::optional<std::string>{""},
+                                                         std::optional<std::string>{"fb-1234"}}) {
+        SCOPED_TRACE(facebookID.value_or("<null>"));
+        server->recorder().clear();
+        const StoredLearner learner = createLearner();
+        storeOnDevice(learner, facebookID);
+        ASSERT_TRUE(openLogin());
+        ASSERT_TRUE(driveUntilMainMenu());
+        const auto sent = server->recorder().requestsTo(app("loginupdatev2"));
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].form.valueOr("username"), learner.id);
+        EXPECT_EQ(sent[0].form.valueOr("platform"), "android");
+        EXPECT_EQ(sent[0].form.valueOr("bundleVersion"), "6.10.5");
+        EXPECT_EQ(requestsTo(app("loginv2")), 0u);
+        EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName.value_or(""), "Ana");
+        EXPECT_FALSE(UserDataManager::instance().containsOfflineData());
+    }
 }
 
 TEST_F(LoginFlow, AnEmptyLoginUpdateReplyGoesOffline) {
@@ -356,9 +364,26 @@ TEST_F(LoginFlow, TheForgottenPasswordConfirmationShowsAtOnce) {
     ASSERT_TRUE(driveUntilSent(app("forgottenpassword")));
     EXPECT_EQ(server->recorder().requestsTo(app("forgottenpassword")).back().form.valueOr("userID"),
               "someone@example.com");
+    // The server's refusal tells nothing about the account: the confirmation stays.
+    EXPECT_TRUE(active(flow()->ResetSentToUser));
+    EXPECT_FALSE(active(flow()->errorDialog));
     flow()->onForgottenPasswordBack();
     EXPECT_FALSE(active(flow()->ResetSentToUser));
     EXPECT_TRUE(active(flow()->loginScreen));
+}
+
+TEST_F(LoginFlow, AForgottenPasswordRequestThatNeverReachesTheServerShowsTheError) {
+    GameSettingsManager::instance().setGameDataSettings(settingsFor("http://127.0.0.1:1"));
+    ASSERT_TRUE(openLogin());
+    flow()->selectLogin();
+    flow()->selectForgotPassword();
+    type(flow()->forgotPasswordEmail, "someone@example.com");
+    flow()->onResetPassword();
+    EXPECT_TRUE(active(flow()->ResetSentToUser));
+    ASSERT_TRUE(driveUntilErrorShown());
+    EXPECT_FALSE(active(flow()->ResetSentToUser));
+    EXPECT_TRUE(active(flow()->forgotPasswordScreen));
+    EXPECT_EQ(flow()->forgotPasswordEmail->text(), "someone@example.com");
 }
 
 TEST_F(LoginFlow, SocialAndPlatformSignInAreNotOfferedHere) {

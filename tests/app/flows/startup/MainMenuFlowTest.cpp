@@ -56,18 +56,11 @@ protected:
         languages.value()->sourceLanguage = source;
         LanguageDataManager::instance().setLanguages(languages.value());
     }
-    // The French categories, their word ids carrying the language pair's id.
+    // The sample pack's French categories as they stand: their word ids carry the language pair's id.
     static void storeCategories(int32_t stamp) {
         auto categories = engine::json::fromJson<std::shared_ptr<CategoriesDataModel>>(packDocument("categories-ENG_FRE.json"));
         ASSERT_TRUE(categories.ok());
         categories.value()->lastUpdate = stamp;
-        for (const auto& level : categories.value()->levelCategories) {
-            for (const auto& category : level->categories) {
-                for (auto& [lessonID, lesson] : *category->lessons) {
-                    for (auto& [wordID, word] : *lesson->words) word->wordID = "ENG_" + word->wordID;
-                }
-            }
-        }
         LanguageDataManager::instance().changeLanguage(categories.value());
     }
     static void chooseFrench(bool withJourney) {

@@ -14,6 +14,7 @@
 #include "app/flows/startup/SourceLanguageOptionComponent.h"
 #include "app/flows/startup/StartupLayout.h"
 #include "app/flows/startup/StartupScenes.h"
+#include "app/ui/SwipeComponent.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/Harness.h"
@@ -270,6 +271,22 @@ TEST_F(StartupWidgets, ATutorialSwipeTurnsOnePageAndNeedsANewHold) {
     swipe->screenIndex = 3;
     swipe->onSwipe(-40);
     EXPECT_TRUE(completed);
+}
+
+TEST_F(StartupWidgets, ASwipeMarkerCountsAMovingTouchOnlyAfterItsHold) {
+    auto* marker = engine::GameObject::createRect("Screen", canvas->transform())->addComponent<SwipeComponent>();
+    // A swipe during the first half second is not one.
+    harness->drag({100, 600}, {400, 600}, 5, 1.0 / 60);
+    EXPECT_FALSE(marker->swiped());
+    harness->step(40, 1.0 / 60);
+    ASSERT_TRUE(marker->started());
+    harness->drag({400, 600}, {100, 600}, 5, 1.0 / 60);
+    EXPECT_TRUE(marker->swiped());
+    marker->reset();
+    EXPECT_FALSE(marker->started());
+    EXPECT_FALSE(marker->swiped());
+    harness->drag({100, 600}, {400, 600}, 5, 1.0 / 60);
+    EXPECT_FALSE(marker->swiped());
 }
 
 }  // namespace
