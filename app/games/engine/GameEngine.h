@@ -121,6 +121,10 @@ public:
 
 private:
     void _init();
+    static bool _hasScreens(GameList::Game game);
+    bool _canPlayAny() const;
+    // The session ends as if the countdown had run out.
+    void _endSession();
     void _setupScreens(GameList::Game game);
     engine::GameObject* _createScreen(const std::string& name, bool is2D);
     void _decorateWordSearch(engine::GameObject* backgroundImage);
