@@ -224,7 +224,6 @@ void GameEngine::exit() {
     completed_words.clear();
     current_game.reset();
     logic_component = nullptr;
-    _replacedJudges.clear();
 }
 
 void GameEngine::OnDestroy() { exit(); }
@@ -312,7 +311,8 @@ void GameEngine::_decorateWordSpin(engine::GameObject* backgroundImage) {
 // Game operations.
 
 void GameEngine::setLogic(int32_t id) {
-    if (logic_component && logic_component->isSubscribed()) _replacedJudges.push_back(logic_component);
+    // A judge left subscribed would keep answering beside its successor.
+    if (logic_component && logic_component->isSubscribed()) logic_component->onComplete();
     logic_component = id == -1 ? nullptr : LogicFactory::Get(id);
 }
 

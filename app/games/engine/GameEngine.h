@@ -134,7 +134,4 @@ private:
     void _changeFlow(int32_t state);
 
     bool _sessionOver = false;
-    // Judges replaced within a game stay subscribed (they keep replying), so they are kept alive
-    // until the dispatcher goes.
-    std::vector<std::shared_ptr<BaseGameLogic>> _replacedJudges;
 };

@@ -226,6 +226,26 @@ TEST_F(GameSceneTest, PauseFreezesTheGameAndResumeRestoresSwitches) {
     EXPECT_EQ(engine::GameObject::findObjectOfType<PauseComponent>(), nullptr);
 }
 
+TEST_F(GameSceneTest, ResumingDuringTheScoreCountUpLeavesTheCountdownStopped) {
+    openScene();
+    onlyRotate({0});
+    play();
+    engine()->score();
+    harness->step(2);
+    ASSERT_EQ(flowState(), FSMGameEngineStates::Score);
+    ASSERT_FALSE(engine()->timer()->is_active);
+    engine::GameObject::create("PauseHost")->addComponent<PauseActionBinder>()->onPause();
+    harness->step(2);
+    auto* menu = engine::GameObject::findObjectOfType<PauseComponent>();
+    ASSERT_NE(menu, nullptr);
+    menu->onResume();
+    harness->step(1);
+    const float elapsed = engine()->timer()->total_time;
+    EXPECT_FALSE(engine()->timer()->is_active) << "nothing is being played";
+    harness->stepSeconds(0.5);
+    if (flowState() == FSMGameEngineStates::Score) EXPECT_FLOAT_EQ(engine()->timer()->total_time, elapsed);
+}
+
 TEST_F(GameSceneTest, QuitInThePauseMenuLeavesThroughExit) {
     openScene();
     onlyRotate({0});
