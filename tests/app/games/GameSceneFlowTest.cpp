@@ -8,9 +8,12 @@
 #include "app/games/engine/PauseComponent.h"
 #include "app/games/engine/ResultStatComponent.h"
 #include "app/services/SourceTextConverter.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
 namespace {
@@ -26,7 +29,8 @@ TEST_F(GameSceneTest, IntroShowsTheCategoryHighScoreAndTarget) {
     EXPECT_EQ(intro->targetscore->text(), "50,000");
     EXPECT_EQ(intro->txt_category->text(), "Animals");
     EXPECT_EQ(intro->txt_start->text(), "Play");
-    harness->screenshot("/tmp/quorvia-games-intro.png");
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-intro.png"));
+    EXPECT_TRUE(testsupport::showsAScreen("/tmp/quorvia-games-intro.png"));
 }
 
 TEST_F(GameSceneTest, PlayStartsTheSessionOnceWithTrimmedWordsAndTheMobileRotation) {
@@ -70,7 +74,8 @@ TEST_F(GameSceneTest, TheCountdownEndingBetweenGamesReachesResultsAndSavesTheSes
     EXPECT_EQ(results->view->txt_highscore->text(), "Time's up!");
     EXPECT_EQ(gameRecord->playCount, 3);
     EXPECT_EQ(gameRecord->highScore, 1200);
-    harness->screenshot("/tmp/quorvia-games-results.png");
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-results.png"));
+    EXPECT_TRUE(testsupport::showsAScreen("/tmp/quorvia-games-results.png"));
 }
 
 TEST_F(GameSceneTest, NoLabelListensForTheSourceSwitchOnceItsScreenIsGone) {
@@ -209,7 +214,8 @@ TEST_F(GameSceneTest, PauseFreezesTheGameAndResumeRestoresSwitches) {
     EXPECT_FALSE(engine()->timer()->is_active);
     EXPECT_TRUE(engine()->audio->mute);
     EXPECT_EQ(menu->txt_pause->text(), "Paused");
-    harness->screenshot("/tmp/quorvia-games-pause.png");
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-pause.png"));
+    EXPECT_TRUE(testsupport::showsAScreen("/tmp/quorvia-games-pause.png"));
 
     const float before = engine()->timer()->total_time;
     harness->stepSeconds(1);
@@ -244,6 +250,33 @@ TEST_F(GameSceneTest, ResumingDuringTheScoreCountUpLeavesTheCountdownStopped) {
     EXPECT_FALSE(engine()->timer()->is_active) << "nothing is being played";
     harness->stepSeconds(0.5);
     if (flowState() == FSMGameEngineStates::Score) EXPECT_FLOAT_EQ(engine()->timer()->total_time, elapsed);
+}
+
+TEST_F(GameSceneTest, EverySoundTheGamesPlayIsAResourceAndTheMusicPlaysDuringAGame) {
+    for (const char* name : {"GameCorrect", "Incorrect", "InCorrect", "Balloon/BalloonPop", "WordTap/WordTapHand",
+                             "WordSearch/TileReveal", "WordSearch/TileMove", "WordSearch/Reveal", "GameStart",
+                             "ScoreIncrease", "OnResults", "Pause"}) {
+        auto clip = engine::Resources::load<engine::AudioClip>(std::string("Audio/Games/") + name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GT(clip->length(), 0.0f) << name;
+    }
+    openScene();
+    onlyRotate({0});
+    play();
+    auto* music = engine()->music();
+    ASSERT_NE(music->source.get(), nullptr);
+    EXPECT_EQ(music->music_count, 2);
+    EXPECT_TRUE(music->source->isPlaying());
+    ASSERT_NE(music->source->clip(), nullptr);
+    const std::string track = music->source->clip()->name();
+    EXPECT_TRUE(track == "GameBG1" || track == "GameBG2") << track;
+
+    engine()->score();
+    harness->step(2);
+    ASSERT_EQ(flowState(), FSMGameEngineStates::Score);
+    ASSERT_NE(engine()->audio->clip(), nullptr);
+    EXPECT_EQ(engine()->audio->clip()->name(), "ScoreIncrease");
+    EXPECT_TRUE(engine()->audio->isPlaying());
 }
 
 TEST_F(GameSceneTest, QuitInThePauseMenuLeavesThroughExit) {
