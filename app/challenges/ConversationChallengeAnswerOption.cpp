@@ -58,8 +58,12 @@ void ConversationChallengeAnswerOption::revealOption(bool playAudio) {
 
 void ConversationChallengeAnswerOption::_fetchAudio(bool play) {
     if (_fetching) return;
-    // The media cache never answers an empty address, so that line ends the automatic reveal.
-    if (_audioURL.empty()) return;
+    // The media cache never answers an empty address: such a line waits as a failed download does,
+    // so that the reveal goes on.
+    if (_audioURL.empty()) {
+        startStep(_finishAfter(kFailedAudioWait));
+        return;
+    }
     _fetching = true;
     engine::Ref<ConversationChallengeAnswerOption> self(this);
     startStep(CacheManager::instance().downloadAudio(

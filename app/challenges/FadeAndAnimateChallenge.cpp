@@ -133,6 +133,11 @@ engine::Step FadeAndAnimateChallenge::PoppingSquares() {
         co_await engine::seconds(kPopGap);
     }
     if (answerSquares.size() > 2) pop(2);
+    // Pictures beyond a two-by-two grid follow in order, so that none stays invisible.
+    for (size_t index = 4; index < answerSquares.size(); ++index) {
+        co_await engine::seconds(kPopGap);
+        pop(index);
+    }
 }
 
 engine::Step FadeAndAnimateChallenge::DelayPromptButton() {

@@ -169,9 +169,10 @@ void HandwritingChallengeComponent::_onVideoPopUpButtonPress(const PressEvent& e
         EventsDispatcher::Callback<PressEvent>(this, &HandwritingChallengeComponent::_onVideoPopUpButtonPress));
     popUp->gameObject()->setActive(false);
     if (e.buttonID == PopUpDialogControllerOption::EnumButons::Cancel) {
+        // On to the tracing, without a guide: one slide, so the section shown is the stage set up.
         _canContinue = true;
         if (tracingImg) tracingImg->texture.reset();
-        startStep(_transitionSections(true));
+        startStep(_transitionSections(false));
         return;
     }
     _startVideo();
@@ -305,7 +306,12 @@ void HandwritingChallengeComponent::_onResultsPopUpButtonPress(const PressEvent&
     popUp->eventsDispatcher()->listenerRemove(
         EventsDispatcher::Callback<PressEvent>(this, &HandwritingChallengeComponent::_onResultsPopUpButtonPress));
     popUp->gameObject()->setActive(false);
-    if (e.buttonID == PopUpDialogControllerOption::EnumButons::OK) _startComparison();
+    if (e.buttonID == PopUpDialogControllerOption::EnumButons::OK) {
+        _startComparison();
+        return;
+    }
+    // The upload took the drawing button's listener: give it back, so the learner can send again.
+    _setButtonClick(drawingContinueBtn.get(), &HandwritingChallengeComponent::_startComparison);
 }
 
 void HandwritingChallengeComponent::ShowFeedback(const std::shared_ptr<engine::Texture>& drawnImgTexture,
@@ -356,6 +362,8 @@ engine::Step HandwritingChallengeComponent::_playResultsAnim(float accuracy) {
         if (exampleImgPanel) exampleImgPanel->setLocalScale({exampleScale, exampleScale, 1});
     }
     if (resultsComp) resultsComp->gameObject()->setActive(true);
+    // A negative accuracy is no success: it counts, and shows, as none.
+    if (!(accuracy > 0)) accuracy = 0;
     _accuracy = accuracy;
     std::string answer;
     if (accuracy != 0) {
@@ -370,11 +378,7 @@ engine::Step HandwritingChallengeComponent::_playResultsAnim(float accuracy) {
         if (resultsText2) {
             std::string line = ChallengeSupport::text("LHandwritingScore");
             const std::string marker = "{ACCURACY}";
-            if (auto at = line.find(marker); at != std::string::npos) {
-                line.replace(at, marker.size(), std::to_string(percent));
-            } else {
-                line += " " + std::to_string(percent) + "%";
-            }
+            if (auto at = line.find(marker); at != std::string::npos) line.replace(at, marker.size(), std::to_string(percent));
             resultsText2->setText(line);
             resultsText2->gameObject()->setActive(true);
         }

@@ -11,6 +11,7 @@
 #include "app/services/CacheManager.h"
 #include "app/ui/Style.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Microphone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/json/Json.h"
@@ -200,23 +201,31 @@ void SpeakingChallengeComponent::_onRecord() {
             self->_startRecord();
             return;
         }
-        auto* dialog = self->androidPermissionDialog.get();
-        if (!dialog) return;
-        dialog->gameObject()->setActive(true);
-        if (!self->_androidPermissionPopUpListenerAdded) {
-            self->_androidPermissionPopUpListenerAdded = true;
-            dialog->transform()->setAsLastSibling();
-            dialog->setText(ChallengeSupport::text("androidPermissionMicrophoneHeader"),
-                            ChallengeSupport::text("androidPermissionMicrophoneBody"));
-            if (dialog->eventsDispatcher()) {
-                dialog->eventsDispatcher()->listenerAdd(
-                    TovikLibs::Generic::EventsDispatcher::Callback<PopUpDialogControllerStandard::PressEvent>(
-                        [self](const PopUpDialogControllerStandard::PressEvent&) {
-                            if (self) self->_onPermissionOK();
-                        }));
-            }
-        }
+        self->_showMicrophoneDialog("androidPermissionMicrophoneBody");
     });
+}
+
+void SpeakingChallengeComponent::_showMicrophoneDialog(const std::string& bodyID) {
+    auto* dialog = androidPermissionDialog.get();
+    if (!dialog) return;
+    dialog->gameObject()->setActive(true);
+    dialog->transform()->setAsLastSibling();
+    dialog->setText(ChallengeSupport::text("androidPermissionMicrophoneHeader"), ChallengeSupport::text(bodyID));
+    if (_androidPermissionPopUpListenerAdded || !dialog->eventsDispatcher()) return;
+    _androidPermissionPopUpListenerAdded = true;
+    engine::Ref<SpeakingChallengeComponent> self(this);
+    dialog->eventsDispatcher()->listenerAdd(TovikLibs::Generic::EventsDispatcher::Callback<PopUpDialogControllerStandard::PressEvent>(
+        [self](const PopUpDialogControllerStandard::PressEvent&) {
+            if (self) self->_onPermissionOK();
+        }));
+}
+
+// A device without a microphone cannot record: the learner is told so and may save without a
+// recording, which goes on as a skip does.
+void SpeakingChallengeComponent::_onNoMicrophone() {
+    _showMicrophoneDialog("androidPermissionMicrophoneBody");
+    _recordedClip.reset();
+    _showOf(saveButton, true);
 }
 
 void SpeakingChallengeComponent::_onPermissionOK() {
@@ -224,6 +233,10 @@ void SpeakingChallengeComponent::_onPermissionOK() {
 }
 
 void SpeakingChallengeComponent::_startRecord() {
+    if (!_useWordDataModel && engine::Microphone::devices().empty()) {
+        _onNoMicrophone();
+        return;
+    }
     _playSFX(SFXTYPE::START);
     _show(promptBubble, true);
     _setBubbleClick(true);
@@ -361,6 +374,8 @@ void SpeakingChallengeComponent::_setResultText(const std::string& textID, bool 
 
 void SpeakingChallengeComponent::onResult(const std::string& correctWord, const std::string& displayText,
                                           bool correct) {
+    // The assessment's closing verdict comes after the recording is saved: the saved screen stays.
+    if (!_useWordDataModel && _answered) return;
     _show(mediaPanel, true);
     if (correct) {
         _answeredCorrectly = true;
@@ -405,14 +420,7 @@ void SpeakingChallengeComponent::_showResults(bool correct, const std::string& c
         onReportScore(score);
         if (resultsIcon) resultsIcon->showResults(shown);
     } else {
-        if (_localise) {
-            if (resultText) {
-                resultText->setText("");
-                if (auto* bubble = resultText->transform()->parent()) bubble->gameObject()->setActive(true);
-            }
-        } else {
-            _setResultText("unlocalisedLSpeakingWrongWord", false);
-        }
+        _setResultText(_localise ? "LSpeakingWrongWord" : "unlocalisedLSpeakingWrongWord", false);
         if (resultsIcon) resultsIcon->showResults(0);
     }
 }
@@ -465,10 +473,13 @@ void SpeakingChallengeComponent::_uploadAudio() {
 void SpeakingChallengeComponent::onAudioUploadComplete(const std::string& response) {
     if (_answered) return;
     if (!response.empty()) {
+        // Only a stored recording is an answer; anything else is a failed upload, and the recording stays.
         auto reply = engine::json::fromJson<LessonAudioUploadModel>(response);
-        if (reply) {
-            BaseLessonChallengeComponent::onAnswer(LessonChallengeAnswerEvent(_createAnswerList(reply.value().URL), 0, 1));
+        if (!reply || !reply.value().success || reply.value().URL.empty()) {
+            onAudioUploadFailed(response);
+            return;
         }
+        BaseLessonChallengeComponent::onAnswer(LessonChallengeAnswerEvent(_createAnswerList(reply.value().URL), 0, 1));
     }
     _answered = true;
     if (continueButton && !continueButton->interactable) onEnableContinue("");

@@ -112,6 +112,8 @@ protected:
     void _setBubbleClick(bool toStop);
     void _startRecord();
     void _onPermissionOK();
+    void _showMicrophoneDialog(const std::string& bodyID);
+    void _onNoMicrophone();
     void _onSpeechSuccess(const std::shared_ptr<engine::platform::SpeechRecognitionResponse>& response);
     void _onSpeechFail(const std::string& error);
     void _onNonSpeechSuccess(std::shared_ptr<engine::AudioClip> recordedClip);

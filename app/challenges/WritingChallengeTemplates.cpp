@@ -4,6 +4,8 @@
 #include "app/ui/KeyboardComponent.h"
 #include "app/ui/Style.h"
 #include "app/ui/TextLines.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -122,6 +124,8 @@ engine::GameObject* buildKeyboard() {
     addKey(bottom, "Alpha", 1.5f, "abc");
     addKey(bottom, "Space", 5, "space");
     addKey(bottom, "Return", 1.5f, "", Style::Icon::check);
+    auto* click = root->addComponent<engine::AudioSource>();
+    click->setClip(engine::Resources::load<engine::AudioClip>("Audio/UI/KeyboardClick"));
     root->addComponent<KeyboardComponent>();
     return root;
 }

@@ -76,9 +76,8 @@ void UserDownloadComponent::startAssessmentAudioUpload(const std::string& itemID
                                                        const std::vector<uint8_t>& postData, ReplyCallback onComplete,
                                                        ReplyCallback onError) {
     const auto learner = currentLearner();
-    // The time's digits follow the question id directly.
     const std::string fileName = fileNameSafeId(uniqueAssessmentID) + "_" + fileNameSafeId(itemID) + "_" +
-                                 fileNameSafeId(questionID) + decimalText(UserDataManager::getEpochTime()) + ".wav";
+                                 fileNameSafeId(questionID) + "_" + decimalText(UserDataManager::getEpochTime()) + ".wav";
     Form form;
     form.addFile("audio", postData, fileName, "audio/wav")
         .add("uniqueAssessmentID", uniqueAssessmentID)

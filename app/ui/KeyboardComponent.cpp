@@ -4,6 +4,7 @@
 
 #include "app/ui/TextInputComponent.h"
 #include "app/ui/TextLines.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -48,6 +49,7 @@ std::vector<engine::GameObject*> KeyboardComponent::keys() const {
 }
 
 void KeyboardComponent::Start() {
+    _audioSource = getComponent<engine::AudioSource>();
     _greyBackgroundImages.clear();
     engine::Ref<KeyboardComponent> self(this);
     for (auto* button : gameObject()->getComponentsInChildren<engine::Button>(true)) {
@@ -117,7 +119,7 @@ void KeyboardComponent::KeyPressed(const std::string& symbol) {
     } else if (lines) {
         lines->Write(symbol);
     }
-    // The key click would play here; the engine has no audio source yet.
+    if (_audioSource && _audioSource->clip()) _audioSource->play();
 }
 
 void KeyboardComponent::_changeCase(bool makeUpperCase) {

@@ -12,6 +12,9 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 
+namespace engine {
+class AudioSource;
+}
 class TextLines;
 class TextInputComponent;
 
@@ -51,4 +54,6 @@ private:
     bool _canWrite = true, _isReturn = false, _isBackspace = false, _isArrow = false;
     engine::KeyCode _arrowDown = engine::KeyCode::None;
     std::vector<engine::Ref<engine::Image>> _greyBackgroundImages;
+    // Its clip is the key click.
+    engine::Ref<engine::AudioSource> _audioSource;
 };

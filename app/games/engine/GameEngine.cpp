@@ -147,19 +147,47 @@ void GameEngine::setup() {
 }
 
 void GameEngine::begin() {
+    // A game without screens in this build would never end its turn nor start the countdown: it is
+    // skipped at once, and a session with no game left to play ends now instead of on an empty screen.
+    if (!_canPlayAny()) {
+        _endSession();
+        return;
+    }
+    if (!current_game || !_hasScreens(*current_game)) {
+        complete();
+        return;
+    }
     no_rounds += 1;
     if ((no_rounds - 1) % 6 == 0) {
         round_speed += 1;
         if (GameMusicComponent* player = music()) player->addTempo();
     }
-    if (current_game) _setupScreens(*current_game);
+    _setupScreens(*current_game);
     if (GameEngineTimer* countdown = timer()) {
         countdown->progress = engine::GameObject::find("GE-Timer");
         countdown->init();
-        // With nothing to play (every game excluded) no game would start the countdown, and the
-        // session would never reach its results.
-        if (!current_game) countdown->enable();
     }
+}
+
+bool GameEngine::_hasScreens(GameList::Game game) {
+    const auto& screens = screenSetUp(game).screens;
+    return std::all_of(screens.begin(), screens.end(),
+                       [](const auto& screen) { return engine::Templates::hasTemplate(kScreens + std::string(screen.first)); });
+}
+
+bool GameEngine::_canPlayAny() const {
+    if (!games) return false;
+    const auto playable = [](int32_t id) {
+        const auto game = GameList::toGame(id);
+        return game && _hasScreens(*game);
+    };
+    return std::any_of(games->rotation().begin(), games->rotation().end(), playable) ||
+           std::any_of(games->previousGames().begin(), games->previousGames().end(), playable);
+}
+
+void GameEngine::_endSession() {
+    disableTimer();
+    onTimerComplete();
 }
 
 void GameEngine::onGameComplete() {
@@ -196,7 +224,6 @@ void GameEngine::exit() {
     completed_words.clear();
     current_game.reset();
     logic_component = nullptr;
-    _replacedJudges.clear();
 }
 
 void GameEngine::OnDestroy() { exit(); }
@@ -284,7 +311,8 @@ void GameEngine::_decorateWordSpin(engine::GameObject* backgroundImage) {
 // Game operations.
 
 void GameEngine::setLogic(int32_t id) {
-    if (logic_component && logic_component->isSubscribed()) _replacedJudges.push_back(logic_component);
+    // A judge left subscribed would keep answering beside its successor.
+    if (logic_component && logic_component->isSubscribed()) logic_component->onComplete();
     logic_component = id == -1 ? nullptr : LogicFactory::Get(id);
 }
 

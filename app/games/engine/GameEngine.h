@@ -121,6 +121,10 @@ public:
 
 private:
     void _init();
+    static bool _hasScreens(GameList::Game game);
+    bool _canPlayAny() const;
+    // The session ends as if the countdown had run out.
+    void _endSession();
     void _setupScreens(GameList::Game game);
     engine::GameObject* _createScreen(const std::string& name, bool is2D);
     void _decorateWordSearch(engine::GameObject* backgroundImage);
@@ -130,7 +134,4 @@ private:
     void _changeFlow(int32_t state);
 
     bool _sessionOver = false;
-    // Judges replaced within a game stay subscribed (they keep replying), so they are kept alive
-    // until the dispatcher goes.
-    std::vector<std::shared_ptr<BaseGameLogic>> _replacedJudges;
 };

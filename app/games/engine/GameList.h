@@ -51,6 +51,8 @@ public:
 
     const std::vector<int32_t>& selection() const { return _selection; }
     const std::vector<int32_t>& previousGames() const { return _previous_games; }
+    // The ids a pass is made from: the rotation and the games reported last.
+    const std::vector<int32_t>& rotation() const { return *_games; }
     int32_t previousGame() const { return _previous_game; }
 
 private:

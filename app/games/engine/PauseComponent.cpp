@@ -7,6 +7,7 @@
 #include "app/data/UserDataManager.h"
 #include "app/games/engine/FSMGameEngineComponent.h"
 #include "app/games/engine/GameEngine.h"
+#include "app/games/engine/GameEngineTimer.h"
 #include "app/games/engine/GameSceneTools.h"
 #include "app/services/StringUtil.h"
 #include "app/ui/SmallToggles.h"
@@ -73,6 +74,9 @@ void PauseActionBinder::onPause() {
 void PauseComponent::Start() {
     dispatchOnEngine(GamePauseEvent(true));
     GameEngine* engine = GameEngine::Instance();
+    // The score count-up stops the countdown too: resuming over it must not start the clock.
+    GameEngineTimer* countdown = engine ? engine->timer() : nullptr;
+    _countdownWasRunning = countdown && countdown->is_active;
     if (engine) engine->disableTimer();
     const UserProfileDataModel* learner = profile();
     mute_play_sfx = learner ? learner->audioSFX : true;
@@ -176,7 +180,8 @@ void PauseComponent::_releaseTexts() {
 void PauseComponent::onResume() {
     _releaseTexts();
     dispatchOnEngine(GamePauseEvent(false));
-    if (GameEngine* engine = GameEngine::Instance()) engine->enableTimer();
+    GameEngine* engine = GameEngine::Instance();
+    if (engine && _countdownWasRunning) engine->enableTimer();
     engine::destroy(gameObject());
 }
 

@@ -60,6 +60,8 @@ private:
     std::vector<engine::Text*> _fixedLabels() const;
     void _releaseTexts();
     void _bind(engine::GameObject* object, std::function<void()> handler);
+
+    bool _countdownWasRunning = false;
 };
 
 // A pause button with its own pop-up, reporting its presses as events on its own dispatcher.

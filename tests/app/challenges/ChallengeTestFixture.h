@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/ui/WidgetTestFixture.h"
 
 namespace challengetest {
@@ -219,7 +220,9 @@ protected:
         harness.step(3);
         const std::string dir = "/tmp/quorvia-challenge-shots";
         std::filesystem::create_directories(dir);
-        EXPECT_TRUE(harness.screenshot(dir + "/" + name + ".png"));
+        const std::string path = dir + "/" + name + ".png";
+        ASSERT_TRUE(harness.screenshot(path));
+        EXPECT_TRUE(testsupport::showsAScreen(path));
     }
 
     Host host;

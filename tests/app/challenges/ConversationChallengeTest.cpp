@@ -38,11 +38,23 @@ TEST_F(Conversation, BubblesAlternateSidesAndTheQuestionIsQuoted) {
     EXPECT_EQ(all[0]->iconName(), all[2]->iconName());
     EXPECT_EQ(all[1]->answerDisplay->text(), "Hello");
     EXPECT_EQ(challenge->questionText->text(), "\xE2\x80\x9CThey meet at noon\xE2\x80\x9D");
-    // The first bubble shows; a line without audio stops the automatic reveal there.
+}
+
+TEST_F(Conversation, LinesWithoutAudioRevealOneAfterAnotherAfterThePause) {
+    auto* challenge = lesson({"Hi", "Hello", "Lunch?"});
+    const auto all = bubbles(challenge);
+    ASSERT_EQ(all.size(), 3u);
     EXPECT_TRUE(all[0]->revealed);
     EXPECT_FALSE(all[1]->revealed);
-    harness.stepSeconds(3);
+    // Each line without audio waits 2 s as a failed download does, then 0.5 s before the next.
+    harness.stepSeconds(2.3);
     EXPECT_FALSE(all[1]->revealed);
+    harness.stepSeconds(0.4);
+    EXPECT_TRUE(all[1]->revealed);
+    EXPECT_FALSE(all[2]->revealed);
+    harness.stepSeconds(2.6);
+    EXPECT_TRUE(all[2]->revealed);
+    EXPECT_TRUE(all[2]->gameObject()->activeSelf());
 }
 
 TEST_F(Conversation, AnsweringRevealsEverythingAndSendsTrueOrFalse) {

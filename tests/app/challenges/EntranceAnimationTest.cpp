@@ -62,6 +62,20 @@ TEST_F(Entrance, PicturesPopInClockwise) {
     for (auto* square : squares) EXPECT_NEAR(square->transform()->localScale().x, 1.0f, 1e-3);
 }
 
+TEST_F(Entrance, PicturesBeyondTheFourthPopInToo) {
+    auto six = words;
+    six.push_back(word("w5", "car", "Auto"));
+    six.push_back(word("w6", "sun", "Sonne"));
+    auto* challenge = openLesson<MatchIconComponent>("MatchIcon/MatchIconChallenge", six, OptionTypes::ICON);
+    harness.step(1);
+    auto squares = optionsUnder<MatchIconAnswerOption>(challenge->optionPanel->transform());
+    ASSERT_EQ(squares.size(), 6u);
+    harness.stepSeconds(2.5);
+    for (size_t i = 0; i < squares.size(); ++i) {
+        EXPECT_NEAR(squares[i]->transform()->localScale().x, 1.0f, 1e-3) << "picture " << i;
+    }
+}
+
 TEST_F(Entrance, SpellingOnlyPutsThePromptOnTop) {
     auto* challenge = openLesson<SpellingChallengeComponent>("Spelling/SpellingChallenge", {word("w1", "x", "cat")},
                                                             OptionTypes::TARGET, "Spell:", "cat");

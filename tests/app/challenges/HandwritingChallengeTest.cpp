@@ -26,9 +26,11 @@ protected:
         ChallengeTest::SetUp();
         DataDefsManager::instance().stringDefs->LHandwritingScore = "You achieved {ACCURACY}% accuracy";
     }
-    HandwritingChallengeComponent* lesson(const std::string& letter = "a") {
-        auto* challenge = openLesson<HandwritingChallengeComponent>(kHandwriting, {word("w1", letter, letter)},
-                                                                    OptionTypes::TARGET, "Write", letter);
+    HandwritingChallengeComponent* lesson(const std::string& letter = "a", const std::string& videoURL = "") {
+        auto option = word("w1", letter, letter);
+        option->videoURL = videoURL;
+        auto* challenge = openLesson<HandwritingChallengeComponent>(kHandwriting, {option}, OptionTypes::TARGET,
+                                                                    "Write", letter);
         harness.step(1);
         return challenge;
     }
@@ -153,6 +155,53 @@ TEST_F(Handwriting, AFailedUploadOffersToSendTheSameDrawingAgain) {
     challenge->popUp->onCancel();
     EXPECT_FALSE(challenge->popUp->gameObject()->activeSelf());
     EXPECT_TRUE(host.answers.empty());
+}
+
+// No app server here: every upload of the drawing fails and brings the error dialog up.
+TEST_F(Handwriting, AfterAFailedUploadIsCancelledTheDrawingButtonSendsAgain) {
+    auto* challenge = lesson();
+    continueTo(challenge, challenge->videoContinueBtn.get(), HandwritingChallengeComponent::Stage::Trace);
+    strokeOn(challenge->currentSurface());
+    continueTo(challenge, challenge->tracingContinueBtn.get(), HandwritingChallengeComponent::Stage::Draw);
+    strokeOn(challenge->currentSurface());
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        press(challenge->drawingContinueBtn->gameObject());
+        harness.step(2);
+        ASSERT_TRUE(challenge->popUp->gameObject()->activeSelf()) << "attempt " << attempt;
+        challenge->popUp->onCancel();
+        EXPECT_FALSE(challenge->popUp->gameObject()->activeSelf());
+        EXPECT_EQ(challenge->stage(), HandwritingChallengeComponent::Stage::Draw);
+    }
+}
+
+TEST_F(Handwriting, ANegativeAccuracyIsNoSuccessAndShowsAsZero) {
+    auto* challenge = lesson();
+    host.correctWordID = "w1";
+    challenge->ShowFeedback(std::make_shared<engine::Texture>(8, 8), -0.4f);
+    harness.stepSeconds(3);
+    ASSERT_EQ(host.answers.size(), 1u);
+    EXPECT_EQ(host.lastAnswer(), "");
+    EXPECT_EQ(host.scores.at(0), 0);
+    EXPECT_TRUE(challenge->resultsComp->incorrectDisplay->activeSelf());
+    press(challenge->drawingContinueBtn->gameObject());
+    EXPECT_EQ(host.ends, 0) << "the button offers a retry, not the end";
+}
+
+TEST_F(Handwriting, CancelAfterAVideoErrorSlidesOnceToTheTracingItSetsUp) {
+    // A video address with no download service: the video cannot come.
+    auto* challenge = lesson("a", "https://content.example/videos/a.mp4");
+    ASSERT_TRUE(challenge->popUp->gameObject()->activeSelf()) << "the video error dialog";
+    const float start = challenge->videoContainer->transform()->localPosition().x;
+    const float width = challenge->aspectFitPanel->rect().width;
+    challenge->popUp->onCancel();
+    harness.stepSeconds(1);
+    EXPECT_EQ(challenge->stage(), HandwritingChallengeComponent::Stage::Trace);
+    EXPECT_NEAR(challenge->tracingContainer->transform()->localPosition().x, start, 0.5f)
+        << "the tracing section is the one in view";
+    EXPECT_NEAR(challenge->drawingContainer->transform()->localPosition().x, start + width, 0.5f);
+    EXPECT_EQ(challenge->tracingImg->texture, nullptr) << "no guide without the video";
+    strokeOn(challenge->currentSurface());
+    EXPECT_TRUE(challenge->tracingContinueBtn->interactable);
 }
 
 TEST_F(Handwriting, TracingGuideKeepsOnlyTheDarkStrokes) {

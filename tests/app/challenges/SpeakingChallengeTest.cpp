@@ -7,6 +7,7 @@
 #include "app/services/AndroidPermissionGranter.h"
 #include "app/ui/PopUpDialogTemplates.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Microphone.h"
 #include "engine/platform/CloudSpeechClient.h"
 #include "engine/platform/Permissions.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
@@ -139,6 +140,8 @@ TEST_F(Speaking, WrongVerdictOffersRetryWhichReopensTheAnswer) {
     EXPECT_TRUE(host.scores.empty());
     EXPECT_TRUE(challenge->retryButton->gameObject()->activeSelf());
     EXPECT_EQ(challenge->resultsIcon->percentDisplay->text(), "0%");
+    EXPECT_EQ(challenge->resultText->text(), "That didn't sound right") << "localised learners read the line too";
+    EXPECT_TRUE(challenge->resultText->transform()->parent()->gameObject()->activeSelf());
     press(challenge->retryButton->gameObject());
     ASSERT_EQ(host.analytics.size(), 1u);
     EXPECT_EQ(host.analytics[0].analyticsID, "lessonSpeakingChallengeRetry");
@@ -253,15 +256,55 @@ TEST_F(Speaking, AssessmentSavesTheRecordingAsWavAndAnswersWithTheUploadedAddres
     EXPECT_EQ(challenge->resultsIcon->percentDisplay->text(), "Saved");
     challenge->onAudioUploadComplete(R"({"success":true,"URL":"http://127.0.0.1/again.wav"})");
     EXPECT_EQ(host.answers.size(), 1u);
-    challenge->onResult("", "", true);  // the assessment's closing verdict finds no recognition
+    // The assessment's closing verdict finds no recognition: the saved screen stays as it is.
+    challenge->onResult("", "", false);
+    EXPECT_TRUE(challenge->resultsIcon->gameObject()->activeSelf());
+    EXPECT_EQ(challenge->resultsIcon->percentDisplay->text(), "Saved") << "not reset to record";
 }
 
-TEST_F(Speaking, AssessmentEndsWithoutAnswerOnSkipSilenceOrAnUnreadableReply) {
+TEST_F(Speaking, AnUploadReplyWithoutAStoredRecordingIsNoAnswerAndOffersARetry) {
+    for (const char* reply : {R"({"success":false,"URL":"http://127.0.0.1/a.wav"})", R"({"success":true,"URL":""})",
+                              "<html>gateway error</html>"}) {
+        SCOPED_TRACE(reply);
+        host.reset();
+        auto* challenge = openAssessment<SpeakingChallengeComponent>(kSpeaking, assessmentModel({}), "Say:", "apple");
+        challenge->nonSpeechRecognitionComponent->_onSuccess(clipOf({0.5f}));
+        press(challenge->saveButton->gameObject());
+        ASSERT_EQ(host.uploads.size(), 1u);
+        challenge->onAudioUploadComplete(reply);
+        EXPECT_TRUE(host.answers.empty());
+        EXPECT_EQ(host.ends, 0);
+        EXPECT_NE(challenge->recordedClip(), nullptr) << "the recording is kept";
+        EXPECT_TRUE(challenge->recordButton->gameObject()->activeSelf());
+        EXPECT_TRUE(challenge->retryButton->gameObject()->activeSelf());
+        EXPECT_FALSE(challenge->answered());
+        host.stopListening();
+        engine::destroyImmediate(challenge->gameObject());
+    }
+}
+
+TEST_F(Speaking, WithoutAMicrophoneTheAssessmentSaysSoAndLetsTheLearnerGoOn) {
+    ASSERT_TRUE(engine::Microphone::devices().empty()) << "headless, no capture device";
+    auto* challenge = openAssessment<SpeakingChallengeComponent>(kSpeaking, assessmentModel({}), "Say:", "apple");
+    harness.step(1);
+    press(challenge->recordButton->gameObject());
+    harness.step(1);
+    ASSERT_TRUE(challenge->androidPermissionDialog->gameObject()->activeSelf());
+    EXPECT_EQ(challenge->androidPermissionDialog->uiHeaderText->text(), "Microphone access");
+    challenge->androidPermissionDialog->onOK();
+    ASSERT_TRUE(challenge->saveButton->gameObject()->activeSelf());
+    press(challenge->saveButton->gameObject());
+    EXPECT_TRUE(host.uploads.empty());
+    EXPECT_TRUE(host.answers.empty());
+    EXPECT_EQ(host.ends, 1) << "the item goes on as a skipped one";
+}
+
+TEST_F(Speaking, AssessmentEndsWithoutAnswerOnSkipOrSilence) {
     struct Case {
         const char* name;
         int action;
     };
-    for (const Case& c : {Case{"skip", 0}, Case{"silent recording", 1}, Case{"unreadable reply", 2}}) {
+    for (const Case& c : {Case{"skip", 0}, Case{"silent recording", 1}}) {
         SCOPED_TRACE(c.name);
         host.reset();
         AssessmentChallengeInitModel model = assessmentModel({});
@@ -271,11 +314,6 @@ TEST_F(Speaking, AssessmentEndsWithoutAnswerOnSkipSilenceOrAnUnreadableReply) {
         if (c.action == 1) {
             challenge->nonSpeechRecognitionComponent->_onSuccess(nullptr);
             press(challenge->saveButton->gameObject());
-        }
-        if (c.action == 2) {
-            challenge->nonSpeechRecognitionComponent->_onSuccess(clipOf({0.5f}));
-            press(challenge->saveButton->gameObject());
-            challenge->onAudioUploadComplete("<html>gateway error</html>");
         }
         EXPECT_TRUE(host.answers.empty());
         EXPECT_EQ(host.ends, 1);
@@ -310,11 +348,13 @@ TEST_F(Speaking, PracticeArrivesByNameAndItsSaveNeverUploads) {
 }
 
 TEST_F(Speaking, AssessmentClockRunsInRealSeconds) {
+    engine::Microphone::setTestSource(clipOf({0.5f, 0.25f}));
     auto* challenge = openAssessment<SpeakingChallengeComponent>(kSpeaking, assessmentModel({}), "Say:", "apple");
     press(challenge->recordButton->gameObject());
     EXPECT_EQ(challenge->timer->text(), "00:00");
     harness.stepSeconds(2.1);
     EXPECT_EQ(challenge->timer->text(), "00:02");
+    engine::Microphone::clearTestSource();
 }
 
 TEST_F(Speaking, Screenshots) {

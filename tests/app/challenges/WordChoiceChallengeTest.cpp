@@ -160,8 +160,11 @@ TEST_F(WordChoice, DestroyedScreenStopsItsPendingReveal) {
     press(optionWithID<TextOption>(panel(challenge), "w1")->gameObject());
     host.stopListening();
     engine::destroyImmediate(challenge->gameObject());
+    harness.clearLog();
     harness.stepSeconds(2);
-    SUCCEED();
+    // The reveal would have reached for the options of the gone screen.
+    for (const auto& line : harness.log()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    EXPECT_EQ(engine::GameObject::findObjectOfType<TextOption>(true), nullptr) << "nothing of the screen is left";
 }
 
 TEST_F(WordChoice, Screenshots) {

@@ -3,6 +3,8 @@
 #include <any>
 
 #include "app/challenges/WritingChallengeComponent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
 using namespace challengetest;
@@ -52,6 +54,19 @@ TEST_F(Writing, LessonSendsTheTextAsTypedThenContinueEnds) {
     press(challenge->continueButton->gameObject());
     EXPECT_EQ(host.ends, 1);
     EXPECT_EQ(host.answers.size(), 1u);
+}
+
+TEST_F(Writing, EveryKeyClicksEvenOneTheLinesRefuse) {
+    auto* challenge = lesson();
+    auto* click = challenge->keyboard()->getComponent<engine::AudioSource>();
+    ASSERT_NE(click, nullptr);
+    ASSERT_NE(click->clip(), nullptr) << "the key click is a resource of the app";
+    EXPECT_EQ(click->clip()->name(), "KeyboardClick");
+    for (const char* key : {"Space", "h", "Done", "Backspace"}) {  // a leading space is refused
+        click->stop();
+        challenge->keyboard()->KeyPressed(key);
+        EXPECT_TRUE(click->isPlaying()) << key;
+    }
 }
 
 TEST_F(Writing, RightAnswerShowsNoCorrection) {

@@ -98,17 +98,17 @@ TEST_F(GameJudgeTest, TapJudgeAndNoJudgeStaySilent) {
     EXPECT_NE(std::dynamic_pointer_cast<TapLogic>(LogicFactory::Get(2)), nullptr);
 }
 
-TEST_F(GameJudgeTest, ClearUnsubscribesOnlyTheCurrentJudge) {
+TEST_F(GameJudgeTest, AReplacedJudgeStopsAnsweringAndClearUnsubscribesTheCurrentOne) {
     engine->setLogic(0);
     engine->setGameTarget(SceneObjectTargetEvent("a", "", ""));
     engine->setLogic(0);
     engine->setGameTarget(SceneObjectTargetEvent("a", "", ""));
     answer("a");
-    EXPECT_EQ(replies.size(), 2u) << "a replaced judge stays subscribed";
+    EXPECT_EQ(replies.size(), 1u) << "only the current judge answers";
     engine->clear();
     engine->clear();
     answer("a");
-    EXPECT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies.size(), 1u) << "no judge answers after the game is cleared";
     EXPECT_FALSE(engine->logic_component->isSubscribed());
 }
 

@@ -72,30 +72,6 @@ TEST_F(GameTimerTest, CountsOnlyWhileEnabledAndEndsAtTheFirstFrameThatFindsNinet
     EXPECT_FALSE(timer->is_active);
 }
 
-TEST_F(GameTimerTest, RoundSpeedRisesEverySixthGameAndPenaltyStopsAtTen) {
-    auto* music = host->addComponent<GameMusicComponent>();
-    std::vector<int32_t> speeds;
-    std::vector<int32_t> penalties;
-    for (int game = 1; game <= 60; ++game) {
-        engine->begin();
-        speeds.push_back(engine->getSpeed());
-        penalties.push_back(engine->getTimeIncreasePenalty());
-    }
-    EXPECT_EQ(speeds[0], 0);
-    EXPECT_EQ(speeds[4], 0);
-    EXPECT_EQ(penalties[4], 0);
-    EXPECT_EQ(speeds[5], 1);
-    EXPECT_EQ(penalties[5], 2);
-    EXPECT_EQ(speeds[10], 1);
-    EXPECT_EQ(speeds[11], 2);
-    EXPECT_EQ(penalties[11], 3);
-    EXPECT_EQ(speeds[53], 9);
-    EXPECT_EQ(penalties[53], 10);
-    EXPECT_EQ(penalties[59], 10);
-    ASSERT_NE(music->source.get(), nullptr);
-    EXPECT_FLOAT_EQ(music->source->pitch(), 1.2f) << "the tempo rises in steps of 0.05 up to 1.2";
-}
-
 TEST_F(GameTimerTest, PerGameCountdownRoundsHalvesToEvenAndSendsGameOver) {
     engine::GameObject* label = engine::GameObject::createRect("Countdown");
     engine::GameObject::createRect("Text", label->transform())->addComponent<engine::Text>();

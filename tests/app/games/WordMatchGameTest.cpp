@@ -4,6 +4,7 @@
 #include "app/games/word/FSMWordMatch.h"
 #include "app/games/word/WordMatchGameComponent.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
 namespace {
@@ -53,6 +54,31 @@ TEST_F(WordMatchGameTest, TheStackHoldsTheTargetOnSomeCardsAndAnswersAreJudgedTr
     EXPECT_GE(engine()->timer()->total_time - before, 2.0f);
     game->press(true);
     EXPECT_EQ(game->incorrect, 1) << "a tap during a card's exit is ignored";
+}
+
+// The yes and no buttons answer the front card, with a touch and with the mouse alike.
+TEST_F(WordMatchGameTest, TheYesAndNoButtonsAnswerByTouchAndByMouse) {
+    startWordMatch();
+    ASSERT_NE(game, nullptr);
+    const auto pointOf = [](engine::GameObject* button) {
+        const engine::Rect r = engine::UiSystem::screenBounds(button->rectTransform());
+        return engine::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    for (bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "mouse" : "touch");
+        const int32_t index = game->index;
+        const int32_t wrongBefore = game->incorrect;
+        engine::GameObject* right = frontShowsTarget() ? game->btn_correct.get() : game->btn_incorrect.get();
+        ASSERT_NE(right, nullptr);
+        if (mouse) {
+            harness->mouseClick(pointOf(right));
+        } else {
+            harness->tap(pointOf(right));
+        }
+        EXPECT_EQ(game->incorrect, wrongBefore);
+        harness->stepSeconds(0.7);
+        EXPECT_EQ(game->index, index + 1) << "the answered card has gone";
+    }
 }
 
 TEST_F(WordMatchGameTest, AllCardsAnsweredGiveTheShareOfRightAnswers) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
 namespace {
@@ -64,7 +65,8 @@ TEST_F(WordSearchGameTest, TheRoundShowsThePromptAGridAndEmptyAnswerSlots) {
     EXPECT_EQ(game->panel->transform()->childCount(), 16);
     EXPECT_FALSE(game->positions.empty());
     EXPECT_EQ(game->target.substr(0, 1), std::string(1, static_cast<char>(std::toupper(game->target[0]))));
-    harness->screenshot("/tmp/quorvia-games-wordsearch.png");
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-wordsearch.png"));
+    EXPECT_TRUE(testsupport::showsAScreen("/tmp/quorvia-games-wordsearch.png"));
 }
 
 TEST_F(WordSearchGameTest, AWrongDragResetsTheGridWithoutTakingTime) {
@@ -80,7 +82,9 @@ TEST_F(WordSearchGameTest, AWrongDragResetsTheGridWithoutTakingTime) {
     harness->stepSeconds(0.4);
     EXPECT_TRUE(game->selection.empty());
     EXPECT_FALSE(game->tileAt(first[0], first[1])->highlighted);
-    EXPECT_LE(engine()->timer()->total_time - before, 1.0f) << "only frame time, no penalty";
+    // The drag's own frames (seven a tile, one to begin and one to lift) and the 0.4 s wait.
+    const float frames = 2.0f + 7.0f * static_cast<float>(prefix.size());
+    EXPECT_LE(engine()->timer()->total_time - before, frames / 60.0f + 0.4f + 0.05f) << "only frame time, no penalty";
     EXPECT_EQ(engine()->getScore(), 0);
 }
 
@@ -104,7 +108,8 @@ TEST_F(WordSearchGameTest, TheHintMarksTheFirstLetterAndTheRevealFillsTheAnswerR
     EXPECT_EQ(game->selection[0]->row, game->first_row);
     harness->stepSeconds(5);
     EXPECT_TRUE(game->is_revealed);
-    harness->screenshot("/tmp/quorvia-games-wordsearch-reveal.png");
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-wordsearch-reveal.png"));
+    EXPECT_TRUE(testsupport::showsAScreen("/tmp/quorvia-games-wordsearch-reveal.png"));
 }
 
 TEST_F(WordSearchGameTest, SkipEndsTheRoundWithoutScore) {
@@ -136,7 +141,8 @@ TEST_F(WordSearchGameTest, TheHowToPlayShowsOnceAndClosesByItself) {
     startWordSearch(false);
     auto* intro = engine::GameObject::findObjectOfType<WordSearchIntroComponent>();
     ASSERT_NE(intro, nullptr);
-    harness->screenshot("/tmp/quorvia-games-wordsearch-howto.png");
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-wordsearch-howto.png"));
+    EXPECT_TRUE(testsupport::showsAScreen("/tmp/quorvia-games-wordsearch-howto.png"));
     EXPECT_EQ(WordSearchGameComponent::Instance()->panel->transform()->childCount(), 0) << "the round waits for it";
     harness->stepSeconds(5.5);
     EXPECT_EQ(engine::GameObject::findObjectOfType<WordSearchIntroComponent>(), nullptr);

@@ -4,6 +4,7 @@
 #include "app/games/word/FSMWordSpin.h"
 #include "app/games/word/WordSpinGameComponent.h"
 #include "engine/core/Transform.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
 namespace {
@@ -62,7 +63,8 @@ TEST_F(WordSpinGameTest, TheWheelShowsTheRoundsWordsAndSpeedsUp) {
     EXPECT_GT(game->velocity, 0);
     EXPECT_LE(game->velocity, game->max_velocity);
     EXPECT_FLOAT_EQ(game->max_velocity, 100) << "speed 0 in the first games";
-    harness->screenshot("/tmp/quorvia-games-wordspin.png");
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-wordspin.png"));
+    EXPECT_TRUE(testsupport::showsAScreen("/tmp/quorvia-games-wordspin.png"));
 }
 
 TEST_F(WordSpinGameTest, ARightTapScoresTheFullPoints) {

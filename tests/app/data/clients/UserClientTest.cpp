@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <map>
 
 #include "app/data/UserDownloadComponent.h"
@@ -142,8 +144,7 @@ TEST_F(UserClient, EachRequestSendsItsFieldsInOrder) {
     EXPECT_EQ(trackingData["WRITING"]["challengeType"], "WRITING");
     const std::string audioName =
         sent[path(Service::Assessment, "uploadassessmentaudio")].form.parts.front().fileName.value_or("");
-    EXPECT_TRUE(audioName.starts_with("U1_item1_0")) << audioName;
-    EXPECT_TRUE(audioName.ends_with(".wav")) << audioName;
+    EXPECT_TRUE(std::regex_match(audioName, std::regex("U1_item1_0_[0-9]+\\.wav"))) << audioName;
 }
 
 TEST_F(UserClient, UploadedFileNamesCarryOnlyPlainIds) {
