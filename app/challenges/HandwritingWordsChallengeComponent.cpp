@@ -213,8 +213,7 @@ void HandwritingWordsChallengeComponent::onUploadReply(const std::string& reply)
         ShowResultsError();
         return;
     }
-    // The colour table has no premium orange yet; the app orange stands in.
-    greyButton(retryButton.get(), &ColourDataDefs::appOrange, true);
+    greyButton(retryButton.get(), &ColourDataDefs::appPremiumOrange, true);
     if (resultWrittenImage) resultWrittenImage->gameObject()->setActive(true);
     if (referenceImage) referenceImage->setActive(true);
     if (loadingObject) loadingObject->setActive(false);

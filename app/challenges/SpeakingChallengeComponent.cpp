@@ -223,7 +223,7 @@ void SpeakingChallengeComponent::_showMicrophoneDialog(const std::string& bodyID
 // A device without a microphone cannot record: the learner is told so and may save without a
 // recording, which goes on as a skip does.
 void SpeakingChallengeComponent::_onNoMicrophone() {
-    _showMicrophoneDialog("androidPermissionMicrophoneBody");
+    _showMicrophoneDialog("unlocalisedLSpeakingNoMicrophone");
     _recordedClip.reset();
     _showOf(saveButton, true);
 }

@@ -32,6 +32,7 @@ struct ColourDataDefs {
     Colour32 appAdultLighter = Colour32::fromHex(0xD3D3EFFF);
     Colour32 appOrange = Colour32::fromHex(0xF9BA00FF);
     Colour32 appAccentOrange = Colour32::fromHex(0xF1C328FF);
+    Colour32 appPremiumOrange = Colour32::fromHex(0xF7941DFF);
     Colour32 appHeaderGrey = Colour32::fromHex(0x46545AFF);
     Colour32 appGrey = Colour32::fromHex(0x747474FF);
     Colour32 appOpaqueGrey = Colour32::fromHex(0x74747464);

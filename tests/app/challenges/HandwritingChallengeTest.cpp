@@ -22,10 +22,6 @@ int32_t inkedPixels(const engine::Texture& texture) {
 
 class Handwriting : public ChallengeTest {
 protected:
-    void SetUp() override {
-        ChallengeTest::SetUp();
-        DataDefsManager::instance().stringDefs->LHandwritingScore = "You achieved {ACCURACY}% accuracy";
-    }
     HandwritingChallengeComponent* lesson(const std::string& letter = "a", const std::string& videoURL = "") {
         auto option = word("w1", letter, letter);
         option->videoURL = videoURL;

@@ -92,9 +92,11 @@ TEST_F(HandwritingWords, TheReplyScoresBeforeItAnswers) {
         int32_t score;
         const char* answer;
         bool good;
+        const char* shown;
     };
-    for (const Case& c : {Case{R"({"accuracy":"69.5%"})", 70, "w1", true}, Case{R"({"accuracy":"100%"})", 100, "w1", true},
-                          Case{R"({"accuracy":"0%"})", 0, "", false}}) {
+    for (const Case& c : {Case{R"({"accuracy":"69.5%"})", 70, "w1", true, "You achieved 69.5% accuracy!"},
+                          Case{R"({"accuracy":"100%"})", 100, "w1", true, "You achieved 100% accuracy!"},
+                          Case{R"({"accuracy":"0%"})", 0, "", false, ""}}) {
         SCOPED_TRACE(c.reply);
         host.reset();
         auto* challenge = lesson();
@@ -110,7 +112,9 @@ TEST_F(HandwritingWords, TheReplyScoresBeforeItAnswers) {
         EXPECT_EQ(challenge->finalContinueBtn->interactable, c.good);
         EXPECT_TRUE(challenge->retryButton->interactable);
         if (c.good) {
-            EXPECT_EQ(challenge->resultAccuracyText->text().find("{ACCURACY}"), std::string::npos);
+            EXPECT_EQ(challenge->resultAccuracyText->text(), c.shown);
+            EXPECT_EQ(challenge->retryButton->getComponent<engine::Image>()->color,
+                      DataDefsManager::instance().colourDefs.appPremiumOrange.toColor());
             EXPECT_FALSE(challenge->goodResultUpperText->text().empty());
         }
         challenge->removeListenerOnAnswer(order);

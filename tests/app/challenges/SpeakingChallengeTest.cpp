@@ -180,6 +180,8 @@ TEST_F(Speaking, RefusedMicrophoneShowsTheDialogAndDoesNotRecord) {
     EXPECT_EQ(recogniser->starts, 0);
     ASSERT_TRUE(challenge->androidPermissionDialog->gameObject()->activeSelf());
     EXPECT_EQ(challenge->androidPermissionDialog->uiHeaderText->text(), "Microphone access");
+    EXPECT_EQ(challenge->androidPermissionDialog->uiBodyText->text(),
+              "No microphone was found. Save to go on without a recording.");
     challenge->androidPermissionDialog->onOK();
     EXPECT_FALSE(challenge->androidPermissionDialog->gameObject()->activeSelf());
 }
@@ -291,6 +293,8 @@ TEST_F(Speaking, WithoutAMicrophoneTheAssessmentSaysSoAndLetsTheLearnerGoOn) {
     harness.step(1);
     ASSERT_TRUE(challenge->androidPermissionDialog->gameObject()->activeSelf());
     EXPECT_EQ(challenge->androidPermissionDialog->uiHeaderText->text(), "Microphone access");
+    EXPECT_EQ(challenge->androidPermissionDialog->uiBodyText->text(),
+              "No microphone was found. Save to go on without a recording.");
     challenge->androidPermissionDialog->onOK();
     ASSERT_TRUE(challenge->saveButton->gameObject()->activeSelf());
     press(challenge->saveButton->gameObject());
