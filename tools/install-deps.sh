@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont
   espeak-ng sox libsox-fmt-base xdg-utils python3
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick locales-all
 )
 
 missing=()
