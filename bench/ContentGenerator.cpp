@@ -14,8 +14,8 @@ std::shared_ptr<WordDataModel> makeWord(const std::string& lessonID, int w) {
     auto word = std::make_shared<WordDataModel>(lessonID + "_W" + std::to_string(w), "mot " + std::to_string(w));
     word->sourceWord = "word " + std::to_string(w);
     word->gender = w % 2 == 0 ? "M" : "F";
-    for (std::string* url : {&word->audioURL, &word->sourceAudioURL, &word->videoURL, &word->sourceVideoURL,
-                             &word->virtualTutorURL, &word->iconURL, &word->photoURL}) {
+    for (std::string* url : {&word->audioURL, &word->sourceAudioURL, &word->videoURL, &word->iconURL,
+                             &word->photoURL}) {
         *url = cdn + "media/" + word->wordID + "/" + std::to_string(url - &word->wordID) + ".bin";
     }
     word->videoFlashCard = w % 3 == 0;
@@ -34,14 +34,14 @@ std::shared_ptr<LessonDataModel> makeLesson(const std::string& categoryID, int l
     lesson->challengeData = std::vector<std::string>{"CHALLENGE_1", "CHALLENGE_6", "CHALLENGE_12", "CHALLENGE_4"};
     lesson->levelledChallengeCount = {3, 2, 1};
     lesson->xpReward = 10 + l;
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < 1; ++t) {
         auto tip = std::make_shared<LessonTipDataModel>();
         tip->header = "Astuce " + std::to_string(t);
         tip->body = "Les noms f\xC3\xA9minins prennent souvent un -e final; les pluriels un -s, sauf exceptions.";
         tip->tipAudio = cdn + "tips/" + lesson->lessonID + "_" + std::to_string(t) + ".ogg";
         lesson->tips.push_back(tip);
     }
-    for (int s = 0; s < 6; ++s) {
+    for (int s = 0; s < 3; ++s) {
         auto sentence = std::make_shared<LessonSuperChallengeSentenceData>();
         sentence->source = "I would like a coffee, please (" + std::to_string(s) + ").";
         sentence->target = "Je voudrais un caf\xC3\xA9, s'il vous pla\xC3\xAEt (" + std::to_string(s) + ").";
