@@ -23,6 +23,7 @@ class OrderedMap {
 public:
     // Keys are const so that iteration cannot put the index out of step.
     using value_type = std::pair<const std::string, V>;
+    using mapped_type = V;
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
 

@@ -21,7 +21,7 @@ public:
     bool operator==(const RawJson&) const = default;
 
 private:
-    friend class Reader;
+    friend class RecordBuilder;
     explicit RawJson(std::string written) : _text(std::move(written)) {}
 
     std::string _text = "null";

@@ -5,7 +5,9 @@
 // records as their empty value; null, fractions, exponents and out-of-range numbers are refused
 // where they do not fit. Any error ends the read of the whole document and is returned, never thrown.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 
 #include "engine/json/Node.h"
 #include "engine/json/RawJson.h"
+#include "engine/json/RecordBuilder.h"
 #include "engine/json/Result.h"
 #include "engine/json/Traits.h"
 
@@ -51,176 +54,160 @@ const char* typeName() {
     }
 }
 
-class Reader {
-public:
-    // Documents nested deeper than this are refused rather than followed.
-    static constexpr int maxDepth = 512;
-
-    static Result<Node> parse(std::string_view text);
-
-    template <class T>
-    static Result<T> read(std::string_view text);
-
-    template <class T>
-    static Result<T> read(const Node& document);
-
-private:
-    template <class T>
-    bool value(const Node& node, T& out);
-    template <Record T>
-    bool fields(const Node& node, T& record);
-
-    bool boolean(const Node& node, bool& out);
-    bool number(const Node& node, int32_t& out);
-    bool number(const Node& node, int64_t& out);
-    bool number(const Node& node, double& out);
-    bool number(const Node& node, float& out);
-    bool text(const Node& node, std::string& out);
-    bool raw(const Node& node, RawJson& out);
-
-    // Guards against values nested deeper than any record is.
-    bool enter();
-    void leave() { --_depth; }
-
-    bool failNull(const char* type);
-    bool failMismatch(const Node& node, const char* type);
-    void prependField(const char* name);
-    void prependIndex(size_t index);
-    void prependKey(const std::string& key);
-
-    // Members usually come in declaration order, so the next one is tried first.
-    static const Node* member(const Node& object, const char* name, size_t& cursor);
-
-    ReadError _error;
-    int _depth = 0;
-};
+namespace reading {
 
 template <class T>
-Result<T> Reader::read(std::string_view text) {
-    auto parsed = parse(text);
-    if (!parsed) return parsed.error();
-    return read<T>(*parsed);
+void take(RecordBuilder& builder, T& out, ValueEvent& event);
+
+template <class T>
+void takeErased(RecordBuilder& builder, void* target, ValueEvent& event) {
+    take(builder, *static_cast<T*>(target), event);
+}
+
+// A member present in the document replaces the constructor's value whole.
+template <class T>
+void takeFresh(RecordBuilder& builder, void* target, ValueEvent& event) {
+    T& out = *static_cast<T*>(target);
+    out = T{};
+    take(builder, out, event);
+}
+
+// A document that is only null holds nothing to keep.
+template <class T>
+void takeDocument(RecordBuilder& builder, void* target, ValueEvent& event) {
+    if (event.kind == Node::Kind::Null && !isNullable<T> && !std::is_same_v<T, RawJson>) {
+        builder.refuseNull(typeName<T>());
+        return;
+    }
+    take(builder, *static_cast<T*>(target), event);
 }
 
 template <class T>
-Result<T> Reader::read(const Node& document) {
-    Reader reader;
-    // A document that is only null holds nothing to keep.
-    if (document.isNull() && !isNullable<T> && !std::is_same_v<T, RawJson>) {
-        reader.failNull(typeName<T>());
-        reader._error.path.insert(0, "$");
-        return reader._error;
+const ListShape& listShape() {
+    if constexpr (std::is_same_v<typename T::value_type, bool>) {
+        // Packed flags have no item to point at, so the item is read aside and appended.
+        static const ListShape shape{[](void* list) { return list; },
+                                     [](RecordBuilder& builder, void* list, ValueEvent& event) {
+                                         bool item = false;
+                                         take(builder, item, event);
+                                         static_cast<T*>(list)->push_back(item);
+                                     }};
+        return shape;
+    } else {
+        static const ListShape shape{[](void* list) -> void* { return &static_cast<T*>(list)->emplace_back(); },
+                                     &takeErased<typename T::value_type>};
+        return shape;
     }
-    T result{};
-    if (!reader.value(document, result)) {
-        reader._error.path.insert(0, "$");
-        return reader._error;
-    }
-    return result;
 }
 
 template <class T>
-bool Reader::value(const Node& node, T& out) {
+const MapShape& mapShape() {
+    using Value = typename T::mapped_type;
+    static const MapShape shape{
+        [](void* map, std::string& key, size_t& position) -> void* {
+            T& entries = *static_cast<T*>(map);
+            auto found = entries.find(key);
+            if (found != entries.end()) {
+                position = static_cast<size_t>(found - entries.begin());
+                found->second = Value{};
+                return &found->second;
+            }
+            position = entries.size();
+            return &entries.insertOrAssign(key, Value{});
+        },
+        [](const void* map, size_t position) -> const std::string& {
+            return (static_cast<const T*>(map)->begin() + static_cast<std::ptrdiff_t>(position))->first;
+        },
+        &takeErased<Value>};
+    return shape;
+}
+
+// Where each field lies in a record, found once per type on a sample.
+template <Record T>
+const RecordShape& recordShape() {
+    static const RecordShape shape = [] {
+        RecordShape fields;
+        T sample{};
+        const char* base = reinterpret_cast<const char*>(&sample);
+        T::jsonVisit(sample, [&](const char* name, auto& field) {
+            using Field = std::remove_reference_t<decltype(field)>;
+            fields.push_back({name, reinterpret_cast<const char*>(&field) - base, &takeFresh<Field>});
+        });
+        return fields;
+    }();
+    return shape;
+}
+
+template <class T>
+void take(RecordBuilder& builder, T& out, ValueEvent& event) {
+    using Kind = Node::Kind;
     if constexpr (IsOptional<T>::value) {
-        if (node.isNull()) {
-            out.reset();
-            return true;
-        }
-        typename T::value_type fresh{};
-        if (!value(node, fresh)) return false;
-        out = std::move(fresh);
-        return true;
+        if (event.kind == Kind::Null) return out.reset();
+        take(builder, out.emplace(), event);
     } else if constexpr (IsSharedPtr<T>::value) {
-        if (node.isNull()) {
-            out = nullptr;
-            return true;
-        }
-        auto fresh = std::make_shared<typename T::element_type>();
-        if (!value(node, *fresh)) return false;
-        out = std::move(fresh);
-        return true;
+        if (event.kind == Kind::Null) return out.reset();
+        out = std::make_shared<typename T::element_type>();
+        take(builder, *out, event);
     } else if constexpr (std::is_same_v<T, bool>) {
-        return boolean(node, out);
-    } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, float> ||
-                         std::is_same_v<T, double>) {
-        return number(node, out);
+        if (event.kind != Kind::Boolean) return builder.refuse(event, typeName<T>());
+        out = event.boolean;
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        if (event.kind != Kind::Integer || event.integer < std::numeric_limits<int32_t>::min() ||
+            event.integer > std::numeric_limits<int32_t>::max()) {
+            return builder.refuse(event, typeName<T>());
+        }
+        out = static_cast<int32_t>(event.integer);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        if (event.kind != Kind::Integer) return builder.refuse(event, typeName<T>());
+        out = event.integer;
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!event.isNumber() || !std::isfinite(event.asDouble())) return builder.refuse(event, typeName<T>());
+        out = event.asDouble();
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!event.isNumber() || !std::isfinite(event.asDouble()) ||
+            std::fabs(event.asDouble()) > std::numeric_limits<float>::max()) {
+            return builder.refuse(event, typeName<T>());
+        }
+        out = static_cast<float>(event.asDouble());
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return text(node, out);
+        if (event.kind == Kind::Null) return;
+        if (event.kind != Kind::String) return builder.refuse(event, typeName<T>());
+        out = std::move(*event.text);
     } else if constexpr (std::is_same_v<T, RawJson>) {
-        return raw(node, out);
+        builder.raw(out, event);
     } else if constexpr (IsVector<T>::value) {
-        if (node.isNull()) {
-            out = T{};
-            return true;
-        }
-        if (!node.isArray()) return failMismatch(node, typeName<T>());
-        if (!enter()) return false;
-        T fresh;
-        fresh.reserve(node.children().size());
-        size_t index = 0;
-        for (const auto& item : node.children()) {
-            typename T::value_type element{};
-            if (!value(item, element)) {
-                prependIndex(index);
-                return false;
-            }
-            fresh.push_back(std::move(element));
-            ++index;
-        }
-        leave();
-        out = std::move(fresh);
-        return true;
+        if (event.kind == Kind::Null) return;
+        if (event.kind != Kind::Array) return builder.refuse(event, typeName<T>());
+        builder.openList(&out, listShape<T>());
     } else if constexpr (IsOrderedMap<T>::value) {
-        if (node.isNull()) {
-            out = T{};
-            return true;
-        }
-        if (!node.isObject()) return failMismatch(node, typeName<T>());
-        if (!enter()) return false;
-        T fresh;
-        const auto& keys = node.keys();
-        fresh.reserve(keys.size());
-        for (size_t i = 0; i < keys.size(); ++i) {
-            const std::string& key = keys[i];
-            auto& element = fresh[key];
-            if (!value(node.children()[i], element)) {
-                prependKey(key);
-                return false;
-            }
-        }
-        leave();
-        out = std::move(fresh);
-        return true;
+        if (event.kind == Kind::Null) return;
+        if (event.kind != Kind::Object) return builder.refuse(event, typeName<T>());
+        builder.openMap(&out, mapShape<T>());
     } else if constexpr (Record<T>) {
-        if (node.isNull()) {
-            out = T{};
-            return true;
-        }
-        if (!node.isObject()) return failMismatch(node, typeName<T>());
-        if (!enter()) return false;
-        T fresh{};
-        if (!fields(node, fresh)) return false;
-        leave();
-        out = std::move(fresh);
-        return true;
+        if (event.kind == Kind::Null) return;
+        if (event.kind != Kind::Object) return builder.refuse(event, typeName<T>());
+        builder.openRecord(&out, recordShape<T>());
     } else {
         static_assert(unsupportedType<T>, "no JSON form for this type");
     }
 }
 
-template <Record T>
-bool Reader::fields(const Node& node, T& record) {
-    size_t cursor = 0;
-    bool ok = true;
-    T::jsonVisit(record, [&](const char* name, auto& field) {
-        if (!ok) return;
-        const Node* found = member(node, name, cursor);
-        if (found && !value(*found, field)) {
-            prependField(name);
-            ok = false;
-        }
-    });
-    return ok;
-}
+}  // namespace reading
+
+class Reader {
+public:
+    // Documents nested deeper than this are refused rather than followed.
+    static constexpr int maxDepth = 512;
+
+    // The document as a tree, for replies read by hand rather than into records.
+    static Result<Node> parse(std::string_view text);
+
+    template <class T>
+    static Result<T> read(std::string_view text) {
+        T result{};
+        if (auto error = RecordBuilder::fill(text, &result, &reading::takeDocument<T>)) return std::move(*error);
+        return result;
+    }
+};
 
 }  // namespace engine::json

@@ -3,11 +3,7 @@
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
 
-void FSMSourceSelectComponent::_submAwake() {
-    BaseFSMControllerCompSingletonStandard::_submAwake();
-    LanguageDataManager::instance().startSession();
-    UserDataManager::instance().startSession();
-}
+void FSMSourceSelectComponent::_submAwake() { BaseFSMControllerCompSingletonStandard::_submAwake(); }
 
 void FSMSourceSelectComponent::_submStart() {
     BaseFSMControllerCompSingletonStandard::_submStart();
@@ -23,12 +19,21 @@ void FSMSourceSelectComponent::_submStart() {
     model.introAnimationCamera = introAnimationCamera;
     model.audioSetter = audioSetter;
     model.contentsPanel = contentsPanel;
-    const UserDataManager& user = UserDataManager::instance();
+    controller().stateChange(FSMSourceSelectStates::Intro);
+    startStep(_startStores());
+}
+
+engine::Step FSMSourceSelectComponent::_startStores() {
+    // The stored content can take a while to read: the intro is drawn first and its timer takes up the
+    // time, and nothing reads the stores before the intro ends.
+    co_await engine::nextFrame();
+    LanguageDataManager::instance().startSession();
+    UserDataManager& user = UserDataManager::instance();
+    user.startSession();
     const auto& data = user.userData();
     if (data && data->userProfile && data->userProfile->userID && user.institutionIsAdultEducation()) {
         UIThemeComponent::applyForAdultEducation(uiThemeComponent.get());
     }
-    controller().stateChange(FSMSourceSelectStates::Intro);
 }
 
 void FSMSourceSelectComponent::_onStateChanged(const EventStateChanged& eventData) {

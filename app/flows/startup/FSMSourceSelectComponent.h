@@ -1,10 +1,11 @@
 #pragma once
-// The source-language scene's flow component: starts the content and user stores for this run and
-// drives the flow.
+// The source-language scene's flow component: starts the content and user stores for this run, once
+// its first frame is drawn, and drives the flow.
 
 #include "app/flows/startup/FSMSourceSelectController.h"
 #include "app/framework/BaseFSMControllerCompSingletonStandard.h"
 #include "app/ui/UIThemeComponent.h"
+#include "engine/core/Step.h"
 
 class FSMSourceSelectComponent
     : public TovikLibs::TovikScene::BaseFSMControllerCompSingletonStandard<FSMSourceSelectModel, FSMSourceSelectController,
@@ -27,4 +28,7 @@ protected:
     void _submAwake() override;
     void _submStart() override;
     void _onStateChanged(const EventStateChanged& eventData) override;
+
+private:
+    engine::Step _startStores();
 };

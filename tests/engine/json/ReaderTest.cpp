@@ -106,6 +106,22 @@ TEST(Reader, ANestedRecordIsANewInstanceNotMergedIntoTheDefault) {
     EXPECT_EQ(fromJson<Customised>("{}")->gameData.targetScore, 1);
 }
 
+struct Flags {
+    std::vector<bool> flags{true};
+    QUORVIA_JSON_FIELDS(Flags, flags)
+};
+
+TEST(Reader, ListsOfFlagsAreReadWholeAndCheckedItemByItem) {
+    auto read = fromJson<Flags>(R"({"flags":[false,true,false]})");
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    EXPECT_EQ(read->flags, (std::vector<bool>{false, true, false}));
+
+    read = fromJson<Flags>(R"({"flags":[true,1]})");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().message, "Can't assign value '1' (type integer) to type bool");
+    EXPECT_EQ(read.error().path, "$.flags[1]");
+}
+
 TEST(Reader, MapsKeepTheDocumentOrder) {
     auto read = fromJson<Document>(R"({"journeys":{"zz":{"xpScore":1},"aa":{"xpScore":2},"mm":{}}})");
     ASSERT_TRUE(read.ok());
@@ -128,6 +144,46 @@ TEST(Reader, ARepeatedMemberKeepsItsFirstPlaceAndTakesTheLastValue) {
     EXPECT_EQ(map->begin()->first, "k0");
     EXPECT_EQ(map->at("k0"), -1);
     EXPECT_EQ(map->at("k3"), -3);
+}
+
+TEST(Reader, ARepeatedMemberDecidesWhetherTheDocumentFits) {
+    struct Case {
+        std::string json;
+        bool fits;
+    };
+    for (const Case& c : {Case{R"({"lastUpdate":"x","lastUpdate":3})", true},
+                          Case{R"({"profile":{"audioSFX":null},"profile":{"lastActive":2}})", true},
+                          Case{R"({"journeys":{"FR":{"progress":null},"FR":{"progress":1}}})", true},
+                          Case{R"({"lastUpdate":3,"lastUpdate":"x"})", false},
+                          Case{R"({"gameData":{"targetScore":1},"gameData":[1]})", false}}) {
+        auto read = fromJson<Document>(c.json);
+        EXPECT_EQ(read.ok(), c.fits) << c.json;
+    }
+    auto read = fromJson<Document>(R"({"lastUpdate":"x","lastUpdate":3,"profile":{"lastActive":1},"profile":{}})");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->lastUpdate, 3);
+    EXPECT_EQ(read->profile->lastActive, 0);
+}
+
+TEST(Reader, TheFirstFailureInFieldOrderIsReportedAndSyntaxErrorsComeFirst) {
+    auto read = fromJson<Document>(R"({"lastUpdate":"x","profile":{"audioSFX":null}})");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().path, "$.profile.audioSFX");
+
+    read = fromJson<Document>(R"({"journeys":{"b":{"xpScore":true},"a":{"xpScore":"y"}}})");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().path, "$.journeys[\"b\"].xpScore");
+
+    read = fromJson<Document>(R"({"lastUpdate":"x","profile":{}} tail)");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().message, "Invalid token 'tail' in input string");
+    EXPECT_EQ(read.error().path, "$");
+}
+
+TEST(Reader, ARawMemberKeepsTheLastValueOfARepeatedName) {
+    auto read = fromJson<Document>(R"({"extra":{"a":1,"b":[true],"a":{"c":null}}})");
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    EXPECT_EQ(read->extra.text(), R"({"a":{"c":null},"b":[true]})");
 }
 
 TEST(Reader, TopLevelListsMapsAndSharedRecords) {

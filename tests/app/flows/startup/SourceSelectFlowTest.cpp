@@ -111,6 +111,22 @@ TEST_F(SourceSelectFlow, UpToDateContentGoesStraightToLogin) {
     EXPECT_TRUE(options().empty());
 }
 
+TEST_F(SourceSelectFlow, AReturningLearnersContentLoadsAfterTheFirstFrameWithinTheIntro) {
+    storeContent(packStamp, packStamp);
+    ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
+    harness->step();
+    EXPECT_FALSE(LanguageDataManager::instance().sourceLanguagesData());
+    EXPECT_FALSE(UserDataManager::instance().userData());
+    harness->step();
+    ASSERT_TRUE(LanguageDataManager::instance().sourceLanguagesData());
+    EXPECT_EQ(LanguageDataManager::instance().appTextData()->lastUpdate, packStamp);
+    EXPECT_TRUE(UserDataManager::instance().userData());
+    EXPECT_EQ(flow()->currentState(), FSMSourceSelectStates::Intro);
+    EXPECT_TRUE(flow()->introAnimation->activeSelf());
+    EXPECT_FALSE(flow()->uiCanvas->activeSelf());
+    ASSERT_TRUE(driveUntilLoginRequested());
+}
+
 TEST_F(SourceSelectFlow, NewerContentOnTheServerIsDownloadedWithoutAsking) {
     storeContent(packStamp - 1, packStamp - 1);
     ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));

@@ -1,0 +1,47 @@
+#pragma once
+// A data folder of its own for one benchmark, with an in-memory credential store and a silent log;
+// both stores start afresh in it and it is removed afterwards.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/data/LanguageDataManager.h"
+#include "app/data/UserDataManager.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/MemoryCredentialStore.h"
+
+namespace bench {
+
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder() {
+        char pattern[] = "/tmp/quorvia-bench-XXXXXX";
+        _path = mkdtemp(pattern) ? pattern : "/tmp/quorvia-bench";
+        engine::platform::DataFolder::setOverride(_path);
+        engine::platform::CredentialStore::setCurrent(std::make_shared<engine::platform::MemoryCredentialStore>());
+        _previousSink = engine::Debug::setSink([](engine::LogLevel, const std::string&) {});
+        LanguageDataManager::resetInstanceForTests();
+        UserDataManager::resetInstanceForTests();
+    }
+    ~TemporaryDataFolder() {
+        LanguageDataManager::resetInstanceForTests();
+        UserDataManager::resetInstanceForTests();
+        engine::Debug::setSink(_previousSink);
+        engine::platform::CredentialStore::setCurrent(nullptr);
+        engine::platform::DataFolder::setOverride("");
+        std::filesystem::remove_all(_path);
+    }
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path;
+    engine::Debug::Sink _previousSink;
+};
+
+}  // namespace bench

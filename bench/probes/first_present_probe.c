@@ -1,0 +1,58 @@
+/* Preloaded into a program under measurement: at its Nth presented frame (QUORVIA_PROBE_FRAMES, 1 by
+ * default) it writes the number of shared objects loaded and the peak resident memory to the file
+ * QUORVIA_PROBE_OUT names, then ends the program, so that the time from start to exit is the time to
+ * that frame. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+typedef struct SDL_Renderer SDL_Renderer;
+
+static int loadedObjects(void) {
+    FILE* maps = fopen("/proc/self/maps", "r");
+    if (!maps) return -1;
+    char line[4096];
+    char previous[4096] = "";
+    int count = 0;
+    while (fgets(line, sizeof line, maps)) {
+        const char* path = strchr(line, '/');
+        if (!path || !strstr(path, ".so")) continue;
+        if (strcmp(path, previous) != 0) {
+            /* Mappings of one object are adjacent, so a change of path is a new object. */
+            ++count;
+            snprintf(previous, sizeof previous, "%s", path);
+        }
+    }
+    fclose(maps);
+    return count;
+}
+
+static long peakResidentKiB(void) {
+    FILE* status = fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long peak = -1;
+    while (fgets(line, sizeof line, status)) {
+        if (strncmp(line, "VmHWM:", 6) == 0) peak = strtol(line + 6, NULL, 10);
+    }
+    fclose(status);
+    return peak;
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static int presented = 0;
+    void (*present)(SDL_Renderer*) = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    if (present) present(renderer);
+    const char* frames = getenv("QUORVIA_PROBE_FRAMES");
+    if (++presented < (frames ? atoi(frames) : 1)) return;
+    const char* out = getenv("QUORVIA_PROBE_OUT");
+    FILE* report = out ? fopen(out, "w") : NULL;
+    if (report) {
+        fprintf(report, "%d %ld\n", loadedObjects(), peakResidentKiB());
+        fclose(report);
+    }
+    _exit(0);
+}

@@ -1,0 +1,304 @@
+#include "engine/json/RecordBuilder.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/json/NodeBuilder.h"
+#include "engine/json/RawJson.h"
+#include "engine/json/Reader.h"
+#include "engine/json/Writer.h"
+
+namespace engine::json {
+
+double ValueEvent::asDouble() const {
+    switch (kind) {
+    case Node::Kind::Integer: return static_cast<double>(integer);
+    case Node::Kind::Unsigned: return static_cast<double>(unsignedInteger);
+    case Node::Kind::Float: return floating;
+    default: return 0;
+    }
+}
+
+struct RecordBuilder::Capture {
+    NodeBuilder nodes;
+    int open = 0;
+    RawJson* raw = nullptr;
+    const char* refusedType = nullptr;
+};
+
+// nlohmann's event interface over the builder. Only nesting and syntax stop the parser: a value that
+// does not fit is noted and the text read on, since a syntax error further on is the one reported.
+class RecordEvents {
+public:
+    using Sax = nlohmann::json;
+
+    explicit RecordEvents(RecordBuilder& builder) : _builder(builder) {}
+
+    SyntaxError syntax;
+
+    bool null() { return scalar(ValueEvent{}); }
+    bool boolean(bool value) {
+        ValueEvent event{Node::Kind::Boolean};
+        event.boolean = value;
+        return scalar(event);
+    }
+    bool number_integer(Sax::number_integer_t value) {
+        ValueEvent event{Node::Kind::Integer};
+        event.integer = value;
+        return scalar(event);
+    }
+    bool number_unsigned(Sax::number_unsigned_t value) {
+        if (value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            return number_integer(static_cast<int64_t>(value));
+        }
+        ValueEvent event{Node::Kind::Unsigned};
+        event.unsignedInteger = value;
+        return scalar(event);
+    }
+    bool number_float(Sax::number_float_t value, const Sax::string_t&) {
+        ValueEvent event{Node::Kind::Float};
+        event.floating = value;
+        return scalar(event);
+    }
+    bool string(Sax::string_t& value) {
+        ValueEvent event{Node::Kind::String};
+        event.text = &value;
+        return scalar(event);
+    }
+    bool binary(Sax::binary_t&) { return false; }  // not produced by JSON text
+    bool start_object(size_t) { return _builder.open(Node::Kind::Object); }
+    bool key(Sax::string_t& name) {
+        _builder.key(name);
+        return true;
+    }
+    bool end_object() {
+        _builder.close();
+        return true;
+    }
+    bool start_array(size_t) { return _builder.open(Node::Kind::Array); }
+    bool end_array() {
+        _builder.close();
+        return true;
+    }
+    bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception& error) {
+        syntax.record(position, error);
+        return false;
+    }
+
+private:
+    bool scalar(ValueEvent event) {
+        _builder.value(event);
+        return true;
+    }
+
+    RecordBuilder& _builder;
+};
+
+RecordBuilder::RecordBuilder(void* root, TakeValue takeRoot) : _root(root), _takeRoot(takeRoot) { _frames.reserve(16); }
+
+RecordBuilder::~RecordBuilder() = default;
+
+std::optional<ReadError> RecordBuilder::fill(std::string_view text, void* root, TakeValue takeRoot) {
+    RecordBuilder builder(root, takeRoot);
+    RecordEvents events(builder);
+    bool parsed = false;
+    try {
+        parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &events);
+    } catch (const std::exception&) {
+        // The event parser reports through parse_error; anything else thrown is a text it cannot take.
+        return ReadError{notJsonText, "$"};
+    }
+    if (!parsed) {
+        if (builder._tooDeep) return ReadError{nestedTooDeeply, "$"};
+        return ReadError{syntaxErrorText(text, events.syntax), "$"};
+    }
+    if (!builder._rootError) return std::nullopt;
+    builder._rootError->path.insert(0, "$");
+    return std::move(builder._rootError);
+}
+
+bool RecordBuilder::open(Node::Kind kind) {
+    if (_depth >= Reader::maxDepth) {
+        _tooDeep = true;
+        return false;
+    }
+    ++_depth;
+    ValueEvent event{kind};
+    value(event);
+    return true;
+}
+
+void RecordBuilder::value(ValueEvent& event) {
+    const bool opens = event.kind == Node::Kind::Object || event.kind == Node::Kind::Array;
+    if (_skipping > 0) {
+        if (opens) ++_skipping;
+        return;
+    }
+    if (_capture) return capture(event);
+    void* target = _root;
+    TakeValue take = _takeRoot;
+    if (!_frames.empty()) {
+        Frame& frame = _frames.back();
+        if (frame.kind == Frame::Kind::List) {
+            const auto& shape = *static_cast<const ListShape*>(frame.shape);
+            frame.place = frame.count++;
+            target = frame.failed ? nullptr : shape.append(frame.container);
+            take = shape.takeItem;
+        } else {
+            target = std::exchange(frame.target, nullptr);
+            take = frame.take;
+        }
+    }
+    if (!target) {
+        if (opens) _skipping = 1;
+        return;
+    }
+    take(*this, target, event);
+}
+
+void RecordBuilder::key(std::string& name) {
+    if (_skipping > 0) return;
+    if (_capture) {
+        _capture->nodes.key(name);
+        return;
+    }
+    Frame& frame = _frames.back();
+    if (frame.kind == Frame::Kind::Record) {
+        const auto& fields = *static_cast<const RecordShape*>(frame.shape);
+        // Members usually come in declaration order, so the next field is tried first.
+        size_t found = frame.count;
+        if (found >= fields.size() || fields[found].name != name) {
+            found = 0;
+            while (found < fields.size() && fields[found].name != name) ++found;
+        }
+        if (found == fields.size()) {
+            frame.target = nullptr;
+            return;
+        }
+        frame.count = found + 1;
+        frame.place = found;
+        frame.target = static_cast<char*>(frame.container) + fields[found].offset;
+        frame.take = fields[found].take;
+    } else {
+        const auto& shape = *static_cast<const MapShape*>(frame.shape);
+        frame.target = shape.entry(frame.container, name, frame.place);
+        frame.take = shape.takeItem;
+    }
+    // The member read again replaces the value that failed.
+    if (!frame.failures.empty()) {
+        std::erase_if(frame.failures, [&](const auto& failure) { return failure.first == frame.place; });
+    }
+}
+
+void RecordBuilder::close() {
+    --_depth;
+    if (_skipping > 0) {
+        --_skipping;
+        return;
+    }
+    if (_capture) {
+        _capture->nodes.end_object();  // ends an array just the same
+        if (--_capture->open == 0) finishCapture();
+        return;
+    }
+    Frame frame = std::move(_frames.back());
+    _frames.pop_back();
+    if (frame.failures.empty()) return;
+    auto first = std::min_element(frame.failures.begin(), frame.failures.end(),
+                                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    fail(std::move(first->second));
+}
+
+void RecordBuilder::push(Frame::Kind kind, void* container, const void* shape) {
+    Frame& frame = _frames.emplace_back();
+    frame.kind = kind;
+    frame.container = container;
+    frame.shape = shape;
+}
+
+void RecordBuilder::openList(void* list, const ListShape& shape) { push(Frame::Kind::List, list, &shape); }
+
+void RecordBuilder::openMap(void* map, const MapShape& shape) { push(Frame::Kind::Map, map, &shape); }
+
+void RecordBuilder::openRecord(void* record, const RecordShape& shape) { push(Frame::Kind::Record, record, &shape); }
+
+void RecordBuilder::refuse(ValueEvent& event, const char* type) {
+    if (event.kind == Node::Kind::Null) return refuseNull(type);
+    startCapture(event, nullptr, type);
+}
+
+void RecordBuilder::refuseNull(const char* type) {
+    fail({std::string("Can't assign null to an instance of type ") + type, ""});
+}
+
+void RecordBuilder::raw(RawJson& out, ValueEvent& event) { startCapture(event, &out, nullptr); }
+
+void RecordBuilder::startCapture(ValueEvent& event, RawJson* raw, const char* refusedType) {
+    _capture = std::make_unique<Capture>();
+    _capture->raw = raw;
+    _capture->refusedType = refusedType;
+    capture(event);
+}
+
+void RecordBuilder::capture(ValueEvent& event) {
+    NodeBuilder& nodes = _capture->nodes;
+    switch (event.kind) {
+    case Node::Kind::Null: nodes.null(); break;
+    case Node::Kind::Boolean: nodes.boolean(event.boolean); break;
+    case Node::Kind::Integer: nodes.number_integer(event.integer); break;
+    case Node::Kind::Unsigned: nodes.number_unsigned(event.unsignedInteger); break;
+    case Node::Kind::Float: nodes.number_float(event.floating, {}); break;
+    case Node::Kind::String: nodes.string(*event.text); break;
+    case Node::Kind::Object:
+        nodes.start_object(0);
+        ++_capture->open;
+        return;
+    case Node::Kind::Array:
+        nodes.start_array(0);
+        ++_capture->open;
+        return;
+    }
+    if (_capture->open == 0) finishCapture();
+}
+
+void RecordBuilder::finishCapture() {
+    std::unique_ptr<Capture> done = std::move(_capture);
+    const Node& node = done->nodes.root;
+    if (done->raw) {
+        std::string written;
+        Writer writer(written);
+        // The parser already refused deeper nesting; this only guards the writer's recursion.
+        if (!writeNode(writer, node, Reader::maxDepth)) return fail({nestedTooDeeply, ""});
+        *done->raw = RawJson(std::move(written));
+        return;
+    }
+    fail({"Can't assign value '" + quotedValue(node) + "' (type " + kindName(node.kind()) + ") to type " +
+              done->refusedType,
+          ""});
+}
+
+void RecordBuilder::fail(ReadError error) {
+    if (_frames.empty()) {
+        _rootError = std::move(error);
+        return;
+    }
+    Frame& frame = _frames.back();
+    switch (frame.kind) {
+    case Frame::Kind::List:
+        error.path.insert(0, "[" + std::to_string(frame.place) + "]");
+        frame.failed = true;
+        break;
+    case Frame::Kind::Record:
+        error.path.insert(0, "." + std::string((*static_cast<const RecordShape*>(frame.shape))[frame.place].name));
+        break;
+    case Frame::Kind::Map: {
+        std::string quoted;
+        Writer(quoted).string(static_cast<const MapShape*>(frame.shape)->keyAt(frame.container, frame.place));
+        error.path.insert(0, "[" + quoted + "]");
+        break;
+    }
+    }
+    frame.failures.emplace_back(frame.place, std::move(error));
+}
+
+}  // namespace engine::json

@@ -1,0 +1,124 @@
+#pragma once
+// Fills records straight from the parser's events, with no document tree in between. Each open
+// object or array is a frame that knows where its members go; the templates of Reader.h describe
+// each type to it through the small tables below.
+//
+// A failed member does not end the read at once: a later member of the same name replaces it (and
+// its failure), so failures wait in their object until it closes, and the first one in field or map
+// order is the one reported, as a tree walk would find it. Syntax errors always win, so the text is
+// read to its end.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/json/Node.h"
+#include "engine/json/Result.h"
+
+namespace engine::json {
+
+class NodeBuilder;
+class RawJson;
+class RecordBuilder;
+
+// A scalar, or the start of an object or array. `text` is the parser's own string, free to move from.
+struct ValueEvent {
+    Node::Kind kind = Node::Kind::Null;
+    bool boolean = false;
+    int64_t integer = 0;
+    uint64_t unsignedInteger = 0;
+    double floating = 0;
+    std::string* text = nullptr;
+
+    bool isNumber() const { return kind == Node::Kind::Integer || kind == Node::Kind::Unsigned || kind == Node::Kind::Float; }
+    double asDouble() const;
+};
+
+// Gives the freshly made value at `target` the event's value, or reports why it cannot.
+using TakeValue = void (*)(RecordBuilder&, void* target, ValueEvent& event);
+
+struct ListShape {
+    void* (*append)(void* list);
+    TakeValue takeItem;
+};
+
+struct MapShape {
+    // The fresh value for the key (a repeated key keeps its place), and that place.
+    void* (*entry)(void* map, std::string& key, size_t& position);
+    const std::string& (*keyAt)(const void* map, size_t position);
+    TakeValue takeItem;
+};
+
+struct RecordField {
+    std::string_view name;
+    std::ptrdiff_t offset;
+    // Replaces the field's constructor value.
+    TakeValue take;
+};
+using RecordShape = std::vector<RecordField>;
+
+class RecordBuilder {
+public:
+    // Reads `text` into the fresh value at `root`; the reason when it cannot.
+    static std::optional<ReadError> fill(std::string_view text, void* root, TakeValue takeRoot);
+
+    void openList(void* list, const ListShape& shape);
+    void openMap(void* map, const MapShape& shape);
+    void openRecord(void* record, const RecordShape& shape);
+    // The value does not fit the type: null gets its own text, other values are quoted.
+    void refuse(ValueEvent& event, const char* type);
+    void refuseNull(const char* type);
+    void raw(RawJson& out, ValueEvent& event);
+
+private:
+    friend class RecordEvents;
+
+    struct Frame {
+        enum class Kind : uint8_t { List, Map, Record } kind = Kind::List;
+        void* container = nullptr;
+        const void* shape = nullptr;
+        // The member now being read: where it goes (none: skipped) and its place.
+        void* target = nullptr;
+        TakeValue take = nullptr;
+        size_t place = 0;
+        size_t count = 0;
+        // Lists: an item failed and the rest is skipped.
+        bool failed = false;
+        // Failed members by place, each with its path.
+        std::vector<std::pair<size_t, ReadError>> failures;
+    };
+
+    // A value being collected whole: a raw member, or one quoted in a refusal.
+    struct Capture;
+
+    RecordBuilder(void* root, TakeValue takeRoot);
+    ~RecordBuilder();
+
+    // The parser's events.
+    void value(ValueEvent& event);
+    bool open(Node::Kind kind);
+    void key(std::string& name);
+    void close();
+    void push(Frame::Kind kind, void* container, const void* shape);
+    void fail(ReadError error);
+    void startCapture(ValueEvent& event, RawJson* raw, const char* refusedType);
+    void finishCapture();
+    void capture(ValueEvent& event);
+
+    void* _root;
+    TakeValue _takeRoot;
+    std::optional<ReadError> _rootError;
+    std::vector<Frame> _frames;
+    // Open containers of a value skipped whole.
+    int _skipping = 0;
+    std::unique_ptr<Capture> _capture;
+    int _depth = 0;
+    bool _tooDeep = false;
+};
+
+}  // namespace engine::json
