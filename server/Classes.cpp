@@ -94,4 +94,13 @@ nlohmann::json Classes::homeworkOf(std::string_view userId) {
   return items;
 }
 
+std::vector<std::string> Classes::classesOf(std::string_view userId) {
+  std::vector<std::string> ids;
+  for (const auto& row : database_.query("SELECT class_id FROM class_members WHERE user_id = ? ORDER BY class_id",
+                                         {std::string(userId)})) {
+    ids.push_back(row.text(0));
+  }
+  return ids;
+}
+
 }  // namespace quorvia::server

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,8 @@ class Classes {
   nlohmann::json institutionOf(std::string_view userId);
   // The homework items of the learner's classes, with the learner's and the class's ids filled in.
   nlohmann::json homeworkOf(std::string_view userId);
+  // The ids of the classes the learner has joined, in id order.
+  std::vector<std::string> classesOf(std::string_view userId);
 
  private:
   Database& database_;

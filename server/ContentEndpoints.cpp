@@ -8,9 +8,7 @@ namespace {
 
 Reply documentReply(const Server& server, const nlohmann::json* document) {
   if (document == nullptr) return Reply::error(404, "no such document");
-  Reply reply = Reply::json(*document);
-  reply.body = withMediaAddress(std::move(reply.body), server.baseAddress() + std::string(mediaPath) + "media");
-  return reply;
+  return documentWithMedia(server, *document);
 }
 
 Reply stampReply(const nlohmann::json* document) {
@@ -20,6 +18,12 @@ Reply stampReply(const nlohmann::json* document) {
 }
 
 }  // namespace
+
+Reply documentWithMedia(const Server& server, const nlohmann::json& document) {
+  Reply reply = Reply::json(document);
+  reply.body = withMediaAddress(std::move(reply.body), server.baseAddress() + std::string(mediaPath) + "media");
+  return reply;
+}
 
 void registerContentEndpoints(Server& server, SharedContent content) {
   // Asked before any login, with or without the learner's id.

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "server/ContentPack.h"
+#include "server/Reply.h"
 
 namespace quorvia::server {
 
@@ -19,5 +22,8 @@ void registerSchoolEndpoints(Server& server, SharedContent content);
 void registerFriendsEndpoints(Server& server);
 void registerAssessmentEndpoints(Server& server);
 void registerScanEndpoints(Server& server, SharedContent content);
+
+// A document of the pack (or one made from it) as a reply, its media addresses pointing at this server.
+Reply documentWithMedia(const Server& server, const nlohmann::json& document);
 
 }  // namespace quorvia::server

@@ -28,7 +28,7 @@ bool looksLikeEmail(std::string_view text) {
 
 Reply signedIn(Server& server, const ContentPack& content, const Learner& learner) {
   const SessionTokens session = server.sessions().open(learner.id);
-  return Reply::json(userDocument(server.database(), content, learner, session));
+  return documentWithMedia(server, userDocument(server.database(), content, learner, session));
 }
 
 std::string lowerCase(std::string text) {

@@ -50,7 +50,8 @@ void registerSchoolEndpoints(Server& server, SharedContent content) {
   server.addEndpoint(Service::Homework, "get", [&server, content](const ReceivedRequest& request) {
     const auto check = server.sessions().check(request.form, "userID");
     if (!check) return check.refusal;
-    return Reply::json(userTasks(server.database(), *content, check.learner->id, request.form.valueOr("languageID")));
+    return documentWithMedia(server, userTasks(server.database(), *content, check.learner->id,
+                                               request.form.valueOr("languageID")));
   });
 
   server.addEndpoint(Service::App, "uploadchallengeimage", [&server](const ReceivedRequest& request) {

@@ -78,6 +78,42 @@ nlohmann::json mergedProfile(const nlohmann::json& stored, const nlohmann::json&
   return merged;
 }
 
+namespace {
+
+// The assessments that the school document sets for the learner's classes, each as the learner's own
+// assignment of it (a fresh one: the answers the app saves are not handed back).
+nlohmann::json classAssessments(Database& database, const ContentPack& content, std::string_view userId,
+                                std::string_view languageID) {
+  nlohmann::json assigned = nlohmann::json::array();
+  const auto classes = content.school().find("classes");
+  if (classes == content.school().end() || !classes->is_array()) return assigned;
+  for (const std::string& classID : Classes(database).classesOf(userId)) {
+    for (const auto& entry : *classes) {
+      if (textMember(entry, "classID") != classID) continue;
+      const auto assessments = entry.find("assessments");
+      if (assessments == entry.end() || !assessments->is_array()) continue;
+      for (const auto& assessment : *assessments) {
+        const std::string assessmentID = textMember(assessment, "assessmentID");
+        const std::string source = textMember(assessment, "sourceLanguage");
+        const std::string target = textMember(assessment, "targetLanguage");
+        const auto pair = content.languageID(source, target);
+        if (!languageID.empty() && pair != languageID) continue;
+        assigned.push_back({{"assessmentID", assessmentID},
+                            {"assessmentType", textMember(assessment, "assessmentType")},
+                            {"uniqueAssessmentID", assessmentID + "_" + std::string(userId)},
+                            {"sourceLanguage", source},
+                            {"targetLanguage", target},
+                            {"completed", false},
+                            {"quit", false},
+                            {"assessment", assessment}});
+      }
+    }
+  }
+  return assigned;
+}
+
+}  // namespace
+
 nlohmann::json userTasks(Database& database, const ContentPack& content, std::string_view userId,
                          std::string_view languageID) {
   const nlohmann::json journeys = Journeys(database).all(userId);
@@ -91,7 +127,7 @@ nlohmann::json userTasks(Database& database, const ContentPack& content, std::st
   }
   return {
       {"assignmentData", {{"data", std::move(items)}}},
-      {"assessmentData", {{"assessments", nlohmann::json::array()}, {"isValidBundle", true}}},
+      {"assessmentData", {{"assessments", classAssessments(database, content, userId, languageID)}, {"isValidBundle", true}}},
       {"customLessonData", nlohmann::json::object()},
   };
 }

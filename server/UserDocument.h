@@ -21,8 +21,9 @@ nlohmann::json profileOf(const Learner& learner);
 // A profile the app saved, with what only the server decides (id, school, deletion) kept as stored.
 nlohmann::json mergedProfile(const nlohmann::json& stored, const nlohmann::json& sent);
 
-// The homework reply: the learner's homework (for one language pair, or all when `languageID` is
-// empty), with completion read from the journeys; no assessments and no custom lessons.
+// The homework reply: the learner's homework and the assessments set for their classes (for one
+// language pair, or all when `languageID` is empty), with completion read from the journeys; no
+// custom lessons.
 nlohmann::json userTasks(Database& database, const ContentPack& content, std::string_view userId,
                          std::string_view languageID);
 

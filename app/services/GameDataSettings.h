@@ -25,9 +25,12 @@ struct GameDataSettings {
     std::string userPhotosURL;
     std::string assessmentURL;
     std::string homeworkURL;
+    // The product's web site, under which the help and contact pages lie (no trailing separator).
+    std::string websiteURL;
 
     QUORVIA_JSON_FIELDS(GameDataSettings, saveFilePrefix, userDataURL, userJourneyDataURL, userFriendsURL, gameDataURL,
                         scanObjectDetermineURL, photoUploadURL, photoShareUploadURL, photoAnalysisURL2,
                         photoAnalysisURL3, photoAnalysisDelay, textTranslationURL1, textTranslationURL2,
-                        audioTranslationURL, mixpanelAnalyticsURL, userPhotosURL, assessmentURL, homeworkURL)
+                        audioTranslationURL, mixpanelAnalyticsURL, userPhotosURL, assessmentURL, homeworkURL,
+                        websiteURL)
 };

@@ -328,8 +328,47 @@ def language_record(source, target):
     }
 
 
+def assessment_item(discipline, number, word, pool, difficulty, challenge):
+    """One item on a French word of the pack, so that its picture and audio are the pack's own."""
+    def french(w):
+        return w[2:][LANGUAGE_INDEX["FRE"]][0]
+    others = [w for w in pool if w[0] != word[0]][number % 3:][:3]
+    return {
+        "assessmentID": "AS_DEMO_1", "assessmentGrade": "G1", "itemID": f"{discipline}_{number}",
+        "discipline": discipline, "difficulty": difficulty, "information": 0,
+        "questions": [{
+            "longAudio": False, "challengeID": challenge, "instructionText": "", "question": french(word),
+            "questionIcon": media("pictures", f"{word[1]}.png"), "questionAudio": media("audio", f"FRE_{word[0]}.ogg"),
+            "correctAnswer": french(word), "incorrectOptions": [french(w) for w in others],
+            "correctIcon": media("pictures", f"{word[1]}.png"),
+            "incorrectIcons": [media("pictures", f"{w[1]}.png") for w in others],
+            "textExtract": None,
+        }],
+    }
+
+
+def sample_assessment():
+    """A check on the food words: listening, whose items follow the learner's estimated ability, then
+    reading in a fixed order, which the listening result unlocks."""
+    pool = [w for lesson in CATEGORIES[0]["lessons"] for w in lesson["words"]]
+    listening = [assessment_item("LISTENING", n, w, pool, -3 + 0.25 * n, "CHALLENGE_5") for n, w in enumerate(pool)]
+    reading = [assessment_item("READING", n, w, pool, -3 + 0.5 * n, "CHALLENGE_1") for n, w in enumerate(pool[:6])]
+    return {
+        "assessmentID": "AS_DEMO_1", "assessmentType": "GRADE", "languageID": "ENG_FRE", "targetLanguage": "FRE",
+        "sourceLanguage": "ENG", "name": "Food check", "approxTime": "10", "institutionID": "INST_DEMO",
+        "grades": {"G1": {"id": "G1", "threshold": 0, "presentationName": "Year 7"}},
+        "disciplines": {"LISTENING": {"id": "LISTENING", "weighting": 1, "applyIRT": True, "markDashboard": False},
+                        "READING": {"id": "READING", "weighting": 1, "applyIRT": False, "markDashboard": True}},
+        "linkedDisciplines": {"LISTENING": "READING"},
+        "assessmentConfig": {"standardError": 1.0, "linkedDisciplinesMinItems": 3},
+        "assessmentItems": {"LISTENING": {"G1": listening}, "READING": {"G1": reading}},
+        "canSkipChallenges": True,
+    }
+
+
 def school():
-    """A sample class with homework, so that joining a class and the task list can be tried."""
+    """A sample class with homework and an assessment, so that joining a class, the task list and the
+    assessment can be tried."""
     return {
         "classes": [{
             "classID": "QV-DEMO",
@@ -347,6 +386,7 @@ def school():
                  "sourceLanguage": "ENG", "targetLanguage": "FRE", "categoryID": "TRAVEL", "lessonID": "TRAVEL_1",
                  "actualValue": 0, "completeTime": 0, "endTime": 14, "isActive": True},
             ],
+            "assessments": [sample_assessment()],
         }],
     }
 

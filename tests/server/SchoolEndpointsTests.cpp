@@ -58,6 +58,27 @@ TEST_F(SchoolEndpointsTest, HomeworkFollowsTheLanguageAndTheJourneys) {
   }
 }
 
+TEST_F(SchoolEndpointsTest, TheSampleClassSetsAnAssessmentWhoseMediaLieOnThisServer) {
+  ASSERT_EQ(body(post(path(Service::App, "joinclass"),
+                      signedParams(ana_, {{"classID", "QV-DEMO"}, {"firstName", "Ana"}, {"lastName", "A"}})))["success"],
+            true);
+  const auto tasks = homework(ana_, "");
+  const auto& assessments = tasks["assessmentData"]["assessments"];
+  ASSERT_EQ(assessments.size(), 1u);
+  const auto& assigned = assessments[0];
+  EXPECT_EQ(assigned["assessmentID"], "AS_DEMO_1");
+  EXPECT_EQ(assigned["uniqueAssessmentID"], "AS_DEMO_1_" + ana_.id);
+  const auto& disciplines = assigned["assessment"]["disciplines"];
+  EXPECT_EQ(disciplines["LISTENING"]["applyIRT"], true);
+  EXPECT_EQ(disciplines["READING"]["applyIRT"], false);
+  const auto& question = assigned["assessment"]["assessmentItems"]["LISTENING"]["G1"][0]["questions"][0];
+  const std::string audio = question["questionAudio"];
+  EXPECT_EQ(audio.rfind(server_->baseAddress() + "/content/media/audio/", 0), 0u) << audio;
+  // Another language pair has no assessment.
+  EXPECT_TRUE(homework(ana_, "ENG_GER")["assessmentData"]["assessments"].empty());
+  EXPECT_EQ(homework(ana_, "ENG_FRE")["assessmentData"]["assessments"].size(), 1u);
+}
+
 TEST_F(SchoolEndpointsTest, ChallengeImageTakesAPngAndAnswersAnAccuracy) {
   const auto upload = [](const std::string& bytes) {
     httplib::MultipartFormDataItems items{{"largeData", bytes, "temp_abc_large.png", "image/png"},

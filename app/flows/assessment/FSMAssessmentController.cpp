@@ -51,13 +51,7 @@ void FSMAssessmentController::_showPausePanels(bool show) {
 
 void FSMAssessmentController::onPause() {
     auto& m = model();
-    m.paused = !m.paused;
-    _showPausePanels(m.paused);
-    UserDataManager::instance().saveAssessmentPause(
-        std::make_shared<UserAssessmentPauseSaveData>(uniqueAssessmentID(), learnerID(),
-                                                      currentDiscipline(), !m.paused),
-        [this] { _onSaveSuccess(); }, [this] { _onSaveFail(); });
-    if (m.paused && m.analyticsComponent) m.analyticsComponent->onAssessmentPause(assessmentID());
+    _togglePause();
     if (m.pauseListenerAdded || m.pausePanels.empty() || !m.pausePanels[0]) return;
     auto* dialog = m.pausePanels[0]->getComponentInChildren<PopUpDialogControllerOption>(true);
     if (!dialog || !dialog->eventsDispatcher()) return;
@@ -65,6 +59,22 @@ void FSMAssessmentController::onPause() {
     dialog->eventsDispatcher()->listenerAdd(
         Dispatcher::Callback<QuitPressEvent>(this, &FSMAssessmentController::onQuit, "onQuit"));
     m.pauseListenerAdded = true;
+}
+
+void FSMAssessmentController::_togglePause() {
+    auto& m = model();
+    m.paused = !m.paused;
+    _showPausePanels(m.paused);
+    _savePause(std::make_shared<UserAssessmentPauseSaveData>(uniqueAssessmentID(), learnerID(), currentDiscipline(),
+                                                             !m.paused),
+               0);
+    if (m.paused && m.analyticsComponent) m.analyticsComponent->onAssessmentPause(assessmentID());
+}
+
+void FSMAssessmentController::_savePause(std::shared_ptr<UserAssessmentPauseSaveData> pause, int32_t failures) {
+    UserDataManager::instance().saveAssessmentPause(pause, [this] { _onSaveSuccess(); }, [this, pause, failures] {
+        if (_mayResend(failures + 1)) _savePause(pause, failures + 1);
+    });
 }
 
 void FSMAssessmentController::onQuit(const QuitPressEvent& eventData) {
@@ -77,7 +87,14 @@ void FSMAssessmentController::onQuit(const QuitPressEvent& eventData) {
     onCancelQuit();
 }
 
-void FSMAssessmentController::onCancelQuit() { _showPausePanels(false); }
+// Declining to quit carries on with the assessment, as a second press of pause would.
+void FSMAssessmentController::onCancelQuit() {
+    if (model().paused) {
+        _togglePause();
+    } else {
+        _showPausePanels(false);
+    }
+}
 
 void FSMAssessmentController::onConfirmQuit() {
     auto& m = model();
@@ -87,7 +104,7 @@ void FSMAssessmentController::onConfirmQuit() {
         // Marks the discipline as started for the home screen's tiles.
         if (m.nextChallengeDiscipline) gradeRecord(*m.nextChallengeDiscipline).startTime = 1;
     }
-    onCancelQuit();
+    _showPausePanels(false);
     stateChange(EnumStates::Outro);
 }
 
@@ -222,6 +239,24 @@ bool FSMAssessmentController::isDisciplineComplete(const std::string& id) const 
     return complete;
 }
 
+bool FSMAssessmentController::isDisciplineDue(const std::string& id) const {
+    if (id.empty() || id == DataDefsManager::instance().assessmentDefs.ASSESSMENT_DISCIPLINE_COMPULSORY) return false;
+    const auto& grades = *model().progressModel.disciplineGrades;
+    if (auto record = grades.find(id); record != grades.end() && record->second && record->second->completed) {
+        return false;
+    }
+    if (!isAbilityEstimated(id)) return !isDisciplineComplete(id);
+    const auto& irt = model().irtController;
+    return irt && !irt->isComplete(id) && !irt->isTraitComplete(id);
+}
+
+bool FSMAssessmentController::anyDisciplineDue() const {
+    if (!model().assessment) return false;
+    const auto& disciplines = model().assessment->disciplines;
+    return std::any_of(disciplines.begin(), disciplines.end(),
+                       [this](const auto& entry) { return isDisciplineDue(entry.first); });
+}
+
 // --- Answers ---
 
 void FSMAssessmentController::onIRTResult(bool correct, const std::string& givenAnswer, bool restoreState,
@@ -301,9 +336,12 @@ std::shared_ptr<UserAssessmentSaveData> FSMAssessmentController::saveData(bool c
                                                     progress.activities, itemSave);
 }
 
-void FSMAssessmentController::_saveResults() {
+void FSMAssessmentController::_saveResults(int32_t failures) {
+    // A resend carries the progress of its own moment.
     UserDataManager::instance().saveAssessmentDiscipline(saveData(false, true), [this] { _onSaveSuccess(); },
-                                                         [this] { _onSaveFail(); });
+                                                         [this, failures] {
+                                                             if (_mayResend(failures + 1)) _saveResults(failures + 1);
+                                                         });
 }
 
 void FSMAssessmentController::_trackActivity() {
@@ -314,13 +352,10 @@ void FSMAssessmentController::_trackActivity() {
 
 void FSMAssessmentController::_onSaveSuccess() { engine::Debug::log("Assessment Saved"); }
 
-void FSMAssessmentController::_onSaveFail() {
-    _saveFailCount += 1;
-    if (_saveFailCount > 2) {
-        engine::Debug::logError("Assessment Save Failed!");
-        return;
-    }
-    _saveResults();
+bool FSMAssessmentController::_mayResend(int32_t failures) {
+    if (failures <= saveResends) return true;
+    engine::Debug::logError("Assessment Save Failed!");
+    return false;
 }
 
 // --- Look-ups ---

@@ -35,8 +35,9 @@ public:
     using QuitPressEvent = PopUpDialogEventButtonPressBase<PopUpOptionButtons>;
     enum class GradeOutcome { Open, Passed, Failed };
 
-    // Failures of the saves this controller started; never reset while the scene lives.
-    int32_t _saveFailCount = 0;
+    // A failed request is sent again at most this many times; each request keeps its own count, so
+    // one request that keeps failing cannot use up the resends of the later ones.
+    static constexpr int32_t saveResends = 2;
     // The discipline the learner chose while compulsory items were served first.
     std::string disciplineBeforeCompulsory;
 
@@ -63,6 +64,10 @@ public:
     void removeItemFromAssessment(const std::string& discipline, const std::string& grade,
                                   const std::shared_ptr<AssessmentItemModel>& item);
     bool isDisciplineComplete(const std::string& id) const;
+    // Whether the discipline still has items to serve in this visit: not marked completed, and its
+    // estimate still short of the target (ability-estimated) or not complete (the others).
+    bool isDisciplineDue(const std::string& id) const;
+    bool anyDisciplineDue() const;
     GradeOutcome gradeOutcome(const std::string& discipline, const std::string& grade) const;
 
     // --- Answers ---
@@ -72,10 +77,11 @@ public:
     void _updateTraitHistory(const std::string& discipline, const std::string& itemID, bool correct,
                              double standardError, double itemDifficulty, double difficultyChangeFactor,
                              int32_t numIncorrect, bool lastAnswerCorrect, int32_t reducerCount);
-    void _saveResults();
+    void _saveResults(int32_t failures = 0);
     void _trackActivity();
     void _onSaveSuccess();
-    void _onSaveFail();
+    // Counts one more failure of a request; false (and the error logged) once its resends are used up.
+    static bool _mayResend(int32_t failures);
 
     // --- Look-ups ---
     // The selected assignment in the learner's tasks; none when the index does not name one.
@@ -99,4 +105,6 @@ protected:
 
 private:
     void _showPausePanels(bool show);
+    void _togglePause();
+    void _savePause(std::shared_ptr<UserAssessmentPauseSaveData> pause, int32_t failures);
 };

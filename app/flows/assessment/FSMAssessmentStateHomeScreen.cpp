@@ -63,10 +63,8 @@ void FSMAssessmentStateHomeScreen::_goToScreen() {
     if (model.downloadZoneComponent && model.downloadZoneComponent->practiceZonePanel) {
         model.downloadZoneComponent->practiceZonePanel->setActive(false);
     }
-    const auto& grades = *model.progressModel.disciplineGrades;
     for (const auto& [id, discipline] : model.assessment->disciplines) {
-        auto record = grades.find(id);
-        if (record != grades.end() && record->second && record->second->completed) continue;
+        if (!_controller->isDisciplineDue(id)) continue;
         if (model.downloadZoneComponent) model.downloadZoneComponent->OnDisciplineSelect(id);
         return;
     }

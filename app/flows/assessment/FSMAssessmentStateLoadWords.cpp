@@ -1,5 +1,7 @@
 #include "app/flows/assessment/FSMAssessmentStateLoadWords.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/data/DataDefsManager.h"
@@ -81,6 +83,11 @@ void FSMAssessmentStateLoadWords::_initIRTModule() {
 
     const auto& tuning = _controller->config();
     const auto& history = *model.progressModel.traitHistory;
+    // Only a saved grade record tells a level reached; the records made below for fresh disciplines do not.
+    std::set<std::string> savedRecords;
+    for (const auto& [disciplineID, record] : *model.progressModel.disciplineGrades) {
+        if (record) savedRecords.insert(disciplineID);
+    }
     std::vector<IRTModel> models;
     for (const auto& [disciplineID, discipline] : model.assessment->disciplines) {
         if (discipline && discipline->applyIRT) {
@@ -109,15 +116,15 @@ void FSMAssessmentStateLoadWords::_initIRTModule() {
             continue;
         }
         auto& record = _controller->gradeRecord(disciplineID);
-        if (tuning.startingTrait != record.finalTrait) record.finalTrait += tuning.linkedDisciplinesBuffer;
-        // Items below the level a discipline has reached are not served again. A discipline with no
-        // grade record has reached no level.
-        const auto& reached = *model.progressModel.disciplineGrades;
+        if (savedRecords.contains(disciplineID) && tuning.startingTrait != record.finalTrait) {
+            record.finalTrait += tuning.linkedDisciplinesBuffer;
+        }
+        // Items below the level a discipline has reached are not served again.
         std::vector<std::shared_ptr<AssessmentItemModel>> below;
         for (const auto& [bankDiscipline, grades] : model.assessment->assessmentItems) {
             for (const auto& [gradeID, items] : grades) {
                 for (const auto& item : items) {
-                    if (item && reached.contains(item->discipline) &&
+                    if (item && savedRecords.contains(item->discipline) &&
                         item->difficulty < _controller->finalTrait(item->discipline)) {
                         below.push_back(item);
                     }
@@ -164,10 +171,19 @@ bool FSMAssessmentStateLoadWords::_assessmentDataIsValid() {
 }
 
 void FSMAssessmentStateLoadWords::start() {
+    // An index that names no assignment has nothing to show: the same error, nothing to invalidate.
+    if (!_controller->selectedUserAssessment()) {
+        _showValidationError();
+        return;
+    }
     if (_assessmentDataIsValid()) {
         _controller->stateChange(FSMAssessmentStates::Intro);
         return;
     }
+    _showValidationError();
+}
+
+void FSMAssessmentStateLoadWords::_showValidationError() {
     auto& popUp = _controller->model().validationErrorPopUp;
     if (!popUp) {
         // Nothing to show the error on: leave as the pop-up's button would.

@@ -28,5 +28,6 @@ private:
     void _sendMixpanelEvent(const std::string& uniqueAssessmentID, const std::string& discipline,
                             const std::string& parameterName);
     void _invalidateAssessment(const std::string& uniqueAssessmentID);
+    void _showValidationError();
     void _listenToErrorPopUp(bool listen);
 };

@@ -18,22 +18,13 @@ void FSMAssessmentStatePostChallenge::_clearAudio() {
 }
 
 void FSMAssessmentStatePostChallenge::_onContinue() {
-    if (_hasMoreChallenges()) {
-        _controller->stateChange(FSMAssessmentStates::PreChallenge);
-    } else {
-        _controller->goToResults();
-    }
+    // The end of a discipline marks it completed and goes on to the results only when none is left.
+    _controller->stateChange(_hasMoreChallenges() ? FSMAssessmentStates::PreChallenge
+                                                  : FSMAssessmentStates::PostDiscipline);
 }
 
 bool FSMAssessmentStatePostChallenge::_hasMoreChallenges() const {
-    const auto& model = _controller->model();
-    if (model.irtController && !model.irtController->isComplete(_controller->currentDiscipline())) return true;
-    for (const auto& [disciplineID, grades] : *model.progressModel.progressItems) {
-        if (!_controller->isAbilityEstimated(disciplineID) && !_controller->isDisciplineComplete(disciplineID)) {
-            return true;
-        }
-    }
-    return false;
+    return _controller->isDisciplineDue(_controller->currentDiscipline());
 }
 
 void FSMAssessmentStatePostChallenge::_logProgress() const {

@@ -1,5 +1,6 @@
 #pragma once
-// After each challenge: on to the next item while any is due, else to the results.
+// After each challenge: on to the next item of the discipline while one is due, else to the end of
+// the discipline, which leads on to the disciplines not yet taken or, when none is left, to the results.
 
 #include "app/flows/assessment/FSMAssessmentState.h"
 

@@ -10,13 +10,6 @@
 
 using Dispatcher = TovikLibs::Generic::EventsDispatcher;
 
-namespace {
-
-// Each state resends a failed save at most twice.
-constexpr int32_t saveResends = 2;
-
-}  // namespace
-
 // --- Practice zone ---
 
 void FSMAssessmentStateTestZone::awake() {
@@ -76,7 +69,7 @@ void FSMAssessmentStatePostDiscipline::_initScreen() {
                                                                  _controller->uniqueAssessmentID(),
                                                                  model.nextChallengeDiscipline);
     }
-    if (_controller->allProgressDisciplinesCompleted()) {
+    if (!_controller->anyDisciplineDue()) {
         _controller->stateChange(FSMAssessmentStates::Results);
         return;
     }
@@ -95,11 +88,7 @@ void FSMAssessmentStatePostDiscipline::_onGoHome(const AssessmentPostDisciplineE
 
 void FSMAssessmentStatePostDiscipline::_onSaveFail() {
     _saveFailCount += 1;
-    if (_saveFailCount > saveResends) {
-        engine::Debug::logError("Assessment Save Failed!");
-        return;
-    }
-    _saveResults();
+    if (FSMAssessmentController::_mayResend(_saveFailCount)) _saveResults();
 }
 
 void FSMAssessmentStatePostDiscipline::destroy() {
@@ -139,11 +128,7 @@ void FSMAssessmentStateResults::_onSaveSuccess() { engine::Debug::log("Assessmen
 
 void FSMAssessmentStateResults::_onSaveFail() {
     _saveFailCount += 1;
-    if (_saveFailCount > saveResends) {
-        engine::Debug::logError("Assessment Save Failed!");
-        return;
-    }
-    _saveResults();
+    if (FSMAssessmentController::_mayResend(_saveFailCount)) _saveResults();
 }
 
 void FSMAssessmentStateResults::start() {

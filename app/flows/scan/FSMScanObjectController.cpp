@@ -82,6 +82,8 @@ void FSMScanObjectController::showLanguageFlag(const std::shared_ptr<LanguageDat
 
 void FSMScanObjectController::showLanguages(LanguageCallback languageSelectCallback, bool showClose) {
     FSMScanObjectModel& m = model();
+    // The options are built once per scene; a pick runs the handling of the latest opening.
+    _languageSelectCallback = std::move(languageSelectCallback);
     if (m.initialLanguageSelectComponent) m.initialLanguageSelectComponent->show();
     if (!m.initialLanguageSelectPanel) return;
     engine::Transform* area = m.initialLanguageSelectPanel->transform()->find("LanguageSelectArea");
@@ -103,7 +105,6 @@ void FSMScanObjectController::showLanguages(LanguageCallback languageSelectCallb
             close->gameObject()->setActive(false);
         }
     }
-    // Built once per scene: the options keep calling the callback of that first build.
     if (!content || content->childCount() > 0) return;
     const auto original = engine::Resources::load<engine::GameObject>(optionTemplate);
     if (!original) return;
@@ -118,8 +119,8 @@ void FSMScanObjectController::showLanguages(LanguageCallback languageSelectCallb
         if (flag != m.countryFlags.end() && flag->second) showFlagPicture(option->icon.get(), flag->second);
         if (option->title) option->title->setText(language->presentationName.value_or(""));
         if (option->selectButton) {
-            option->selectButton->onClick.addListener([languageSelectCallback, language] {
-                if (languageSelectCallback) languageSelectCallback(language);
+            option->selectButton->onClick.addListener(this, "onLanguagePicked", [this, language] {
+                if (_languageSelectCallback) _languageSelectCallback(language);
             });
         }
     }
@@ -150,10 +151,20 @@ void FSMScanObjectController::releasePhoto() {
     model().capturedPhoto = nullptr;
 }
 
-void FSMScanObjectController::analyzingStateComplete() {
+const PhotoTranslationV1DataModel* FSMScanObjectController::analysedResult() const {
     const auto& reply = model().photoUploadResponse;
+    if (!reply) return nullptr;
+    if (model().scanObjectVersion == DataDefsManager::instance().scanObjectDefs.v2) {
+        const auto& v2 = reply->translationV2Response;
+        return v2 && !v2->responses.empty() ? &v2->responses.front() : nullptr;
+    }
+    return reply->translationV1Response.get();
+}
+
+void FSMScanObjectController::analyzingStateComplete() {
+    const PhotoTranslationV1DataModel* result = analysedResult();
     // An absent or empty translation is no result to show.
-    if (reply && reply->translationV1Response && !reply->translationV1Response->translatedText.empty()) {
+    if (result && !result->translatedText.empty()) {
         if (model().component) model().component->onShowResults();
         return;
     }

@@ -41,6 +41,9 @@ public:
     void setDisplayImage(std::shared_ptr<engine::Texture> croppedImage);
     void imageCropped();
     void analyzingStateComplete();
+    // The recognised word of the service version that answered (the first entry of a version-2
+    // reply); none when that reply holds no entry.
+    const PhotoTranslationV1DataModel* analysedResult() const;
     void uploadStateComplete();
     void onPhotoCaptured(std::shared_ptr<engine::Texture> texture);
     void showErrorPopUp();
@@ -69,4 +72,5 @@ private:
 
     bool _errorShowing = false;
     bool _offlineShowing = false;
+    LanguageCallback _languageSelectCallback;
 };

@@ -57,7 +57,9 @@ void FSMScanObjectStateResults::start() {
     }
     if (view.resultsPanel) view.resultsPanel->setActive(true);
     view.showGreyPanel(true);
-    const PhotoTranslationV1DataModel& result = *m.photoUploadResponse->translationV1Response;
+    static const PhotoTranslationV1DataModel none;
+    const PhotoTranslationV1DataModel* analysed = _controller->analysedResult();
+    const PhotoTranslationV1DataModel& result = analysed ? *analysed : none;
     if (m.analyticsComponent) {
         m.analyticsComponent->onSOStateChange("Results");
         m.analyticsComponent->onSOObjectRecognised(result.sourceText);

@@ -1,8 +1,5 @@
 #include "app/flows/scan/ScanObjectCameraComponent.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "app/services/ScreenOrientation.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Permissions.h"
@@ -47,26 +44,19 @@ void ScanObjectCameraComponent::Update() {
 
 void ScanObjectCameraComponent::_fit() {
     if (!rawImage || !_webcamTexture) return;
-    auto* rect = rawImage->rectTransform();
     if (_webcamTexture->texture()) rawImage->texture = _webcamTexture->texture();
     const float w = static_cast<float>(_webcamTexture->width());
     const float h = static_cast<float>(_webcamTexture->height());
-    const auto* area = rect->parent() ? dynamic_cast<const engine::RectTransform*>(rect->parent()) : nullptr;
-    if (w <= 0 || h <= 0 || !area) return;
-    // Cover the screen in the picture's own orientation: a camera turned by a quarter turn
-    // swaps the screen's sides.
-    const bool quarterTurn = std::abs(_webcamTexture->videoRotationAngle()) % 180 == 90;
-    const float screenWidth = quarterTurn ? area->rect().height : area->rect().width;
-    const float screenHeight = quarterTurn ? area->rect().width : area->rect().height;
+    if (w <= 0 || h <= 0) return;
+    // Cover the screen: the picture's width against the screen's height and its height against the
+    // screen's width, as a phone camera delivers its picture a quarter turn from the portrait screen.
+    const float screenWidth = static_cast<float>(engine::Screen::width());
+    const float screenHeight = static_cast<float>(engine::Screen::height());
     engine::Vector2 size{1, h / w};
-    if (size.x < screenWidth) size = size * (screenWidth / size.x);
-    if (size.y < screenHeight) size = size * (screenHeight / size.y);
-    // Only the part that falls on the screen is drawn, as a window into the picture.
-    const float shownX = std::min(1.0f, screenWidth / size.x);
-    const float shownY = std::min(1.0f, screenHeight / size.y);
-    rawImage->uvRect = engine::Rect{(1 - shownX) / 2, (1 - shownY) / 2, shownX, shownY};
-    rect->sizeDelta = {size.x * shownX, size.y * shownY};
-    orient(rect, *_webcamTexture);
+    if (size.x < screenHeight) size = size * (screenHeight / size.x);
+    if (size.y < screenWidth) size = size * (screenWidth / size.y);
+    rawImage->rectTransform()->sizeDelta = size;
+    orient(rawImage->rectTransform(), *_webcamTexture);
 }
 
 void WebcamTest::Start() { startStep(_startCamera()); }

@@ -34,6 +34,8 @@ void SimplifyPanelComponent::Awake() {
 }
 
 void SimplifyPanelComponent::setText(const std::string& fullText) {
+    // A new text replaces the words of the last one.
+    resetText();
     _wordOptions.clear();
     _fullText = fullText;
     const auto original = engine::Resources::load<engine::GameObject>(wordOptionTemplate);

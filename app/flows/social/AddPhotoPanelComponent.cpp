@@ -277,8 +277,11 @@ void AddPhotoPanelComponent::_onPhotoChosen(const std::shared_ptr<engine::Textur
 }
 
 void AddPhotoPanelComponent::_onCropComplete(const std::shared_ptr<engine::Texture>& picture) {
-    if (picture) _savePicture(*resizeBilinear(*picture, 250, 250));
-    _modified = true;
+    // No crop leaves the profile as it was.
+    if (picture) {
+        _savePicture(*resizeBilinear(*picture, 250, 250));
+        _modified = true;
+    }
     _complete();
 }
 

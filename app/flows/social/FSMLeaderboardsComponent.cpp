@@ -1,5 +1,7 @@
 #include "app/flows/social/FSMLeaderboardsComponent.h"
 
+#include <algorithm>
+
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/data/UserLeaderboardDownloadComponent.h"
@@ -221,12 +223,23 @@ int32_t FSMLeaderboardsComponent::_getFriendCount() const {
     return count;
 }
 
+namespace {
+
+// One entry of the comma list the server reads: no separator, space or control character in it.
+bool isListEntry(const std::string& id) {
+    return !id.empty() && std::none_of(id.begin(), id.end(), [](unsigned char c) {
+        return c == ',' || c <= ' ' || c == 0x7F;
+    });
+}
+
+}  // namespace
+
 std::string FSMLeaderboardsComponent::_getFriendsAsString() const {
     std::string joined;
     if (!_leaderboardModel) return joined;
     const std::string own = learnerID();
     for (const auto& row : _leaderboardModel->friends) {
-        if (!row || row->userID == own) continue;
+        if (!row || row->userID == own || !isListEntry(row->userID)) continue;
         if (!joined.empty()) joined += ",";
         joined += row->userID;
     }
@@ -237,8 +250,15 @@ std::string FSMLeaderboardsComponent::_friendsWith(const std::string& id) const 
     return _getFriendCount() == 0 ? id : _getFriendsAsString() + "," + id;
 }
 
+// A single address: one "@" with text on both sides and a dot inside the domain, nothing that would
+// split it into several entries of the friends list.
 bool FSMLeaderboardsComponent::_isValidEmail(const std::string& email) const {
-    return !email.empty() && email != learnerID();
+    if (!isListEntry(email) || email == learnerID()) return false;
+    const size_t at = email.find('@');
+    if (at == std::string::npos || at == 0 || email.find('@', at + 1) != std::string::npos) return false;
+    const std::string domain = email.substr(at + 1);
+    const size_t dot = domain.find('.');
+    return dot != std::string::npos && dot > 0 && dot + 1 < domain.size();
 }
 
 // ---- friend requests ----

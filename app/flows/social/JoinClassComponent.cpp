@@ -2,6 +2,7 @@
 
 #include "app/data/UserDataManager.h"
 #include "app/flows/social/SocialText.h"
+#include "app/services/GameSettingsManager.h"
 #include "app/ui/UIThemeComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,7 +11,7 @@
 #include "engine/ui/Text.h"
 
 namespace social {
-std::string websiteAddress() { return "https://www.quorvia.app"; }
+std::string websiteAddress() { return GameSettingsManager::instance().gameDataSettings().websiteURL; }
 }  // namespace social
 
 namespace {

@@ -3,7 +3,11 @@
 #include "app/data/UserDataManager.h"
 #include "app/data/UserLeaderboardDownloadComponent.h"
 #include "app/flows/social/LeaderboardRows.h"
+#include "app/flows/social/SocialClients.h"
+#include "app/flows/social/SocialLayout.h"
+#include "app/flows/social/SocialText.h"
 #include "app/services/StringUtil.h"
+#include "app/ui/Style.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -47,6 +51,7 @@ void RankedFriendList::_send() {
 
 void RankedFriendList::SuccessfulDownload() {
     _downloading = false;
+    _failures = 0;
     for (engine::Transform* child : transform()->children()) engine::destroy(child->gameObject());
     auto read = engine::json::fromJson<UserLeaderboardDataModel>(_reply);
     if (!read.ok()) return;
@@ -63,8 +68,21 @@ void RankedFriendList::SuccessfulDownload() {
 }
 
 void RankedFriendList::UnsuccessfulDownload() {
-    // Retried at once and without limit while the list lives, reading the selections again.
-    _send();
+    _downloading = false;
+    if (++_failures > social::downloadRetries) {
+        _showOffline();
+        return;
+    }
+    // The retry reads the selections again; a refresh asked for meanwhile has already sent it.
+    invoke("retry", social::downloadRetrySeconds, [this] {
+        if (!_downloading) _send();
+    });
+}
+
+void RankedFriendList::_showOffline() {
+    for (engine::Transform* child : transform()->children()) engine::destroy(child->gameObject());
+    Style::makeLabel("Offline", transform(), social::text("leaderboardOfflineBody"), Style::captionSize,
+                     social::bodyColour(), true);
 }
 
 RankedFriendList::Request Leaderboard::_request() const {

@@ -55,7 +55,9 @@ protected:
 
 private:
     void _send();
+    void _showOffline();
     bool _downloading = false;
+    int32_t _failures = 0;
     // The reply of the finished request, read by `SuccessfulDownload`.
     std::string _reply;
 };

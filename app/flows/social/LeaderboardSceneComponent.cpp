@@ -225,8 +225,11 @@ void LeaderboardSceneComponent::leaveThrough(ProfileExits exit) {
 void LeaderboardSceneComponent::_exit() { _onAnimationComplete(); }
 
 void LeaderboardSceneComponent::_onAnimationComplete() {
-    _footer(false);
-    engine::SceneManager::loadScene(sceneOf(_selectedExit));
+    // A scene that does not exist is refused (and logged) by the load: the screen stays as it is,
+    // footer included.
+    const std::string scene = sceneOf(_selectedExit);
+    if (engine::SceneManager::hasScene(scene)) _footer(false);
+    engine::SceneManager::loadScene(scene);
 }
 
 void LeaderboardSceneComponent::_onLightningBoltButtonPress(const std::string& buttonID) {

@@ -15,6 +15,7 @@
 #include "app/flows/social/SocialLayout.h"
 #include "app/flows/social/SocialText.h"
 #include "app/flows/social/SocialWidgets.h"
+#include "app/flows/social/UserReportProfileComponent.h"
 #include "app/services/MixpanelAnalyticsComponent.h"
 #include "app/ui/TextComponent.h"
 #include "engine/core/GameObject.h"
@@ -81,18 +82,58 @@ void buildProfileCard(engine::Transform* parent, LeaderboardSceneComponent* scen
     anchor(scene->chooseAvatar->gameObject(), {0, 0}, {0, 0}, {Style::gap, 4}, {Style::margin + 180 + Style::gap, 40});
 }
 
+// A titled row of the scroll list.
+TextComponent* sectionTitle(const std::string& name, engine::Transform* list) {
+    engine::GameObject* row = makeRect(name, list);
+    row->addComponent<engine::LayoutElement>()->preferredHeightValue = 64;
+    return makeText("Text", row->transform(), "", Style::bodySize, Style::colour(&ColourDataDefs::appBlue), true,
+                    engine::TextAnchor::LowerLeft);
+}
+
+// The "Weekly Achievement" card: its title and the streak line that the panel fills once it has the record.
+void buildStreakCard(engine::Transform* list) {
+    engine::Image* card = Style::makePanel("StreakCard", list, Style::colour(&ColourDataDefs::fullWhite));
+    card->gameObject()->addComponent<engine::LayoutElement>()->preferredHeightValue = 160;
+    auto* streak = card->gameObject()->addComponent<LeaderboardStreak>();
+    streak->title = makeText("Title", card->transform(), "", Style::bodySize, headingColour(), true,
+                             engine::TextAnchor::MiddleLeft);
+    anchor(streak->title->gameObject(), {0, 0.5f}, {1, 1}, {Style::margin, 0}, {-Style::margin, -Style::gap});
+    streak->streakText = makeText("StreakText", card->transform(), "", Style::captionSize, bodyColour(), false,
+                                  engine::TextAnchor::MiddleLeft);
+    anchor(streak->streakText->gameObject(), {0, 0}, {1, 0.5f}, {Style::margin, Style::gap}, {-Style::margin, 0});
+}
+
+// The account card of the settings part: the photo and the journey language, the name and the id.
+void buildAccountCard(engine::Transform* list) {
+    engine::Image* card = Style::makePanel("AccountCard", list, Style::colour(&ColourDataDefs::fullWhite));
+    card->gameObject()->addComponent<engine::LayoutElement>()->preferredHeightValue = 200;
+    auto* info = card->gameObject()->addComponent<LeaderboardProfileInfo>();
+    auto* user = card->gameObject()->addComponent<UserProfileComponent>();
+    engine::GameObject* photo = makeRect("Photo", card->transform());
+    Style::place(photo->rectTransform(), {0, 0.5f}, {Style::margin + 70, 0}, {140, 140});
+    info->userImage = photo->addComponent<engine::RawImage>();
+    // Shown once the cache delivers the learner's picture.
+    photo->setActive(false);
+    const float left = Style::margin + 140 + Style::margin;
+    auto line = [&](const std::string& name, float bottom, float top, int size, engine::Color colour, bool bold) {
+        TextComponent* text = makeText(name, card->transform(), "", size, colour, bold, engine::TextAnchor::MiddleLeft);
+        anchor(text->gameObject(), {0, bottom}, {1, top}, {left, 0}, {-Style::margin, 0});
+        return text;
+    };
+    user->userNameText = line("Name", 0.64f, 0.92f, Style::bodySize, headingColour(), true);
+    user->userDescriptionText = line("ID", 0.36f, 0.64f, Style::captionSize, bodyColour(), false);
+    info->userTargetLanguage = line("Language", 0.08f, 0.36f, Style::captionSize, Style::colour(&ColourDataDefs::appBlue), true);
+}
+
 void buildSettingsPanel(engine::Transform* list, engine::Transform* canvas, LeaderboardSceneComponent* scene) {
     engine::GameObject* holder = makeRect("SettingsPanel", list);
     holder->addComponent<engine::LayoutElement>()->preferredHeightValue = 0;
     auto* labels = holder->addComponent<LeaderboardSettingsComponent>();
     labels->sceneComp = scene;
     auto* actions = holder->addComponent<SettingsActions>();
-    auto section = [&](const std::string& name) {
-        engine::GameObject* row = makeRect(name, list);
-        row->addComponent<engine::LayoutElement>()->preferredHeightValue = 64;
-        return makeText("Text", row->transform(), "", Style::bodySize, Style::colour(&ColourDataDefs::appBlue), true,
-                        engine::TextAnchor::LowerLeft);
-    };
+    auto section = [&](const std::string& name) { return sectionTitle(name, list); };
+    labels->accountLabel = section("AccountTitle");
+    buildAccountCard(list);
     labels->settingsSubLabel = section("SettingsTitle");
     labels->audioLabel = section("AudioTitle");
     AudioSettings* audio = makeAudioCard(list);
@@ -173,6 +214,9 @@ void buildProfileScene() {
     engine::Ref<FSMLeaderboardsComponent> boardRef(board);
     // The profile's board loads itself: the XP rows of every journey.
     board->init("", "");
+
+    scene->weeklyAchievement = sectionTitle("WeeklyAchievementTitle", list->transform());
+    buildStreakCard(list->transform());
 
     buildSettingsPanel(list->transform(), canvas->transform(), scene);
     scene->signOutText.emplace_back(

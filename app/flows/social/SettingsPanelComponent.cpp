@@ -301,10 +301,14 @@ void SettingsPanelComponent::onDeleteAccount(bool show) {
     }
     if (!deleteAccountComponent) return;
     engine::Ref<SettingsPanelComponent> self(this);
-    auto reload = [self] {
-        if (self) self->_onDeleteSuccess();
-    };
-    deleteAccountComponent->show(show, reload, reload);
+    deleteAccountComponent->show(
+        show,
+        [self] {
+            if (self) self->_onDeleteSuccess();
+        },
+        [self] {
+            if (self) self->_onAccountRequestFailed();
+        });
     deleteAccountComponent->setText(_eventsDispatcher);
 }
 
@@ -327,16 +331,28 @@ void SettingsPanelComponent::_onConfirmCancel(const OptionPress& eventData) {
     }
     UserDownloadComponent* client = social::userDownloadClient();
     if (!client) {
-        _onCancelDeleteSuccess();
+        _onAccountRequestFailed();
         return;
     }
     engine::Ref<SettingsPanelComponent> self(this);
-    auto reload = [self] {
-        if (self) self->_onCancelDeleteSuccess();
-    };
-    client->cancelDeleteAccount(reload, reload);
+    client->cancelDeleteAccount(
+        [self] {
+            if (self) self->_onCancelDeleteSuccess();
+        },
+        [self] {
+            if (self) self->_onAccountRequestFailed();
+        });
 }
 
 void SettingsPanelComponent::_onDeleteSuccess() { leaveThrough(SettingsExits::settings); }
 
 void SettingsPanelComponent::_onCancelDeleteSuccess() { leaveThrough(SettingsExits::settings); }
+
+// The account is as it was; the learner is told so before the screen redraws it.
+void SettingsPanelComponent::_onAccountRequestFailed() {
+    engine::Ref<SettingsPanelComponent> self(this);
+    social::showPopup(canvas ? canvas->transform() : nullptr, social::text("errorGenericHeader"),
+                      social::text("errorGenericBody"), [self] {
+                          if (self) self->leaveThrough(SettingsExits::settings);
+                      });
+}

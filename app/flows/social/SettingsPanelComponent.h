@@ -108,6 +108,7 @@ private:
     void _onConfirmCancel(const OptionPress& eventData);
     void _onDeleteSuccess();
     void _onCancelDeleteSuccess();
+    void _onAccountRequestFailed();
     TovikLibs::Generic::EventsDispatcher::Callback<OptionPress> _cancelListener();
 
     void _onHome(const FooterOptionButtonEvent& eventData);

@@ -56,7 +56,8 @@ FooterBarComponent* makeFooterBar(engine::Transform* parent);
 SliderButton* makeSliderButton(const std::string& name, engine::Transform* parent);
 
 // A copy of the standard pop-up under `canvas` with the two texts; any button closes it.
-void showPopup(engine::Transform* canvas, const std::string& header, const std::string& body);
+void showPopup(engine::Transform* canvas, const std::string& header, const std::string& body,
+               std::function<void()> onClose = {});
 
 // A row button with a left-aligned label child "Text".
 engine::Button* makeActionRow(const std::string& name, engine::Transform* parent, char32_t glyph);

@@ -85,19 +85,22 @@ void StreakOverviewComponent::_render() {
 
     const StreaksComponent::Date today = StreaksComponent::today();
     const int32_t offset = StreaksComponent::weekdayFromMonday(today.year, today.month, today.day);
-    const int32_t first = today.day - offset;
     const UserStreakDataModel* streaks = model.get();
+    // Each day of the week is looked up in its own month, which near a month's end is not today's.
+    const auto isStreak = [streaks](const StreaksComponent::Date& date) {
+        return StreaksComponent::isStreakDay(streaks, date.month, date.year, date.day);
+    };
     for (int32_t k = 0; k < 7 && streakPanel; ++k) {
-        const int32_t day = first + k;
-        selectedDay = day;
+        const StreaksComponent::Date date = StreaksComponent::addDays(today, k - offset);
+        selectedDay = date.day;
         engine::Transform* found = streakPanel->transform()->find("Day-" + std::to_string(k));
         if (!found) continue;
         engine::GameObject* cell = found->gameObject();
         auto* ring = cell->getComponent<engine::Image>();
         engine::Image* disc = discOf(cell);
         auto* label = cell->getComponentInChildren<engine::Text>(true);
-        const bool streak = StreaksComponent::isStreakDay(streaks, today.month, today.year, day);
-        if (day == today.day) {
+        const bool streak = isStreak(date);
+        if (k == offset) {
             if (ring) {
                 ring->setEnabled(true);
                 ring->color = streak ? kStreakRing : kTodayRing;
@@ -110,7 +113,7 @@ void StreakOverviewComponent::_render() {
         if (!streak) continue;
         if (disc) disc->color = kStreakDisc;
         if (label) label->color = engine::Color::white();
-        if (StreaksComponent::isStreakDay(streaks, today.month, today.year, day - 1)) {
+        if (isStreak(StreaksComponent::addDays(date, -1))) {
             if (engine::Transform* bar = streakPanel->transform()->find("Line-" + std::to_string(k))) {
                 if (auto* image = bar->gameObject()->getComponent<engine::Image>()) image->color = kStreakDisc;
             }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kCalendarCells = 35;
 constexpr char32_t kChevronLeft = 0xE5CB;
 constexpr char32_t kChevronRight = 0xE5CC;
 
@@ -117,7 +116,7 @@ engine::GameObject* buildStreakPanel() {
     auto* layout = grid->addComponent<engine::GridLayoutGroup>();
     layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 7;
-    for (int32_t i = 0; i < kCalendarCells; ++i) addCalendarCell(grid->transform());
+    for (int32_t i = 0; i < StreaksComponent::calendarRows * 7; ++i) addCalendarCell(grid->transform());
     streaks->layoutGrid = layout;
 
     TextComponent* longText = nullptr;

@@ -121,6 +121,25 @@ int32_t StreaksComponent::daysInMonth(int32_t year, int32_t month) {
     return month == 2 && leap ? 29 : lengths[static_cast<size_t>(month - 1)];
 }
 
+StreaksComponent::Date StreaksComponent::addDays(Date date, int32_t days) {
+    date.day += days;
+    while (date.day < 1) {
+        if (--date.month < 1) {
+            date.month = 12;
+            --date.year;
+        }
+        date.day += daysInMonth(date.year, date.month);
+    }
+    while (date.day > daysInMonth(date.year, date.month)) {
+        date.day -= daysInMonth(date.year, date.month);
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    return date;
+}
+
 bool StreaksComponent::isStreakDay(const UserStreakDataModel* streaks, int32_t month, int32_t year, int32_t day) {
     if (!streaks) return false;
     for (const auto& record : streaks->userStreaks) {
@@ -200,7 +219,7 @@ void StreaksComponent::_setDayText() {
 void StreaksComponent::_resize() {
     if (!layoutGrid) return;
     const engine::Rect area = layoutGrid->rectTransform()->rect();
-    layoutGrid->cellSize = {area.width / 7, area.height / 5};
+    layoutGrid->cellSize = {area.width / 7, area.height / calendarRows};
 }
 
 void StreaksComponent::_renderStreak() {
@@ -238,7 +257,8 @@ void StreaksComponent::_renderGrid() {
         if (day > length) continue;
         const int32_t position = offset + i;
         const bool streak = isStreakDay(model.get(), selectedMonth, selectedYear, day);
-        const bool rowStart = position == 7 || position == 14 || position == 21 || position == 28;
+        // The day before a row's first cell sits at the end of the row above: no bar joins them.
+        const bool rowStart = position % 7 == 0;
         const bool consecutive = streak && !rowStart && isStreakDay(model.get(), selectedMonth, selectedYear, day - 1);
         const bool current = thisMonth && day == currentDay;
         cells[static_cast<size_t>(position)]->render(day, streak, consecutive, current);

@@ -40,6 +40,9 @@ private:
 
 class StreaksComponent : public engine::Component {
 public:
+    // Six weeks hold every month, including a 31-day month that starts on a Saturday or Sunday.
+    static constexpr int32_t calendarRows = 6;
+
     engine::Ref<engine::GameObject> shortSpeech;
     engine::Ref<engine::GameObject> longSpeech;
     engine::Ref<TextComponent> txtStreak;
@@ -81,6 +84,8 @@ public:
     // Weekday of a date counted from Monday (Monday 0 ... Sunday 6), and the length of a month.
     static int32_t weekdayFromMonday(int32_t year, int32_t month, int32_t day);
     static int32_t daysInMonth(int32_t year, int32_t month);
+    // The date `days` days after (or, negative, before) `date`, across month and year ends.
+    static Date addDays(Date date, int32_t days);
     // Whether `model` lists `day` of that month and year as a streak day.
     static bool isStreakDay(const UserStreakDataModel* model, int32_t month, int32_t year, int32_t day);
 

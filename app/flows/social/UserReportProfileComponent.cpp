@@ -4,6 +4,7 @@
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/flows/social/LeaderboardStats.h"
+#include "app/flows/social/SocialClients.h"
 #include "app/flows/social/SocialText.h"
 #include "app/services/CacheManager.h"
 #include "app/services/StringUtil.h"
@@ -101,11 +102,17 @@ void LeaderboardStreak::_request() {
 }
 
 void LeaderboardStreak::DownloadSuccess(const std::string& data) {
+    _failures = 0;
     auto read = engine::json::fromJson<UserStreakDataModel>(data);
     auto& user = UserDataManager::instance().userData();
     if (read.ok() && user) user->userStreaks = std::make_shared<UserStreakDataModel>(std::move(*read));
     if (streakText) streakText->setText(social::text("loginScreen1Header"));
 }
 
-// Retried at once and without limit while the panel lives.
-void LeaderboardStreak::RetyDownload() { _request(); }
+void LeaderboardStreak::RetyDownload() {
+    if (++_failures > social::downloadRetries) {
+        if (streakText) streakText->setText(social::text("offlineErrorContentGeneric"));
+        return;
+    }
+    invoke("retry", social::downloadRetrySeconds, [this] { _request(); });
+}

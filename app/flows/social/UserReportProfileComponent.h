@@ -1,7 +1,7 @@
 #pragma once
 // The learner's report card in the journey's profile card: avatar, journey language, name, XP,
 // words, lessons and games. `LeaderboardStreak` is the "Weekly Achievement" panel that fetches the
-// learner's streak record until a request succeeds.
+// learner's streak record, retrying a few times before it says the learner is offline.
 
 #include <cstdint>
 #include <memory>
@@ -58,4 +58,5 @@ public:
 
 private:
     void _request();
+    int32_t _failures = 0;
 };

@@ -92,6 +92,7 @@ TEST(GameSettingsAssets, EachEnvironmentReadsItsOwnAsset) {
     EXPECT_THAT(production.settings->homeworkURL, testing::StartsWith("https://"));
     // Endpoint names are appended to the bases.
     for (const auto* settings : {&*local.settings, &*staging.settings, &*production.settings}) {
+        EXPECT_EQ(settings->websiteURL, "https://www.quorvia.app");
         EXPECT_THAT(settings->userDataURL, testing::EndsWith("/"));
         EXPECT_THAT(settings->gameDataURL, testing::EndsWith("/"));
     }

@@ -65,6 +65,7 @@ TEST_F(Scenes, UnknownSceneIsReportedAndTheSceneStays) {
     harness.step();
     EXPECT_EQ(engine::SceneManager::activeScene()->name(), "Scene_First");
     EXPECT_TRUE(harness.logContains("Scene_Missing"));
+    EXPECT_NE(GameObject::find("FirstRoot"), nullptr);
 }
 
 struct Linked : engine::Component {

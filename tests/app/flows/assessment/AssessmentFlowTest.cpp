@@ -150,6 +150,15 @@ protected:
         return driveUntil([&] { return envelopesOf(kind).size() >= count; });
     }
 
+    // The saves that report the whole assessment completed (not one discipline's grade record).
+    size_t completedSaves() const {
+        size_t count = 0;
+        for (const auto& save : envelopesOf("updateUserAssessment")) {
+            if (save.find("\"uniqueAssessmentID\":\"UA-1\",\"completed\":true") != std::string::npos) ++count;
+        }
+        return count;
+    }
+
     std::vector<AssessmentDisciplineOptionComponent*> tiles() const {
         std::vector<AssessmentDisciplineOptionComponent*> found;
         auto* container = harness->find(homePath);
@@ -257,20 +266,67 @@ TEST_F(AssessmentFlowTest, PausingTwiceShowsAndHidesTheDialogAndTellsTheServer) 
     EXPECT_NE(pauses[0].find("\"disciplineID\":\"LISTENING\""), std::string::npos);
 }
 
-TEST_F(AssessmentFlowTest, TheDialogsCancelHidesItButTheAssessmentStaysPaused) {
+TEST_F(AssessmentFlowTest, TheDialogsCancelResumesTheAssessmentAndTellsTheServer) {
     open();
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
     ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
     ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    EXPECT_EQ(harness->find("Canvas/PausePopUp/PopUpDialog/OKButton")->getComponentInChildren<engine::Text>(true)->text(),
+              "Cancel");
     ASSERT_TRUE(harness->click("Canvas/PausePopUp/PopUpDialog/OKButton"));
     EXPECT_FALSE(harness->find("Canvas/PausePopUp")->activeSelf());
-    EXPECT_TRUE(flow()->controller().model().paused);
+    EXPECT_FALSE(flow()->controller().model().paused);
     EXPECT_EQ(state(), FSMAssessmentStates::InChallenge);
-    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
-    EXPECT_FALSE(harness->find("Canvas/PausePopUp")->activeSelf());
     ASSERT_TRUE(driveUntilKind("updateUserAssessmentPause", 2));
     EXPECT_NE(envelopesOf("updateUserAssessmentPause")[1].find("\"resumed\":true"), std::string::npos);
+    // The next press pauses again.
+    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    EXPECT_TRUE(harness->find("Canvas/PausePopUp")->activeSelf());
+    EXPECT_TRUE(flow()->controller().model().paused);
+    ASSERT_TRUE(driveUntilKind("updateUserAssessmentPause", 3));
+    EXPECT_NE(envelopesOf("updateUserAssessmentPause")[2].find("\"resumed\":false"), std::string::npos);
+}
+
+TEST_F(AssessmentFlowTest, APauseRequestThatKeepsFailingLeavesTheResendsOfLaterSaves) {
+    const std::string path = quorvia::server::endpointPath(Service::Assessment, "request/");
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    ASSERT_TRUE(driveUntilKind("userAssessmentStarted"));
+    ASSERT_TRUE(driveUntilKind("userAssessmentDisciplineStarted"));
+    // The pause request fails, and so does each resend of it.
+    for (size_t sent = 1; sent <= 3; ++sent) {
+        server->faults().setNext(path, quorvia::server::Fault::error(500));
+        if (sent == 1) ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+        ASSERT_TRUE(driveUntilKind("updateUserAssessmentPause", sent));
+    }
+    harness->step(60);
+    EXPECT_EQ(envelopesOf("updateUserAssessmentPause").size(), 3u);
+    EXPECT_TRUE(envelopesOf("updateUserAssessment").empty());
+    // The answer's save still has its own resends.
+    server->faults().setNext(path, quorvia::server::Fault::error(500));
+    answerShownChallenge("cat");
+    ASSERT_TRUE(driveUntilKind("updateUserAssessment", 2));
+    for (const auto& save : envelopesOf("updateUserAssessment")) {
+        EXPECT_NE(save.find("\"answerGiven\":\"cat\""), std::string::npos);
+    }
+}
+
+TEST_F(AssessmentFlowTest, AnIndexThatNamesNoAssignmentShowsTheErrorAndLeaves) {
+    assign(assessment);
+    UserDataManager::instance().selectedAssessmentIndex = 3;
+    ASSERT_TRUE(harness->loadScene("Scene_Assessment"));
+    auto* popUp = harness->find("Canvas/ValidationErrorPopUp");
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return popUp->activeSelf(); }));
+    EXPECT_EQ(popUp->getComponentInChildren<engine::Text>(true)->text(), "Error loading assessment");
+    EXPECT_NE(state(), FSMAssessmentStates::HomeScreen);
+    ASSERT_TRUE(harness->click("Canvas/ValidationErrorPopUp/PopUpDialog/OKButton"));
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_MainMenu"; }));
+    EXPECT_EQ(UserDataManager::instance().selectedAssessmentIndex, -1);
+    EXPECT_TRUE(envelopesOf("deleteUserAssessment").empty());
 }
 
 TEST_F(AssessmentFlowTest, QuittingFromAChallengeMarksTheDisciplineStartedAndLeaves) {
@@ -340,8 +396,9 @@ TEST_F(AssessmentFlowTest, FinishingTheLastDueDisciplineShowsTheResultsAndLeaves
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
     answerShownChallenge("dog");
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::Results));
-    ASSERT_TRUE(driveUntilKind("updateUserAssessment", 2));
-    EXPECT_NE(envelopesOf("updateUserAssessment").back().find("\"completed\":true"), std::string::npos);
+    EXPECT_TRUE(assigned->disciplineGrades->at("LISTENING")->completed);
+    ASSERT_TRUE(driveUntilKind("updateUserAssessment", 3));
+    EXPECT_EQ(completedSaves(), 1u);
     shoot("assessment_results.png");
     ASSERT_TRUE(harness->click("Canvas/Screens/ResultsScreen/FinishButton"));
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
@@ -364,6 +421,27 @@ TEST_F(AssessmentFlowTest, ADisciplineEndOffersTheNextSkillWhichStartsByItself) 
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
     EXPECT_EQ(flow()->controller().currentDiscipline(), "WRITING");
     EXPECT_EQ(flow()->controller().model().nextChallengeQuestion->itemID, "W1");
+}
+
+TEST_F(AssessmentFlowTest, TwoEstimatedDisciplinesAreBothAskedBeforeTheResults) {
+    addDiscipline(*assessment, "READING", true);
+    addItem(*assessment, item("READING", "G1", "R1", -3));
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    EXPECT_EQ(flow()->controller().currentDiscipline(), "LISTENING");
+    answerShownChallenge("cat");
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::PostDiscipline));
+    EXPECT_TRUE(assigned->disciplineGrades->at("LISTENING")->completed);
+    ASSERT_TRUE(harness->click("Canvas/Screens/DisciplineEndScreen/ContinueButton"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    EXPECT_EQ(flow()->controller().currentDiscipline(), "READING");
+    EXPECT_EQ(completedSaves(), 0u);
+    answerShownChallenge("cat");
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::Results));
+    EXPECT_TRUE(assigned->disciplineGrades->at("READING")->completed);
+    ASSERT_TRUE(driveUntil([&] { return completedSaves() == 1; }));
 }
 
 }  // namespace

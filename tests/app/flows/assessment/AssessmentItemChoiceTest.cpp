@@ -1,6 +1,7 @@
 // Choosing the next item: the ability rule, the grade thresholds, the linear order with compulsory
 // items first and the linked-discipline stop; and what an answer records.
 
+#include "engine/core/Log.h"
 #include "tests/app/flows/assessment/AssessmentLogicFixture.h"
 
 namespace {
@@ -163,6 +164,10 @@ TEST_F(AssessmentLogicTest, AnAnswerIsCountedSavedAndUsesUpItsItem) {
     prepare();
     choose("LISTENING");
     ASSERT_EQ(servedItem(), "L1");
+    int32_t givenUp = 0;
+    auto previousSink = engine::Debug::setSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error && line == "Assessment Save Failed!") ++givenUp;
+    });
     controller->onIRTResult(true, "cat", false, "LISTENING", "G1");
     const auto& entries = (*model().progressModel.traitHistory)["LISTENING"];
     ASSERT_EQ(entries.size(), 1u);
@@ -190,8 +195,9 @@ TEST_F(AssessmentLogicTest, AnAnswerIsCountedSavedAndUsesUpItsItem) {
     EXPECT_DOUBLE_EQ(controller->finalTrait("WRITING"), 0.75);
     ASSERT_EQ(model().progressModel.activities->size(), 2u);
     EXPECT_EQ(model().progressModel.activities->back()->itemID, "W1");
-    // No server client here: each save failed and was resent at most twice in all.
-    EXPECT_EQ(controller->_saveFailCount, 4);
+    engine::Debug::setSink(previousSink);
+    // No server client here: each of the two saves failed, was resent twice and then given up.
+    EXPECT_EQ(givenUp, 2);
 }
 
 }  // namespace

@@ -92,6 +92,19 @@ TEST_F(AssessmentLogicTest, ItemsBelowADisciplinesReachedLevelAreNotServedAgain)
     EXPECT_EQ(left, (std::vector<std::string>{"R-ok", "W-ok"}));
 }
 
+TEST_F(AssessmentLogicTest, AFreshLinearDisciplineKeepsItsWholeBank) {
+    addDiscipline(*assessment, "WRITING", false, true);
+    addItem(*assessment, item("WRITING", "G1", "W-easy", -2));
+    addItem(*assessment, item("WRITING", "G1", "W-mid", 0.2));
+    addItem(*assessment, item("WRITING", "G1", "W-hard", 1.5));
+    prepare();
+    std::vector<std::string> left;
+    for (auto& each : assessment->assessmentItems["WRITING"]["G1"]) left.push_back(each->itemID);
+    EXPECT_EQ(left, (std::vector<std::string>{"W-easy", "W-mid", "W-hard"}));
+    // The record made for the linked-discipline rule starts at no level, not raised by the buffer.
+    EXPECT_DOUBLE_EQ(controller->finalTrait("WRITING"), 0);
+}
+
 struct ValidationCase {
     std::string name;
     double information;

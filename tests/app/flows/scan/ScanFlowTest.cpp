@@ -99,6 +99,19 @@ TEST_F(ScanFlowTest, AVersionTwoServiceGetsThePhotoAtOnceWithTranslationCodes) {
     EXPECT_EQ(value(analysis, "sourceLanguageCode"), "en");
     EXPECT_EQ(value(analysis, "targetLanguageCode"), "fr");
     EXPECT_TRUE(server->recorder().requestsTo(scanPath("analysev3")).empty());
+
+    // The first entry of the version-2 reply is the word shown.
+    ASSERT_TRUE(reach(States::Results));
+    harness->step(3);
+    EXPECT_FALSE(visible("Canvas/ErrorPopUp"));
+    const auto* photo = analysis.form.file("pindletsObjectScan");
+    ASSERT_NE(photo, nullptr);
+    const quorvia::server::ContentPack pack(packDir());
+    const auto expected = quorvia::server::ScanDictionary(pack).recognise(photo->value, "en", "fr");
+    ASSERT_TRUE(expected);
+    EXPECT_FALSE(expected->translatedText.empty());
+    EXPECT_EQ(textAt("Canvas/ResultsPanel/SourceRow/Word"), expected->sourceText);
+    EXPECT_EQ(textAt("Canvas/ResultsPanel/TargetRow/Word"), expected->translatedText);
 }
 
 TEST_F(ScanFlowTest, AFailedOrUnreadableVersionCheckFallsBackToVersionThree) {
@@ -194,6 +207,22 @@ TEST_F(ScanFlowTest, WithoutAJourneyLanguageThePanelWaitsForAPick) {
     german->selectButton->onClick.invoke();
     ASSERT_TRUE(reach(States::Capture));
     EXPECT_EQ(flow()->controller().model().selectedLanguage->languageID.value_or(""), "ENG_GER");
+
+    // Opened again from the capture screen, the same options run the capture screen's handling:
+    // the language changes and the capture screen stays, without starting over.
+    harness->stepSeconds(1);
+    const size_t pings = server->recorder().requestsTo(std::string(quorvia::server::pingPath)).size();
+    ASSERT_TRUE(harness->click("Canvas/TopBar/FlagButton"));
+    harness->stepSeconds(1);
+    EXPECT_TRUE(visible("Canvas/LanguagePanel/LanguageSelectArea/Panel/CloseButton"));
+    ASSERT_EQ(content->transform()->childCount(), 2);
+    auto* french = content->transform()->getChild(0)->gameObject()->getComponent<ScanObjectLanguageOptionComponent>();
+    french->selectButton->onClick.invoke();
+    harness->stepSeconds(1);
+    EXPECT_TRUE(inState(States::Capture));
+    EXPECT_EQ(flow()->controller().model().selectedLanguage->languageID.value_or(""), "ENG_FRE");
+    EXPECT_EQ(server->recorder().requestsTo(std::string(quorvia::server::pingPath)).size(), pings);
+    EXPECT_FALSE(visible("Canvas/LanguagePanel"));
 }
 
 TEST_F(ScanFlowTest, TheOfflinePopUpActsAsBack) {

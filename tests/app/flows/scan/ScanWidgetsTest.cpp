@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/flows/scan/FSMScanObjectComponent.h"
+#include "app/flows/scan/ScanObjectCameraComponent.h"
 #include "app/flows/scan/ScanObjectCaptureFrameComponent.h"
 #include "app/flows/scan/ScanObjectComponent.h"
 #include "app/flows/scan/ScanObjectLanguageSelection.h"
@@ -11,6 +12,7 @@
 #include "app/ui/Style.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -75,6 +77,14 @@ TEST_F(ScanWidgets, SimplifyPanelListsEveryPieceBetweenSpacesAndMovesOncePerShow
     harness.stepSeconds(1);
     EXPECT_NEAR(panel->transform()->localPosition().y, start, 0.5f);
 
+    // A second text replaces the words of the first.
+    simplify->setText("blue hat");
+    harness.step(1);
+    EXPECT_EQ(simplify->fullText(), "blue hat");
+    ASSERT_EQ(simplify->wordOptions().size(), 2u);
+    ASSERT_EQ(content->transform()->childCount(), 2);
+    EXPECT_EQ(content->transform()->getChild(0)->gameObject()->getComponent<SimplifyWordOptionComponent>()->word, "blue");
+
     simplify->resetText();
     EXPECT_TRUE(simplify->fullText().empty());
     EXPECT_EQ(content->transform()->childCount(), 0);
@@ -131,6 +141,39 @@ TEST_F(ScanWidgets, FrameFillsFromTheOtherEndWhenTurnedOver) {
     EXPECT_FALSE(line->activeSelf());
     EXPECT_NEAR(frame->transform()->localRotation().z, 0.0f, 1e-5f);
     EXPECT_EQ(fill->rectTransform()->localScale().y, 0.0f);
+}
+
+TEST_F(ScanWidgets, CameraViewCoversTheScreenBySideAgainstCrossSide) {
+    ASSERT_EQ(engine::Screen::width(), 750);
+    ASSERT_EQ(engine::Screen::height(), 1334);
+    const struct {
+        int32_t width, height;
+        engine::Vector2 size;
+    } cases[] = {
+        // Width against the screen's height first: (1, 0.75) x 1334; the height then covers 750.
+        {640, 480, {1334, 1000.5f}},
+        // (1, 1.3333) x 1334.
+        {480, 640, {1334, 1778.667f}},
+        // (1, 0.25) x 1334 = (1334, 333.5), below 750: x 750 / 333.5.
+        {800, 200, {3000, 750}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        auto picture = std::make_shared<engine::Texture>(c.width, c.height);
+        picture->fill(engine::Color(0, 1, 0, 1));
+        picture->apply();
+        engine::WebCamTexture::addStillDevice("Still", picture);
+        engine::GameObject* screen = engine::GameObject::createRect("Screen");
+        screen->rectTransform()->sizeDelta = {750, 1334};
+        engine::GameObject* view = engine::GameObject::createRect("Camera", screen->transform());
+        auto* camera = view->addComponent<ScanObjectCameraComponent>();
+        camera->rawImage = view->addComponent<engine::RawImage>();
+        harness.step(4);
+        EXPECT_NEAR(view->rectTransform()->sizeDelta.x, c.size.x, 0.01f);
+        EXPECT_NEAR(view->rectTransform()->sizeDelta.y, c.size.y, 0.01f);
+        engine::destroyImmediate(screen);
+        engine::WebCamTexture::removeStillDevices();
+    }
 }
 
 }  // namespace

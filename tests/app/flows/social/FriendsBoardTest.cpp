@@ -126,7 +126,11 @@ TEST_F(FriendsBoard, AddingAFriendChecksTheAddressAndReportsAnUnchangedList) {
     auto* field = b->addFriendsPopUp->inputField.get();
     auto fieldColour = [&] { return field->targetGraphic->color; };
 
-    for (const std::string& refused : {std::string(""), ana.id}) {
+    // Nothing, one's own id, or anything but one address: a list of names must not reach the server.
+    for (const std::string& refused : {std::string(""), ana.id, std::string("a1,ben@example.com,mallory,eve"),
+                                       std::string("ben@example.com,eve@example.com"), std::string("mallory"),
+                                       std::string("ben @example.com"), std::string("@example.com"),
+                                       std::string("ben@example"), std::string("ben@@example.com")}) {
         field->setText(refused);
         b->addFriendsPopUp->uiOKButton->press();
         EXPECT_NE(fieldColour(), engine::Color::white()) << refused;
@@ -143,6 +147,19 @@ TEST_F(FriendsBoard, AddingAFriendChecksTheAddressAndReportsAnUnchangedList) {
     EXPECT_EQ(b->addFriendsFailPopUp->uiHeaderText->text(), social::text("leaderboardAddFailHeader"));
     b->addFriendsFailPopUp->onOK();
     EXPECT_FALSE(b->addFriendsFailPopUp->gameObject()->activeSelf());
+}
+
+TEST_F(FriendsBoard, AnAddedAddressJoinsOnlyTheFriendsWhoseIdsAreSingleEntries) {
+    setReply("getfriendsv2", R"({"friends":[{"userID":"a1","userName":"A","xpScore":5},)"
+                             R"({"userID":"x,y","userName":"Odd","xpScore":4},{"userID":"b2","userName":"B","xpScore":3}]})");
+    b = board();
+    ASSERT_TRUE(drawn(b));
+    b->addFriendsButton->press();
+    setReply("updatefriends", R"({"hasChanged":"True"})");
+    b->addFriendsPopUp->inputField->setText("ben@example.com");
+    b->addFriendsPopUp->uiOKButton->press();
+    ASSERT_TRUE(driveUntil([&] { return countTo("updatefriends") == 1; }));
+    EXPECT_EQ(value(lastTo(to("updatefriends")), "friends"), "a1,b2,ben@example.com");
 }
 
 TEST_F(FriendsBoard, AFailedBoardShowsTheOfflinePanelAndStudentsCannotAddFriends) {

@@ -5,6 +5,7 @@
 #include "app/data/UserDataManager.h"
 #include "app/flows/social/AddPhotoPanelComponent.h"
 #include "app/flows/social/LeaderboardSceneComponent.h"
+#include "app/flows/social/LeaderboardProfileInfo.h"
 #include "app/flows/social/LeaderboardStats.h"
 #include "app/flows/social/SettingsActions.h"
 #include "app/flows/social/SettingsPanelComponent.h"
@@ -98,7 +99,12 @@ TEST_F(Profile, QuittingWithoutAChoiceOrWithCancelChangesNothing) {
     photo->onQuit();
     EXPECT_TRUE(photo->confirmPanel->activeSelf());
     photo->confirmPopUp->onCancel();
-    EXPECT_EQ(modified, (std::vector<bool>{false, false, false}));
+    // A crop that ends without a picture changes nothing either.
+    photo->showPanel();
+    listen();
+    photo->_onCropComplete(nullptr);
+    EXPECT_FALSE(photo->isOpen());
+    EXPECT_EQ(modified, (std::vector<bool>{false, false, false, false}));
     EXPECT_FALSE(exists(photoPath()));
     harness->step(3);
     EXPECT_TRUE(server->recorder().requestsTo(path(Service::App, "userphotoupload")).empty());
@@ -136,6 +142,24 @@ TEST_F(Profile, AdultLearnersGetNoPickerAndExitsFollowTheStoredContent) {
     scene->onSettings();
     harness->step();
     EXPECT_EQ(sceneName(), "Scene_Settings");
+}
+
+TEST_F(Profile, TheProfileCarriesTheAccountCardAndTheStreakPanel) {
+    ASSERT_TRUE(open());
+    auto* user = engine::GameObject::findObjectOfType<UserProfileComponent>();
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->userNameText->text(), "Ana");
+    EXPECT_EQ(user->userDescriptionText->text(), ana.id);
+    auto* info = engine::GameObject::findObjectOfType<LeaderboardProfileInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->userImage->gameObject()->activeSelf());
+
+    auto* streak = engine::GameObject::findObjectOfType<LeaderboardStreak>();
+    ASSERT_NE(streak, nullptr);
+    EXPECT_FALSE(streak->title->text().empty());
+    ASSERT_TRUE(driveUntilReceived(path(Service::App, "streaks")));
+    ASSERT_TRUE(driveUntil([&] { return !streak->streakText->text().empty(); }));
+    EXPECT_NE(streak->streakText->text(), "Sorry, you need to be online to do this.");
 }
 
 TEST_F(Profile, SettingsActionsLeaveThroughTheScreenTheyAreOn) {

@@ -90,5 +90,25 @@ TEST_F(RankedLists, AFailedRequestIsSentAgainAndAnUnreadableReplyLeavesTheListEm
     EXPECT_EQ(other->transform()->childCount(), 0);
 }
 
+TEST_F(RankedLists, AListThatStaysUnreachableRetriesAFewTimesAfterAPauseThenSaysItIsOffline) {
+    setReply("getfriendsv2", "!error");
+    auto* board = list<XPLeaderboard>();
+    ASSERT_TRUE(driveUntil([&] { return countTo("getfriendsv2") == 1 && !board->isDownloading(); }));
+    // No retry at once.
+    harness->stepSeconds(1);
+    EXPECT_EQ(countTo("getfriendsv2"), 1u);
+    ASSERT_TRUE(driveUntil([&] { return board->transform()->find("Offline") != nullptr; }, 30));
+    EXPECT_EQ(countTo("getfriendsv2"), 4u);
+    EXPECT_EQ(board->transform()->find("Offline")->gameObject()->getComponent<engine::Text>()->text(),
+              "You need to be online to see the leaderboard.");
+    harness->stepSeconds(10);
+    EXPECT_EQ(countTo("getfriendsv2"), 4u);
+
+    // A later refresh that succeeds replaces the text with the rows.
+    setReply("getfriendsv2", R"({"friends":[]})");
+    board->UpdateLeaderboard();
+    EXPECT_EQ(rowsOf(board, 3).size(), 3u);
+}
+
 }  // namespace
 }  // namespace socialtest

@@ -11,6 +11,7 @@
 #include "app/flows/social/SignOutButton.h"
 #include "app/flows/social/SocialText.h"
 #include "app/flows/social/SocialWidgets.h"
+#include "app/services/GameSettingsManager.h"
 #include "app/ui/SmallToggles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -106,11 +107,20 @@ TEST_F(SettingsScreen, ExitsGoWhereTheirButtonsSay) {
     harness->step();
     EXPECT_EQ(sceneName(), "Scene_SourceSelect");
 
-    open()->onContact();
-    open()->onHelp();
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], social::websiteAddress() + "/contact-us/?referrer=AppSettingsContact");
-    EXPECT_EQ(opened[1], social::websiteAddress() + "/faqs/");
+    // The site's address comes from the environment settings.
+    GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
+    settings.websiteURL = "https://help.example.test";
+    GameSettingsManager::instance().setGameDataSettings(settings);
+    panel = open();
+    panel->onContact();
+    panel->onHelp();
+    JoinClassComponent* join = engine::GameObject::findObjectOfType<JoinClassComponent>(true);
+    ASSERT_NE(join, nullptr);
+    join->onContactUs();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], "https://help.example.test/contact-us/?referrer=AppSettingsContact");
+    EXPECT_EQ(opened[1], "https://help.example.test/faqs/");
+    EXPECT_EQ(opened[2], "https://help.example.test/contact-us/?referrer=AppJoinClassQuery");
 }
 
 TEST_F(SettingsScreen, JoiningAClassChecksTheFieldsAndRestartsTheApp) {
@@ -136,6 +146,16 @@ TEST_F(SettingsScreen, JoiningAClassChecksTheFieldsAndRestartsTheApp) {
     EXPECT_TRUE(shown(form->lastNameField.get(), "ValidIcon"));
     EXPECT_EQ(value(lastTo(join), "lastName"), "  ");
     EXPECT_FALSE(profile().isStudent.value_or(false));
+
+    // A refusal whose message happens to read "success" is still a refusal.
+    server->faults().setNext(join, Fault::error(200, R"({"success":false,"message":"success"})"));
+    form->codeField->setText("QV-DEMO");
+    form->onJoin();
+    ASSERT_TRUE(driveUntilReceived(join, 2));
+    harness->step(30);
+    EXPECT_TRUE(shown(form->codeField.get(), "InvalidIcon"));
+    EXPECT_FALSE(profile().isStudent.value_or(false));
+    EXPECT_FALSE(panel->joinClassSuccessComponent->gameObject()->activeSelf());
 
     form->codeField->setText("QV-DEMO");
     form->onJoin();
@@ -211,7 +231,7 @@ TEST_F(SettingsScreen, DeletionIsConfirmedMarkedShownAndCancelled) {
     panel = engine::GameObject::findObjectOfType<SettingsPanelComponent>();
     EXPECT_EQ(panel->deleteAccountLabel->text(), social::text("deleteAccountCancel"));
     EXPECT_EQ(panel->deleteAccountExpiryText->text(),
-              social::text("deleteAccountDate") + " " +
+              "Your account will be deleted on this date: " +
                   SettingsPanelComponent::formatDeletionDate(UserDataManager::instance().getUserDeletionDate()));
 
     // While marked, the delete button opens the cancellation.
@@ -220,6 +240,45 @@ TEST_F(SettingsScreen, DeletionIsConfirmedMarkedShownAndCancelled) {
     ASSERT_TRUE(panel->cancelDeleteConfirmationPopUp->gameObject()->activeSelf());
     panel->cancelDeleteConfirmationPopUp->onOK();
     ASSERT_TRUE(driveUntil([&] { return !UserDataManager::instance().userWillBeDeleted(); }));
+}
+
+TEST_F(SettingsScreen, AFailedDeletionOrCancellationSaysSoThenRedrawsTheScreen) {
+    const struct {
+        const char* endpoint;
+        bool marked;
+    } cases[] = {{"requestdeleteaccount", false}, {"canceldeleteaccount", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.endpoint);
+        UserDataManager::instance().userData()->userProfile->markedForDeletion = c.marked;
+        UserDataManager::instance().userData()->userProfile->expiryDate = c.marked ? 1900000000 : 0;
+        SettingsPanelComponent* panel = open();
+        server->faults().setNext(path(Service::App, c.endpoint), Fault::error(500));
+        if (c.marked) {
+            panel->onCancelDelete();
+            panel->cancelDeleteConfirmationPopUp->onOK();
+        } else {
+            panel->onDeleteAccount(true);
+            panel->deleteAccountComponent->onDelete();
+            panel->deleteAccountComponent->confirmationPopUp->onOK();
+        }
+        PopUpDialogControllerStandard* error = nullptr;
+        ASSERT_TRUE(driveUntil([&] {
+            for (auto* dialog : engine::GameObject::findObjectsOfType<PopUpDialogControllerStandard>()) {
+                if (dialog->uiHeaderText && dialog->uiHeaderText->text() == "Oops...") error = dialog;
+            }
+            return error != nullptr;
+        }));
+        EXPECT_EQ(error->uiBodyText->text(), "Something went wrong...\n Please check your internet connection and try again.");
+        // The screen stays until the learner has read it.
+        harness->step(5);
+        EXPECT_EQ(engine::GameObject::findObjectOfType<SettingsPanelComponent>(), panel);
+        error->onOK();
+        ASSERT_TRUE(driveUntil([&] {
+            auto* reloaded = engine::GameObject::findObjectOfType<SettingsPanelComponent>();
+            return reloaded && reloaded != panel;
+        }));
+        EXPECT_EQ(UserDataManager::instance().userWillBeDeleted(), c.marked);
+    }
 }
 
 TEST(DeletionDate, IsTheLocalDayMonthAndYear) {

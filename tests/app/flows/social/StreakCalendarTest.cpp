@@ -94,20 +94,36 @@ TEST_F(StreakCalendar, TheFirstOfTheMonthSitsUnderItsWeekday) {
     for (const auto& c : cases) {
         StreaksComponent* calendar = open({15, c.month, c.year});
         const auto shown = numbers(calendar);
-        ASSERT_EQ(shown.size(), 35u);
+        ASSERT_EQ(shown.size(), 42u);
         for (size_t i = 0; i < c.firstCell; ++i) EXPECT_EQ(shown[i], "") << c.month << "/" << c.year << " cell " << i;
         EXPECT_EQ(shown[c.firstCell], "1") << c.month << "/" << c.year;
         calendar->Delete();
     }
 }
 
-TEST_F(StreakCalendar, AMonthThatNeedsMoreCellsLosesItsLastDays) {
-    // October 2023 starts on a Sunday: 31 days need 37 cells.
-    StreaksComponent* calendar = open({15, 10, 2023});
-    const auto shown = numbers(calendar);
-    EXPECT_EQ(shown.back(), "29");
-    EXPECT_EQ(cellOfDay(calendar, 30), nullptr);
-    EXPECT_EQ(cellOfDay(calendar, 31), nullptr);
+TEST_F(StreakCalendar, MonthsThatStartLateInTheWeekShowEveryDay) {
+    // October 2023 and September 2024 start on a Sunday, March 2025, November 2025 and June 2024
+    // (which just fits five rows) on a Saturday.
+    struct Case {
+        int32_t month, year, days;
+    } cases[] = {{10, 2023, 31}, {3, 2025, 31}, {11, 2025, 30}, {6, 2024, 30}, {9, 2024, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.year));
+        StreaksComponent* calendar = open({15, c.month, c.year});
+        for (int32_t day = 1; day <= c.days; ++day) EXPECT_NE(cellOfDay(calendar, day), nullptr) << day;
+        EXPECT_EQ(cellOfDay(calendar, c.days + 1), nullptr);
+        calendar->Delete();
+    }
+}
+
+TEST_F(StreakCalendar, TheSixthRowStartsWithoutABar) {
+    // December 2024 starts on a Sunday: the 30th starts the sixth row, the 31st follows it.
+    setStreaks(4, {month(12, 2024, {28, 29, 30, 31})});
+    StreaksComponent* calendar = open({15, 12, 2024});
+    ASSERT_NE(cellOfDay(calendar, 30), nullptr);
+    EXPECT_FALSE(lineShown(cellOfDay(calendar, 30)));
+    EXPECT_TRUE(lineShown(cellOfDay(calendar, 31)));
+    EXPECT_TRUE(lineShown(cellOfDay(calendar, 29)));
 }
 
 TEST_F(StreakCalendar, BarsJoinStreakDaysExceptAtTheStartOfARow) {

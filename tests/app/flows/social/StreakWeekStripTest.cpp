@@ -81,17 +81,29 @@ TEST_F(StreakWeekStrip, MarksTheWeeksStreakDaysTheirBarsAndToday) {
     EXPECT_EQ(UserDataManager::instance().userData()->userStreaks->noStreaks, 3);
 }
 
-TEST_F(StreakWeekStrip, DaysOfThePreviousMonthAreNeverMarked) {
+TEST_F(StreakWeekStrip, DaysOfTheNeighbouringMonthsAreTestedInTheirOwnMonth) {
     // Thursday 2 May 2024: Monday to Wednesday are 29 and 30 April and 1 May.
     StreakOverviewComponent* s = strip({2, 5, 2024});
     s->_bind(R"({"noStreaks":4,"userStreaks":[{"month":4,"year":2024,"streaks":[29,30]},)"
-             R"({"month":5,"year":2024,"streaks":[1,2]}]})");
-    EXPECT_NE(disc(s, 0)->color, kStreakAmber);
-    EXPECT_NE(disc(s, 1)->color, kStreakAmber);
-    EXPECT_EQ(disc(s, 2)->color, kStreakAmber);
-    EXPECT_EQ(disc(s, 3)->color, kStreakAmber);
+             R"({"month":5,"year":2024,"streaks":[1,2,29,30]}]})");
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(disc(s, k)->color, kStreakAmber) << k;
+    // May's 29th and 30th are not this week's Monday and Tuesday.
+    EXPECT_NE(disc(s, 4)->color, kStreakAmber);
+    // Tuesday joins the Monday before it; Wednesday 1 May joins Tuesday 30 April.
+    EXPECT_EQ(bar(s, 1)->color, kStreakAmber);
+    EXPECT_EQ(bar(s, 2)->color, kStreakAmber);
     EXPECT_EQ(bar(s, 3)->color, kStreakAmber);
-    EXPECT_NE(bar(s, 2)->color, kStreakAmber);
+
+    // Tuesday 31 December 2024: Wednesday to Sunday are 1 to 5 January 2025.
+    StreakOverviewComponent* year = strip({31, 12, 2024});
+    year->_bind(R"({"noStreaks":3,"userStreaks":[{"month":12,"year":2024,"streaks":[31]},)"
+                R"({"month":1,"year":2025,"streaks":[1,2]},{"month":12,"year":2025,"streaks":[1,2,3]}]})");
+    EXPECT_NE(disc(year, 0)->color, kStreakAmber);
+    EXPECT_EQ(disc(year, 1)->color, kStreakAmber);
+    EXPECT_EQ(disc(year, 2)->color, kStreakAmber);
+    EXPECT_EQ(disc(year, 3)->color, kStreakAmber);
+    EXPECT_NE(disc(year, 4)->color, kStreakAmber);
+    EXPECT_EQ(bar(year, 2)->color, kStreakAmber);
 }
 
 TEST_F(StreakWeekStrip, WithoutStreaksTodayGetsTheBlueRingAndAReplyThatDoesNotParseKeepsTheRecord) {
