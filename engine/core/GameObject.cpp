@@ -43,9 +43,13 @@ void GameObject::setActive(bool value) {
     if (_activeSelf == value) return;
     const bool was = activeInHierarchy();
     _activeSelf = value;
+    followActivity(was);
+}
+
+void GameObject::followActivity(bool wasActive) {
     if (_destroyed || !_scene->isLive()) return;
     const bool now = activeInHierarchy();
-    if (was == now) return;
+    if (wasActive == now) return;
     Runtime& rt = Runtime::instance();
     if (now) {
         if (!rt.isBuilding()) rt.wake(this);

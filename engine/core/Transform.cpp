@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 namespace {
@@ -43,6 +45,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
+    const bool wasActive = gameObject()->activeInHierarchy();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (parent) parent->_children.push_back(this);
@@ -51,6 +54,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setRotation(worldRotation);
         _localScale = parent ? divide(worldScale, parent->lossyScale()) : worldScale;
     }
+    // A move under an inactive parent, or out from under one, is a change of activity.
+    gameObject()->followActivity(wasActive);
 }
 
 Transform* Transform::root() const {

@@ -286,7 +286,7 @@ void drawCanvases(Painter& painter) { UiSystem::draw(painter); }
 
 void UiSystem::ensureRegistered() {
     Input::ensureRegistered();
-    ensureModuleHook(Phase::Input, "engine.ui.events", [] {
+    ensureModuleHook(Phase::Events, "engine.ui.events", [] {
         fitCanvases();
         EventSystem::process();
     });

@@ -1,5 +1,5 @@
 #pragma once
-// The interface's part of the frame: pointer events at the start (input step), the layout pass
+// The interface's part of the frame: pointer events after the frame's starts, the layout pass
 // for every canvas (layout step), and the drawing of canvases in sort order (drawing step). Ray
 // casts walk the canvases in the same order as the drawing. Cameras draw the camera and world
 // canvases (see Canvas.h); ray casts reach them through their event cameras.
