@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Runtime.h"
@@ -30,7 +31,7 @@ GameObject* GameObject::make(const std::string& name, Transform* parent, bool re
 GameObject* GameObject::create(const std::string& name, Transform* parent) { return make(name, parent, false); }
 GameObject* GameObject::createRect(const std::string& name, Transform* parent) { return make(name, parent, true); }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(_transform); }
+RectTransform* GameObject::rectTransform() const { return componentAs<RectTransform>(_transform); }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = _transform; t; t = t->parent()) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentCast.h"
 
 namespace engine {
 
@@ -116,7 +117,7 @@ void Transform::detachChildren() {
 // ---- RectTransform ----
 
 Rect RectTransform::parentRect() const {
-    auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* parentRect = componentAs<RectTransform>(parent());
     return parentRect ? parentRect->rect() : Rect{};
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -43,7 +44,7 @@ template <class H, class Fn> bool execute(GameObject* target, Fn&& call) {
     std::vector<std::shared_ptr<Component>> components = target->components();
     for (auto& component : components) {
         if (!EventSystem::takesEvents(*component)) continue;
-        if (auto* handler = dynamic_cast<H*>(component.get())) {
+        if (auto* handler = componentAs<H>(component.get())) {
             // A handler that throws must not leave the pointer half handled.
             runLogged([&] { call(*handler); });
             handled = true;

@@ -31,6 +31,10 @@ struct RaycastResult {
 class UiSystem {
 public:
     static void ensureRegistered();
+    // Canvases tell the system when they are enabled; it keeps them in a list instead of searching.
+    static void addCanvas(Canvas* canvas);
+    // The enabled canvases on active objects, in the order of a scene-wide look-up.
+    static std::vector<Canvas*> canvases();
     // Root and sorting-overriding canvases, in drawing order.
     static std::vector<Canvas*> canvasesInDrawOrder();
     // Hits at a screen point, topmost first.
