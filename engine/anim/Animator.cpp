@@ -108,7 +108,11 @@ void Animator::OnEnable() {
     if (std::find(all.begin(), all.end(), this) == all.end()) all.emplace_back(this);
 }
 
-void Animator::OnDisable() { std::erase(liveAnimators(), this); }
+// Switched on again, it plays from the start of its default state, as a fresh animator would.
+void Animator::OnDisable() {
+    std::erase(liveAnimators(), this);
+    _running = Running{};
+}
 
 void Animator::setController(std::shared_ptr<AnimatorController> controller) {
     leave();

@@ -17,6 +17,7 @@ LaunchOptions g_options;
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 std::vector<SDL_Event> g_frameEvents;
+bool g_paused = false;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 1.0 / 3.0;
@@ -111,21 +112,43 @@ static void closeWindow() {
     SDL_Quit();
 }
 
-static void pumpWindowEvents(Runtime& rt) {
+void Application::handlePlatformEvent(const SDL_Event& event) {
+    Runtime& rt = Runtime::instance();
+    // A minimised window and an app sent to the background are both paused; each change is told once.
+    auto pause = [&](bool paused) {
+        if (g_paused == paused) return;
+        g_paused = paused;
+        rt.broadcastPause(paused);
+    };
+    switch (event.type) {
+        case SDL_QUIT: rt.requestQuit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: pause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: pause(false); break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: rt.broadcastFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: rt.broadcastFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
+                case SDL_WINDOWEVENT_RESTORED: pause(false); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+static void pumpWindowEvents() {
     g_frameEvents.clear();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         g_frameEvents.push_back(event);
-        if (event.type == SDL_QUIT) rt.requestQuit();
-        if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) rt.broadcastFocus(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rt.broadcastFocus(false);
-        }
+        Application::handlePlatformEvent(event);
     }
 }
 
 int Application::run(const LaunchOptions& options, const std::string& firstScene) {
     g_options = options;
+    g_paused = false;
     if (!options.headless && !openWindow()) {
         closeWindow();
         return 1;
@@ -136,7 +159,7 @@ int Application::run(const LaunchOptions& options, const std::string& firstScene
     using Clock = std::chrono::steady_clock;
     auto previous = Clock::now();
     for (int64_t frame = 0; !rt.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
-        if (g_window) pumpWindowEvents(rt);
+        if (g_window) pumpWindowEvents();
         const auto now = Clock::now();
         double delta = std::chrono::duration<double>(now - previous).count();
         previous = now;

@@ -40,6 +40,8 @@ public:
     static SDL_Renderer* renderer();
     // The window's events since the previous frame; the input module reads them at the frame's start.
     static const std::vector<SDL_Event>& frameEvents();
+    // Quit, focus and pause from one platform event (the main loop passes each window event).
+    static void handlePlatformEvent(const SDL_Event& event);
 
     // The portrait window's default size in pixels.
     static constexpr int kWindowWidth = 375;

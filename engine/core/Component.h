@@ -36,6 +36,7 @@ public:
     bool enabled() const { return _enabled; }
     void setEnabled(bool value);
     bool isActiveAndEnabled() const;
+    bool hasStarted() const { return _started; }
 
     // Engine callbacks.
     virtual void Awake() {}

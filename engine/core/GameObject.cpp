@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Runtime.h"
@@ -30,7 +31,7 @@ GameObject* GameObject::make(const std::string& name, Transform* parent, bool re
 GameObject* GameObject::create(const std::string& name, Transform* parent) { return make(name, parent, false); }
 GameObject* GameObject::createRect(const std::string& name, Transform* parent) { return make(name, parent, true); }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(_transform); }
+RectTransform* GameObject::rectTransform() const { return componentAs<RectTransform>(_transform); }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = _transform; t; t = t->parent()) {
@@ -43,9 +44,13 @@ void GameObject::setActive(bool value) {
     if (_activeSelf == value) return;
     const bool was = activeInHierarchy();
     _activeSelf = value;
+    followActivity(was);
+}
+
+void GameObject::followActivity(bool wasActive) {
     if (_destroyed || !_scene->isLive()) return;
     const bool now = activeInHierarchy();
-    if (was == now) return;
+    if (wasActive == now) return;
     Runtime& rt = Runtime::instance();
     if (now) {
         if (!rt.isBuilding()) rt.wake(this);

@@ -66,6 +66,8 @@ private:
     GameObject() = default;
     GameObject(const GameObject&) = default;
     static GameObject* make(const std::string& name, Transform* parent, bool rect);
+    // Wakes or puts to sleep the subtree when its activity in the hierarchy has changed.
+    void followActivity(bool wasActive);
     void attach(std::shared_ptr<Component> component, std::shared_ptr<Component> (*cloner)(const Component&));
 
     Scene* _scene = nullptr;

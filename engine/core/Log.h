@@ -1,6 +1,7 @@
 #pragma once
 // The engine's debug log. Lines go to a replaceable sink (stderr by default; tests capture them).
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -22,5 +23,19 @@ public:
 };
 
 const char* logLevelName(LogLevel level);
+
+// Runs `fn`; an exception it throws is logged as an error and reported as false, so that one failing
+// callback does not stop the callers' loop.
+template <class Fn> bool runLogged(Fn&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        Debug::logError(e.what());
+    } catch (...) {
+        Debug::logError("Unknown exception");
+    }
+    return false;
+}
 
 }  // namespace engine

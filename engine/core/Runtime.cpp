@@ -25,16 +25,6 @@ double steadySeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-template <class Fn> void guarded(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::logError(e.what());
-    } catch (...) {
-        Debug::logError("Unknown exception");
-    }
-}
-
 std::vector<std::shared_ptr<GameObject>> holdSubtree(GameObject* root) {
     std::vector<std::shared_ptr<GameObject>> held;
     for (GameObject* go : root->subtree()) held.push_back(std::static_pointer_cast<GameObject>(go->shared_from_this()));
@@ -90,7 +80,7 @@ void Runtime::runHooks(Phase phase) {
     for (auto& h : _hooks) {
         if (h.phase == phase) due.push_back(h.fn);
     }
-    for (auto& fn : due) guarded(fn);
+    for (auto& fn : due) runLogged(fn);
 }
 
 template <class Fn> void Runtime::forEachComponent(Fn&& fn) {
@@ -112,6 +102,7 @@ void Runtime::frame(double deltaSeconds) {
 
     runHooks(Phase::Input);
     runStarts();
+    runHooks(Phase::Events);
 
     _fixedAccumulator += std::min(_deltaTime, kMaxFixedCatchUp);
     while (_fixedAccumulator + 1e-9 >= fixedDeltaTime()) {
@@ -119,14 +110,14 @@ void Runtime::frame(double deltaSeconds) {
         _fixedTime += fixedDeltaTime();
         _inFixedStep = true;
         forEachComponent([](Component* c) {
-            if (c->_started && c->isActiveAndEnabled()) guarded([c] { c->FixedUpdate(); });
+            if (c->_started && c->isActiveAndEnabled()) runLogged([c] { c->FixedUpdate(); });
         });
         runHooks(Phase::Physics);
         _inFixedStep = false;
     }
 
     forEachComponent([](Component* c) {
-        if (c->_started && c->isActiveAndEnabled()) guarded([c] { c->Update(); });
+        if (c->_started && c->isActiveAndEnabled()) runLogged([c] { c->Update(); });
     });
 
     runHooks(Phase::Requests);
@@ -135,7 +126,7 @@ void Runtime::frame(double deltaSeconds) {
     runHooks(Phase::Animation);
 
     forEachComponent([](Component* c) {
-        if (c->_started && c->isActiveAndEnabled()) guarded([c] { c->LateUpdate(); });
+        if (c->_started && c->isActiveAndEnabled()) runLogged([c] { c->LateUpdate(); });
     });
 
     runHooks(Phase::Layout);
@@ -152,7 +143,7 @@ void Runtime::runStarts() {
         auto c = _components[i].lock();
         if (!c || c->_destroyed || c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
         c->_started = true;
-        guarded([&] { c->Start(); });
+        runLogged([&] { c->Start(); });
     }
 }
 
@@ -184,11 +175,11 @@ void Runtime::wake(GameObject* root) {
             if (c->_destroyed) continue;
             if (!c->_awoken) {
                 c->_awoken = true;
-                guarded([&] { c->Awake(); });
+                runLogged([&] { c->Awake(); });
             }
             if (!c->_destroyed && c->_enabled && !c->_enabledState && go->activeInHierarchy()) {
                 c->_enabledState = true;
-                guarded([&] { c->OnEnable(); });
+                runLogged([&] { c->OnEnable(); });
             }
         }
     }
@@ -200,7 +191,7 @@ void Runtime::sleep(GameObject* root) {
         for (auto& c : components) {
             if (c->_enabledState) {
                 c->_enabledState = false;
-                guarded([&] { c->OnDisable(); });
+                runLogged([&] { c->OnDisable(); });
             }
             stopAllSteps(c.get());
         }
@@ -214,10 +205,10 @@ void Runtime::setComponentEnabled(Component* c, bool value) {
     if (!go || !go->_scene->isLive() || !go->activeInHierarchy() || !c->_awoken || c->_destroyed) return;
     if (value && !c->_enabledState) {
         c->_enabledState = true;
-        guarded([&] { c->OnEnable(); });
+        runLogged([&] { c->OnEnable(); });
     } else if (!value && c->_enabledState) {
         c->_enabledState = false;
-        guarded([&] { c->OnDisable(); });
+        runLogged([&] { c->OnDisable(); });
     }
 }
 
@@ -289,7 +280,7 @@ std::shared_ptr<GameObject> Runtime::buildTemplate(const std::function<GameObjec
     _buildTarget = _templateScene.get();
     ++_buildDepth;
     GameObject* root = nullptr;
-    guarded([&] { root = builder(); });
+    runLogged([&] { root = builder(); });
     --_buildDepth;
     _buildTarget = previous;
     if (!root) return nullptr;
@@ -326,14 +317,14 @@ void Runtime::destroyObjectNow(GameObject* object) {
         for (auto& c : std::vector(go->_components)) {
             if (c->_enabledState) {
                 c->_enabledState = false;
-                guarded([&] { c->OnDisable(); });
+                runLogged([&] { c->OnDisable(); });
             }
         }
     }
     for (auto& go : held) {
         for (auto& c : std::vector(go->_components)) {
             endComponent(c.get());
-            if (c->_awoken && !c->_destroyed) guarded([&] { c->OnDestroy(); });
+            if (c->_awoken && !c->_destroyed) runLogged([&] { c->OnDestroy(); });
             c->_destroyed = true;
         }
     }
@@ -356,10 +347,10 @@ void Runtime::destroyComponentNow(Component* c) {
     auto held = std::static_pointer_cast<Component>(c->shared_from_this());
     if (c->_enabledState) {
         c->_enabledState = false;
-        guarded([&] { c->OnDisable(); });
+        runLogged([&] { c->OnDisable(); });
     }
     endComponent(c);
-    if (c->_awoken && !c->_destroyed) guarded([&] { c->OnDestroy(); });
+    if (c->_awoken && !c->_destroyed) runLogged([&] { c->OnDestroy(); });
     c->_destroyed = true;
     std::erase(c->_gameObject->_components, held);
 }
@@ -427,12 +418,40 @@ bool Runtime::loadSceneNow(const std::string& name) {
     _activeScene = std::make_unique<Scene>(name, true);
     Scene* previous = _buildTarget;
     _buildTarget = _activeScene.get();
+    const size_t firstBuilt = _components.size();
     ++_buildDepth;
-    guarded(builder);
+    runLogged(builder);
     --_buildDepth;
     _buildTarget = previous;
+    orderByTree(firstBuilt);
     for (GameObject* root : _activeScene->rootObjects()) wake(root);
     return true;
+}
+
+void Runtime::orderByTree(size_t first) {
+    // A builder adds components in whatever order its code runs; Start follows the tree, as Awake does.
+    std::unordered_set<const Component*> built;
+    for (size_t i = first; i < _components.size(); ++i) {
+        if (auto c = _components[i].lock()) built.insert(c.get());
+    }
+    std::vector<std::weak_ptr<Component>> ordered;
+    ordered.reserve(_components.size() - first);
+    for (Scene* scene : liveScenes()) {
+        for (GameObject* root : scene->rootObjects()) {
+            for (GameObject* go : root->subtree()) {
+                for (auto& c : go->_components) {
+                    if (built.erase(c.get())) ordered.push_back(c);
+                }
+            }
+        }
+    }
+    // Anything not found in a tree keeps its place after them.
+    for (size_t i = first; i < _components.size(); ++i) {
+        auto c = _components[i].lock();
+        if (c && built.count(c.get())) ordered.push_back(c);
+    }
+    _components.resize(first);
+    _components.insert(_components.end(), ordered.begin(), ordered.end());
 }
 
 void Runtime::applySceneLoad() {
@@ -519,7 +538,13 @@ void Runtime::resumeSteps(bool endOfFrame) {
             case WaitKind::ScaledSeconds: due = !endOfFrame && later && _time >= record->waitUntil; break;
             case WaitKind::RealSeconds: due = !endOfFrame && later && _unscaledTime >= record->waitUntil; break;
             case WaitKind::Condition:
-                if (!endOfFrame && later) guarded([&] { due = record->condition && record->condition(); });
+                if (!endOfFrame && later) {
+                    // A condition that throws would throw every frame: it ends its step instead.
+                    if (!runLogged([&] { due = record->condition && record->condition(); })) {
+                        finishStep(record);
+                        continue;
+                    }
+                }
                 break;
             case WaitKind::None: break;
         }
@@ -546,7 +571,7 @@ void Runtime::runDelayedCalls() {
         auto fn = call.fn;
         if (call.rate < 0) call.cancelled = true;
         else call.due += call.rate;
-        guarded(fn);  // may add calls: `call` is not used after this
+        runLogged(fn);  // may add calls: `call` is not used after this
     }
 }
 
@@ -567,19 +592,19 @@ bool Runtime::isInvoking(const Component* owner, const std::string* name) const 
 
 void Runtime::broadcastFocus(bool hasFocus) {
     forEachComponent([&](Component* c) {
-        if (c->isActiveAndEnabled()) guarded([&] { c->OnApplicationFocus(hasFocus); });
+        if (c->isActiveAndEnabled()) runLogged([&] { c->OnApplicationFocus(hasFocus); });
     });
 }
 
 void Runtime::broadcastPause(bool paused) {
     forEachComponent([&](Component* c) {
-        if (c->isActiveAndEnabled()) guarded([&] { c->OnApplicationPause(paused); });
+        if (c->isActiveAndEnabled()) runLogged([&] { c->OnApplicationPause(paused); });
     });
 }
 
 void Runtime::broadcastQuit() {
     forEachComponent([&](Component* c) {
-        if (c->isActiveAndEnabled()) guarded([&] { c->OnApplicationQuit(); });
+        if (c->isActiveAndEnabled()) runLogged([&] { c->OnApplicationQuit(); });
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop and the lifecycle of objects. One frame, in this order:
 //   1. Input hooks (platform events become input state)
-//   2. Start of components that have not started, in creation order
+//   2. Start of components that have not started, in creation order; then event hooks (pointer
+//      events reach started components only, and what a handler makes starts next frame)
 //   3. Fixed steps of 0.02 s: FixedUpdate, then the physics hooks
 //   4. Update
 //   5. Request hooks; steps waiting for a frame, time or condition resume; due delayed calls run
@@ -31,7 +32,7 @@ class Object;
 class Transform;
 template <class T> struct ResourceLoader;
 
-enum class Phase { Input, Physics, Requests, Animation, Layout, Render };
+enum class Phase { Input, Events, Physics, Requests, Animation, Layout, Render };
 
 class Runtime {
 public:
@@ -130,6 +131,7 @@ private:
     void runDelayedCalls();
     void runDeferredDestroys();
     void applySceneLoad();
+    void orderByTree(size_t first);
     void unloadScene(std::unique_ptr<Scene>& scene);
     void destroyObjectNow(GameObject* object);
     void destroyComponentNow(Component* component);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/ComponentCast.h"
+
 namespace engine {
 
 namespace {
@@ -43,6 +46,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
+    const bool wasActive = gameObject()->activeInHierarchy();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (parent) parent->_children.push_back(this);
@@ -51,6 +55,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setRotation(worldRotation);
         _localScale = parent ? divide(worldScale, parent->lossyScale()) : worldScale;
     }
+    // A move under an inactive parent, or out from under one, is a change of activity.
+    gameObject()->followActivity(wasActive);
 }
 
 Transform* Transform::root() const {
@@ -111,7 +117,7 @@ void Transform::detachChildren() {
 // ---- RectTransform ----
 
 Rect RectTransform::parentRect() const {
-    auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* parentRect = componentAs<RectTransform>(parent());
     return parentRect ? parentRect->rect() : Rect{};
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <variant>
 
 #include "engine/core/Application.h"
@@ -30,6 +31,8 @@ struct State {
     Vector2 position, previousPosition, wheel;
     std::vector<Touch> touches;
     bool touchSeen = false;
+    // Once the device has shown a touchscreen, only its fingers make touches.
+    bool touchscreen = false;
     int32_t primaryFinger = -1;
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     std::string text;
@@ -49,12 +52,33 @@ Touch* findTouch(int32_t finger) {
     return nullptr;
 }
 
+// Without a touchscreen the left mouse button is one finger, so code that reads touches works with a
+// mouse: down begins it, moves while held move it, up ends it.
+void mouseTouch(Vector2 position, std::optional<bool> leftDown) {
+    State& s = state();
+    if (s.touchscreen) return;
+    Touch* touch = findTouch(Input::kMouseFingerId);
+    if (leftDown == true) {
+        if (!touch) s.touches.push_back({Input::kMouseFingerId, position, {}, TouchPhase::Began, 1});
+        return;
+    }
+    if (!touch || touch->phase == TouchPhase::Ended) return;
+    touch->deltaPosition += position - touch->position;
+    touch->position = position;
+    if (leftDown == false) {
+        touch->phase = TouchPhase::Ended;
+    } else if (touch->phase != TouchPhase::Began) {
+        touch->phase = TouchPhase::Moved;
+    }
+}
+
 // Applies one event; false when it must wait for the next frame (it would undo a change of this frame).
 bool apply(const Event& event) {
     State& s = state();
     if (auto* move = std::get_if<PointerMove>(&event)) {
         s.position = move->position;
         s.touchSeen = false;
+        mouseTouch(move->position, std::nullopt);
     } else if (auto* press = std::get_if<PointerButton>(&event)) {
         if (!validButton(press->button)) return true;
         const auto b = static_cast<size_t>(press->button);
@@ -63,10 +87,16 @@ bool apply(const Event& event) {
         s.touchSeen = false;
         if (press->down && !s.held[b]) s.down[b] = true;
         if (!press->down && s.held[b]) s.up[b] = true;
+        if (b == 0 && press->down != s.held[b]) mouseTouch(press->position, press->down);
         s.held[b] = press->down;
     } else if (auto* wheel = std::get_if<Wheel>(&event)) {
         s.wheel += wheel->delta;
     } else if (auto* touch = std::get_if<TouchEvent>(&event)) {
+        if (!s.touchscreen) {
+            // A real finger: the mouse stops being one, so nothing counts twice.
+            s.touchscreen = true;
+            std::erase_if(s.touches, [](const Touch& t) { return t.fingerId == Input::kMouseFingerId; });
+        }
         Touch* existing = findTouch(touch->fingerId);
         const bool ending = touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
         if (touch->phase == TouchPhase::Began) {

@@ -2,8 +2,9 @@
 // The input state of the current frame. Platform events (the window's, or those a test injects) are
 // queued and applied at the start of each frame. Positions are in pixels of the drawing surface with
 // y up. The first touch down is the primary pointer and also drives mouse button 0; the window's
-// mouse events synthesised from touches are ignored, so nothing counts twice. Escape is the device's
-// back key.
+// mouse events synthesised from touches are ignored, so nothing counts twice. Until a touchscreen
+// gives a touch, the left mouse button drives one touch (finger `kMouseFingerId`). Escape is the
+// device's back key.
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,9 @@ struct Touch {
 
 class Input {
 public:
+    // The finger of the touch that the mouse drives on a device without a touchscreen.
+    static constexpr int32_t kMouseFingerId = -1;
+
     static bool getMouseButton(int32_t button);
     static bool getMouseButtonDown(int32_t button);
     static bool getMouseButtonUp(int32_t button);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Easing.h"
@@ -33,6 +34,8 @@ struct TweenState {
     int32_t play = 0;
     bool unscaled = false;
     bool ended = false;
+    // Cancelled, so a completion still due in this pass must not run.
+    bool cancelled = false;
     // Reads the start values and gives the function that applies an eased fraction.
     std::function<Apply()> begin;
     Apply apply;
@@ -74,7 +77,7 @@ public:
         _running.insert(_running.end(), _pending.begin(), _pending.end());
         _pending.clear();
         const Runtime& runtime = Runtime::instance();
-        std::vector<std::shared_ptr<TweenState>> finished;
+        _completing.clear();
         for (const auto& state : _running) {
             if (state->ended) continue;
             if (state->lost()) {
@@ -88,22 +91,35 @@ public:
                 dt = -state->delayLeft;
                 state->delayLeft = 0;
             }
-            if (!state->apply) state->apply = state->begin();
-            if (step(*state, dt)) {
+            // A callback that throws ends its own tween only.
+            bool done = true;
+            if (!runLogged([&] {
+                    if (!state->apply) state->apply = state->begin();
+                    done = step(*state, dt);
+                })) {
                 state->ended = true;
-                finished.push_back(state);
+                continue;
+            }
+            if (done) {
+                state->ended = true;
+                _completing.push_back(state);
             }
         }
         std::erase_if(_running, [](const auto& s) { return s->ended; });
         _advancing = false;
-        for (const auto& state : finished) {
-            if (state->onComplete) state->onComplete();
+        const auto completing = _completing;
+        for (const auto& state : completing) {
+            // An earlier completion may have cancelled this tween or destroyed what it moves.
+            if (state->cancelled || state->lost() || !state->onComplete) continue;
+            runLogged(state->onComplete);
         }
+        _completing.clear();
     }
 
     std::vector<std::shared_ptr<TweenState>> all() const {
         std::vector<std::shared_ptr<TweenState>> out = _running;
         out.insert(out.end(), _pending.begin(), _pending.end());
+        out.insert(out.end(), _completing.begin(), _completing.end());
         return out;
     }
 
@@ -143,6 +159,8 @@ private:
 
     std::vector<std::shared_ptr<TweenState>> _running;
     std::vector<std::shared_ptr<TweenState>> _pending;
+    // Tweens that ended in this pass and whose completions are running.
+    std::vector<std::shared_ptr<TweenState>> _completing;
     int64_t _nextId = 0;
     bool _advancing = false;
 };
@@ -238,7 +256,7 @@ Tween& Tween::setOwner(const Object* owner) {
 
 void Tween::cancel() {
     if (auto state = _state.lock()) {
-        state->ended = true;
+        state->ended = state->cancelled = true;
         if (Scheduler* s = existingScheduler()) s->dropEnded();
     }
 }
@@ -343,7 +361,7 @@ void Tweens::cancel(int64_t id) {
     Scheduler* s = existingScheduler();
     if (!s) return;
     for (const auto& state : s->all()) {
-        if (state->id == id) state->ended = true;
+        if (state->id == id) state->ended = state->cancelled = true;
     }
     s->dropEnded();
 }
@@ -352,7 +370,7 @@ void Tweens::cancel(const Object* object) {
     Scheduler* s = existingScheduler();
     if (!s || !object) return;
     for (const auto& state : s->all()) {
-        if (state->matches(object)) state->ended = true;
+        if (state->matches(object)) state->ended = state->cancelled = true;
     }
     s->dropEnded();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
@@ -12,22 +13,25 @@
 namespace engine {
 
 void Canvas::Awake() { UiSystem::ensureRegistered(); }
-void Canvas::OnEnable() { UiSystem::ensureRegistered(); }
+void Canvas::OnEnable() {
+    UiSystem::ensureRegistered();
+    UiSystem::addCanvas(this);
+}
 
 bool Canvas::isRootCanvas() const {
     const Transform* parent = transform()->parent();
-    return !parent || !parent->gameObject()->getComponentInParent<Canvas>();
+    return !parent || !componentInParentOf<Canvas>(parent->gameObject());
 }
 
 Canvas* Canvas::sortingCanvas() const {
     if (overrideSorting || isRootCanvas()) return const_cast<Canvas*>(this);
-    return transform()->parent()->gameObject()->getComponentInParent<Canvas>()->sortingCanvas();
+    return componentInParentOf<Canvas>(transform()->parent()->gameObject())->sortingCanvas();
 }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* found = const_cast<Canvas*>(this);
     for (Transform* t = transform()->parent(); t; t = t->parent()) {
-        if (auto* c = t->gameObject()->getComponent<Canvas>()) found = c;
+        if (auto* c = componentOf<Canvas>(t->gameObject())) found = c;
     }
     return found;
 }
@@ -88,7 +92,7 @@ bool screenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 scree
     if (!rect) return false;
     const Vector3 scale = rect->lossyScale();
     if (std::fabs(scale.x) <= 1e-9f || std::fabs(scale.y) <= 1e-9f) return false;
-    const Canvas* canvas = rect->gameObject()->getComponentInParent<Canvas>();
+    const Canvas* canvas = componentInParentOf<Canvas>(rect->gameObject());
     Camera* camera = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
     if (!camera) {
         // An overlay's world space is screen pixels; the plane is z = the rectangle's.

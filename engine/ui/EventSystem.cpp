@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentCast.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -40,9 +43,10 @@ template <class H, class Fn> bool execute(GameObject* target, Fn&& call) {
     bool handled = false;
     std::vector<std::shared_ptr<Component>> components = target->components();
     for (auto& component : components) {
-        if (component->isDestroyed() || !component->isActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<H*>(component.get())) {
-            call(*handler);
+        if (!EventSystem::takesEvents(*component)) continue;
+        if (auto* handler = componentAs<H>(component.get())) {
+            // A handler that throws must not leave the pointer half handled.
+            runLogged([&] { call(*handler); });
             handled = true;
         }
     }
@@ -101,6 +105,13 @@ void select(Routing& r, GameObject* object) {
     execute<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
 }
 
+// What a press selects: a control that can be pressed, or nothing.
+GameObject* selectionFor(GameObject* pressed) {
+    GameObject* target = EventSystem::handlerOf<SelectHandler>(pressed);
+    const auto* control = target ? target->getComponent<Selectable>() : nullptr;
+    return control && !control->isInteractable() ? nullptr : target;
+}
+
 int32_t dragThreshold() {
     EventSystem* es = EventSystem::current();
     return es ? es->pixelDragThreshold : 10;
@@ -124,7 +135,7 @@ void processPointer(Routing& routing, PointerRecord& record, Vector2 position, b
         data.useDragThreshold = true;
         data.pressPosition = position;
         data.pointerPressRaycast = over;
-        select(routing, EventSystem::handlerOf<SelectHandler>(over));
+        select(routing, selectionFor(over));
         if (isTouch || data.pointerEnter.get() != over) exitAndEnter(record, over);
         GameObject* pressedObject = executeHierarchy<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
         if (!pressedObject) pressedObject = EventSystem::handlerOf<PointerClickHandler>(over);

@@ -28,8 +28,12 @@ public:
     // Runs one frame of pointer routing (the input step calls it).
     static void process();
 
-    // The first object from `object` up that has a component of type H (active and enabled).
+    // The first object from `object` up that has a component of type H that takes events.
     template <class H> static GameObject* handlerOf(GameObject* object);
+    // Events reach a component once it has started, while it is active and enabled.
+    static bool takesEvents(const Component& component) {
+        return !component.isDestroyed() && component.hasStarted() && component.isActiveAndEnabled();
+    }
 };
 
 namespace detail {
@@ -40,7 +44,7 @@ template <class H> GameObject* EventSystem::handlerOf(GameObject* object) {
     for (GameObject* go = object; go; go = detail::parentObject(go)) {
         if (!go->activeInHierarchy()) continue;
         for (auto& component : go->components()) {
-            if (component->isDestroyed() || !component->isActiveAndEnabled()) continue;
+            if (!takesEvents(*component)) continue;
             if (dynamic_cast<H*>(component.get())) return go;
         }
     }

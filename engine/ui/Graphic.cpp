@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -18,7 +19,7 @@ void MeshBatch::addQuad(Rect r, Color c, Vector2 uvMin, Vector2 uvMax) {
 
 bool Graphic::raycast(Vector2 screenPoint) const { return rectangleContainsScreenPoint(rectTransform(), screenPoint); }
 
-Canvas* Graphic::canvas() const { return getComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const { return componentInParentOf<Canvas>(gameObject()); }
 
 void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
     const Color current = fadeTint();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ template <class Get> float layoutProperty(const RectTransform* rect, float fallb
     int32_t bestPriority = std::numeric_limits<int32_t>::min();
     for (auto& c : rect->gameObject()->components()) {
         if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
-        auto* source = dynamic_cast<LayoutSource*>(c.get());
+        auto* source = componentAs<LayoutSource>(c.get());
         if (!source) continue;
         const float value = get(*source);
         if (value < 0) continue;
@@ -54,10 +55,9 @@ float LayoutUtility::getFlexibleSize(const RectTransform* rect, int32_t axis) {
 
 bool LayoutUtility::ignoresLayout(const RectTransform* rect) {
     if (!rect) return true;
-    for (auto* element : rect->gameObject()->getComponents<LayoutElement>()) {
-        if (element->enabled() && element->ignoreLayout) return true;
-    }
-    return false;
+    bool ignored = false;
+    forEachComponentOf<LayoutElement>(rect->gameObject(), [&](LayoutElement* e) { ignored = ignored || (e->enabled() && e->ignoreLayout); });
+    return ignored;
 }
 
 // ---- LayoutGroup ----
@@ -65,7 +65,7 @@ bool LayoutUtility::ignoresLayout(const RectTransform* rect) {
 std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform()->children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = componentAs<RectTransform>(child);
         if (!rect || !child->gameObject()->activeSelf() || child->gameObject()->isDestroyed()) continue;
         if (LayoutUtility::ignoresLayout(rect)) continue;
         out.push_back(rect);
@@ -312,7 +312,7 @@ void ContentSizeFitter::fit(int32_t axis) {
 void AspectRatioFitter::apply() {
     auto* rect = rectTransform();
     if (aspectRatio <= 0) return;
-    auto* parent = dynamic_cast<RectTransform*>(rect->parent());
+    auto* parent = componentAs<RectTransform>(rect->parent());
     const Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
     switch (aspectMode) {
         case AspectMode::None: break;

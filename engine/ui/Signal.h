@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 template <class... Args>
@@ -50,16 +52,21 @@ public:
     int32_t listenerCount() const { return static_cast<int32_t>(_listeners.size()); }
 
     // Builder-bound listeners first, then run-time ones in the order added. Listeners added or
-    // removed by a listener take effect from the next invoke.
+    // removed by a listener take effect from the next invoke. A listener that throws is logged and
+    // the others still run.
     void invoke(Args... args) const {
         auto bound = _bound;
         std::vector<Listener> added;
         for (auto& e : _listeners) added.push_back(e.fn);
-        for (auto& fn : bound) if (fn) fn(args...);
-        for (auto& fn : added) if (fn) fn(args...);
+        for (auto& fn : bound) call(fn, args...);
+        for (auto& fn : added) call(fn, args...);
     }
 
 private:
+    static void call(const Listener& fn, Args... args) {
+        if (fn) runLogged([&] { fn(args...); });
+    }
+
     struct Entry {
         int64_t id;
         const void* owner;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <SDL.h>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/ModuleHook.h"
@@ -20,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutSnapshot.h"
 #include "engine/ui/Mask.h"
 
 namespace engine {
@@ -42,8 +47,8 @@ struct VisitState {
 };
 
 bool masks(const GameObject* go) {
-    if (auto* m = go->getComponent<RectMask2D>(); m && m->enabled()) return true;
-    if (auto* m = go->getComponent<Mask>(); m && m->enabled()) return true;
+    if (auto* m = componentOf<RectMask2D>(go); m && m->enabled()) return true;
+    if (auto* m = componentOf<Mask>(go); m && m->enabled()) return true;
     return false;
 }
 
@@ -83,21 +88,21 @@ void visit(GameObject* go, VisitState state, const GameObject* canvasRoot, const
            const MaskedChildren* maskedChildren = nullptr) {
     if (!go->activeSelf()) return;
     if (go != canvasRoot) {
-        if (auto* c = go->getComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
+        if (auto* c = componentOf<Canvas>(go); c && c->enabled() && c->overrideSorting) return;
     }
-    for (auto* group : go->getComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    forEachComponentOf<CanvasGroup>(go, [&](CanvasGroup* group) {
+        if (!group->enabled()) return;
         state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
         state.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts : state.blocksRaycasts && group->blocksRaycasts;
-    }
-    const auto* mask = go->getComponent<Mask>();
+    });
+    const auto* mask = componentOf<Mask>(go);
     const bool hideOwnGraphic = mask && mask->enabled() && !mask->showMaskGraphic;
-    for (auto* graphic : go->getComponents<Graphic>()) {
-        if (!graphic->enabled()) continue;
+    forEachComponentOf<Graphic>(go, [&](Graphic* graphic) {
+        if (!graphic->enabled()) return;
         VisitState own = state;
         if (hideOwnGraphic) own.alpha = 0;
         visitor(graphic, own);
-    }
+    });
     if (masks(go)) state.clip = intersect(state.clip, UiSystem::screenBounds(go->rectTransform()));
     auto children = [&] {
         for (Transform* child : std::vector<Transform*>(go->transform()->children())) {
@@ -254,7 +259,7 @@ template <class T> std::vector<T*> enabledOf(GameObject* go) {
     std::vector<T*> out;
     for (auto& c : go->components()) {
         if (c->isDestroyed() || !c->enabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -275,7 +280,7 @@ void layoutTree(GameObject* root) {
 }
 
 void fitCanvases() {
-    for (Canvas* canvas : GameObject::findObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : UiSystem::canvases()) {
         if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvas->fitToScreen();
     }
 }
@@ -286,7 +291,7 @@ void drawCanvases(Painter& painter) { UiSystem::draw(painter); }
 
 void UiSystem::ensureRegistered() {
     Input::ensureRegistered();
-    ensureModuleHook(Phase::Input, "engine.ui.events", [] {
+    ensureModuleHook(Phase::Events, "engine.ui.events", [] {
         fitCanvases();
         EventSystem::process();
     });
@@ -298,10 +303,38 @@ void UiSystem::ensureRegistered() {
     CameraSystem::addSource("engine.ui.canvases", addCanvases);
 }
 
+namespace {
+std::vector<Ref<Canvas>>& enabledCanvases() {
+    static std::vector<Ref<Canvas>> list;
+    return list;
+}
+}  // namespace
+
+void UiSystem::addCanvas(Canvas* canvas) {
+    auto& list = enabledCanvases();
+    if (std::find(list.begin(), list.end(), canvas) == list.end()) list.emplace_back(canvas);
+}
+
+std::vector<Canvas*> UiSystem::canvases() {
+    auto& list = enabledCanvases();
+    std::erase_if(list, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& c : list) {
+        if (c->isActiveAndEnabled() && c->gameObject()->scene()->isLive()) out.push_back(c.get());
+    }
+    // The active scene's first, each scene's in creation order.
+    const Scene* active = Runtime::instance().activeScene();
+    std::sort(out.begin(), out.end(), [active](const Canvas* a, const Canvas* b) {
+        const bool aLater = a->gameObject()->scene() != active, bLater = b->gameObject()->scene() != active;
+        if (aLater != bLater) return bLater;
+        return a->gameObject()->instanceId() < b->gameObject()->instanceId();
+    });
+    return out;
+}
+
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
     std::vector<Canvas*> out;
-    for (Canvas* canvas : GameObject::findObjectsOfType<Canvas>()) {
-        if (!canvas->isActiveAndEnabled()) continue;
+    for (Canvas* canvas : canvases()) {
         if (canvas->isRootCanvas() || canvas->overrideSorting) out.push_back(canvas);
     }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -348,10 +381,25 @@ std::vector<RaycastResult> UiSystem::raycastAll(Vector2 point) {
 }
 
 void UiSystem::layoutNow() {
+    // Per root canvas: the tree as its last layout left it, kept while that layout changed nothing.
+    static std::map<int64_t, LayoutSnapshot> settled;
+    std::map<int64_t, LayoutSnapshot> stillSettled;
     fitCanvases();
-    for (Canvas* canvas : GameObject::findObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) layoutTree(canvas->gameObject());
+    for (Canvas* canvas : canvases()) {
+        if (!canvas->isRootCanvas()) continue;
+        GameObject* root = canvas->gameObject();
+        LayoutSnapshot before;
+        const bool known = before.take(root);
+        auto found = settled.find(canvas->instanceId());
+        if (known && found != settled.end() && found->second == before) {
+            stillSettled.emplace(canvas->instanceId(), std::move(found->second));
+            continue;
+        }
+        layoutTree(root);
+        LayoutSnapshot after;
+        if (known && after.take(root) && after == before) stillSettled.emplace(canvas->instanceId(), std::move(after));
     }
+    settled = std::move(stillSettled);
 }
 
 void UiSystem::draw(Painter& painter) {
@@ -370,7 +418,7 @@ void UiSystem::draw(Painter& painter) {
 Rect UiSystem::screenBounds(const RectTransform* rect) {
     if (!rect) return {};
     auto corners = rect->worldCorners();
-    const Canvas* canvas = rect->gameObject()->getComponentInParent<Canvas>();
+    const Canvas* canvas = componentInParentOf<Canvas>(rect->gameObject());
     if (Camera* camera = canvas ? canvas->rootCanvas()->eventCamera() : nullptr) {
         const CameraView view = camera->view();
         for (auto& c : corners) c = view.worldToScreenPoint(c);

@@ -1,5 +1,5 @@
 #pragma once
-// The interface's part of the frame: pointer events at the start (input step), the layout pass
+// The interface's part of the frame: pointer events after the frame's starts, the layout pass
 // for every canvas (layout step), and the drawing of canvases in sort order (drawing step). Ray
 // casts walk the canvases in the same order as the drawing. Cameras draw the camera and world
 // canvases (see Canvas.h); ray casts reach them through their event cameras.
@@ -31,6 +31,10 @@ struct RaycastResult {
 class UiSystem {
 public:
     static void ensureRegistered();
+    // Canvases tell the system when they are enabled; it keeps them in a list instead of searching.
+    static void addCanvas(Canvas* canvas);
+    // The enabled canvases on active objects, in the order of a scene-wide look-up.
+    static std::vector<Canvas*> canvases();
     // Root and sorting-overriding canvases, in drawing order.
     static std::vector<Canvas*> canvasesInDrawOrder();
     // Hits at a screen point, topmost first.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
@@ -188,6 +190,29 @@ TEST_F(AnimatorFixture, CopiesRunTheirOwnState) {
     frames(1);
     EXPECT_EQ(copied->currentState().name, "Pop");
     EXPECT_EQ(animator->currentState().name, "Idle");
+}
+
+TEST_F(AnimatorFixture, SwitchedOffAndOnItPlaysFromTheStart) {
+    auto grow = std::make_shared<AnimationClip>();
+    grow->name = "grow";
+    grow->length = 0.5f;
+    grow->tracks.push_back(AnimationTrack::vectors("", AnimatedProperty::LocalScale, {{0, {0, 0, 0}}, {0.5f, {2, 2, 2}}}));
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addState("Grow", grow);
+    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+        {"own flag", [&](bool on) { animator->setEnabled(on); }},
+        {"object", [&](bool on) { button->setActive(on); }},
+    };
+    for (const auto& [way, turn] : ways) {
+        animator->setController(controller);
+        frames(5);  // 0.25 s into the clip
+        EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 1e-4f) << way;
+        turn(false);
+        frames(2);
+        turn(true);
+        frames(1);
+        EXPECT_NEAR(button->transform()->localScale().x, 0.2f, 1e-4f) << way;
+    }
 }
 
 }  // namespace

@@ -198,3 +198,77 @@ TEST_F(Lifecycle, LookUps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes the frame each callback falls in: frame 0 is before the first frame.
+class FrameRecorder : public engine::Component {
+public:
+    FrameRecorder() = default;
+    explicit FrameRecorder(std::string label) : label(std::move(label)) {}
+    std::string label;
+
+    void Awake() override { note("Awake"); }
+    void OnEnable() override { note("OnEnable"); }
+    void Start() override { note("Start"); }
+    void Update() override { note("Update"); }
+    void OnDisable() override { note("OnDisable"); }
+
+private:
+    void note(const char* what) {
+        journal().push_back(std::to_string(engine::Runtime::instance().frameCount()) + " " + label + ":" + what);
+    }
+};
+
+TEST_F(Lifecycle, ReparentingFollowsActivityInTheHierarchy) {
+    auto* hidden = GameObject::create("Hidden");
+    hidden->setActive(false);
+    auto* shown = GameObject::create("Shown");
+    auto* child = GameObject::create("Child", hidden->transform());
+    child->addComponent<FrameRecorder>("Child");
+    auto* ticks = child->getComponent<FrameRecorder>();
+    harness.step();
+    EXPECT_TRUE(journal().empty());
+
+    // Out from under the inactive parent: first activation, then its steps.
+    child->transform()->setParent(shown->transform());
+    EXPECT_THAT(journal(), ElementsAre("1 Child:Awake", "1 Child:OnEnable"));
+    int frames = 0;
+    ticks->startStep([](int* count) -> engine::Step {
+        for (;;) {
+            co_await engine::nextFrame();
+            ++*count;
+        }
+    }(&frames));
+    harness.step();
+    EXPECT_THAT(journal(), ElementsAre("1 Child:Awake", "1 Child:OnEnable", "2 Child:Start", "2 Child:Update"));
+    EXPECT_EQ(frames, 1);
+
+    // Back under the inactive parent: disabled, its steps end, no more updates.
+    journal().clear();
+    child->transform()->setParent(hidden->transform());
+    EXPECT_THAT(journal(), ElementsAre("2 Child:OnDisable"));
+    harness.step(2);
+    EXPECT_THAT(journal(), ElementsAre("2 Child:OnDisable"));
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(child->activeInHierarchy());
+}
+
+TEST_F(Lifecycle, StartFollowsTheBuiltTreeAsAwakeDoes) {
+    engine::SceneManager::registerScene("Scene_StartOrder", [] {
+        auto* root = GameObject::create("Root");
+        auto* first = GameObject::create("First", root->transform());
+        auto* second = GameObject::create("Second", root->transform());
+        // Added bottom-up, against the tree's order.
+        second->addComponent<FrameRecorder>("Second");
+        first->addComponent<FrameRecorder>("First");
+        root->addComponent<FrameRecorder>("Root");
+    });
+    ASSERT_TRUE(harness.loadScene("Scene_StartOrder"));
+    harness.step();
+    EXPECT_THAT(journal(), ElementsAre("0 Root:Awake", "0 Root:OnEnable", "0 First:Awake", "0 First:OnEnable",
+                                       "0 Second:Awake", "0 Second:OnEnable", "1 Root:Start", "1 First:Start",
+                                       "1 Second:Start", "1 Root:Update", "1 First:Update", "1 Second:Update"));
+}
+
+}  // namespace

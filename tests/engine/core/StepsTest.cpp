@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "Recorder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -129,6 +131,20 @@ TEST_F(Steps, ConditionIsCheckedFromTheNextFrame) {
     EXPECT_TRUE(journal().empty());
     harness.step();
     EXPECT_THAT(journal(), ElementsAre("ready"));
+}
+
+TEST_F(Steps, AConditionThatThrowsEndsItsStepWithOneError) {
+    auto handle = owner->startStep([]() -> Step {
+        Unwind guard;
+        co_await engine::until([]() -> bool { throw std::runtime_error("condition failed"); });
+        journal().push_back("resumed");
+    }());
+    harness.step(5);
+    EXPECT_THAT(journal(), ElementsAre("unwound"));
+    EXPECT_FALSE(handle.isRunning());
+    int errors = 0;
+    for (const auto& line : harness.log()) errors += line.text == "condition failed";
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(Steps, EndOfFrameStepsSeeTheFrameLayout) {

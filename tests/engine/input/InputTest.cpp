@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
 
@@ -62,6 +64,51 @@ TEST_F(InputState, TheFirstTouchIsThePrimaryPointer) {
     EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Stationary);
     harness.step();
     EXPECT_EQ(Input::touchCount(), 1);
+}
+
+TEST_F(InputState, WithoutATouchscreenTheMouseIsOneTouch) {
+    struct Frame {
+        std::function<void()> events;
+        TouchPhase phase;
+        Vector2 position;
+    };
+    const Frame frames[] = {
+        {[] { Input::injectPointerButton(0, true, {10, 20}); }, TouchPhase::Began, {10, 20}},
+        {[] { Input::injectPointerMove({30, 50}); }, TouchPhase::Moved, {30, 50}},
+        {[] {}, TouchPhase::Stationary, {30, 50}},
+        {[] { Input::injectPointerButton(0, false, {35, 55}); }, TouchPhase::Ended, {35, 55}},
+    };
+    for (const Frame& f : frames) {
+        f.events();
+        harness.step();
+        ASSERT_EQ(Input::touchCount(), 1) << harness.runtime().frameCount();
+        EXPECT_EQ(Input::getTouch(0).phase, f.phase) << harness.runtime().frameCount();
+        EXPECT_EQ(Input::getTouch(0).position, f.position) << harness.runtime().frameCount();
+    }
+    harness.step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    // Moving without the button, and the other buttons, make no touch.
+    Input::injectPointerMove({60, 60});
+    Input::injectPointerButton(1, true, {60, 60});
+    harness.step();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputState, ARealTouchscreenMakesTheOnlyTouches) {
+    Input::injectPointerButton(0, true, {10, 20});
+    harness.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    // A finger shows a touchscreen: the mouse's touch goes and the finger's is the only one.
+    Input::injectTouch(4, TouchPhase::Began, {100, 100});
+    harness.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 4);
+    Input::injectTouch(4, TouchPhase::Ended, {100, 100});
+    harness.step(2);
+    Input::injectPointerButton(0, false, {10, 20});
+    Input::injectPointerButton(0, true, {10, 20});
+    harness.step(2);
+    EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(InputState, KeysCharactersAndTheBackKey) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -240,3 +242,47 @@ TEST_F(Tweening, AResetRuntimeStartsWithNoTweensAndStillAdvancesNewOnes) {
 }
 
 }  // namespace
+
+// A trace of callbacks, each with the frame it fell in.
+class TweenTrace : public Tweening {
+protected:
+    std::vector<std::string> trace;
+    void note(const std::string& what) { trace.push_back(std::to_string(harness.runtime().frameCount()) + " " + what); }
+};
+
+TEST_F(TweenTrace, AThrowingValueCallbackEndsOnlyItsOwnTween) {
+    Tweens::value(nullptr, 0, 1, 0.2, [](float) { throw std::runtime_error("value failed"); })
+        .setOnComplete([this] { note("thrower complete"); });
+    Tweens::value(nullptr, 0, 1, 0.1, [](float) {}).setOnComplete([this] { note("short complete"); });
+    Tweens::value(nullptr, 0, 1, 0.3, [](float) {}).setOnComplete([this] { note("long complete"); });
+    frames(5);
+    EXPECT_EQ(trace, (std::vector<std::string>{"1 short complete", "3 long complete"}));
+    EXPECT_EQ(Tweens::activeCount(), 0);
+    int errors = 0;
+    for (const auto& line : harness.log()) errors += line.level == LogLevel::Error && line.text == "value failed";
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(TweenTrace, AThrowingCompletionDoesNotStopTheOtherCompletions) {
+    Tweens::value(nullptr, 0, 1, 0.1, [](float) {}).setOnComplete([] { throw std::runtime_error("completion failed"); });
+    Tweens::value(nullptr, 0, 1, 0.1, [](float) {}).setOnComplete([this] { note("second complete"); });
+    Tweens::value(nullptr, 0, 1, 0.2, [](float) {}).setOnComplete([this] { note("later complete"); });
+    frames(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"1 second complete", "2 later complete"}));
+    EXPECT_TRUE(harness.logContains("completion failed"));
+}
+
+TEST_F(TweenTrace, ACompletionThatCancelsOrDestroysStopsTheCompletionsStillDue) {
+    GameObject* other = GameObject::createRect("Other");
+    GameObject* doomed = GameObject::createRect("Doomed");
+    Tweens::value(nullptr, 0, 1, 0.1, [](float) {}).setOnComplete([&] {
+        note("first complete");
+        Tweens::cancel(other);
+        destroyImmediate(doomed);
+    });
+    Tweens::moveAnchoredX(other->rectTransform(), 10, 0.1).setOnComplete([this] { note("cancelled complete"); });
+    Tweens::moveAnchoredX(doomed->rectTransform(), 10, 0.1).setOnComplete([this] { note("destroyed complete"); });
+    Tweens::value(nullptr, 0, 1, 0.1, [](float) {}).setOnComplete([this] { note("last complete"); });
+    frames(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"1 first complete", "1 last complete"}));
+}

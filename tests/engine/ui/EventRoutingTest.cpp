@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "Gallery.h"
 #include "UiTestKit.h"
 #include "engine/input/Input.h"
@@ -197,6 +200,83 @@ TEST_F(Routing, SliderFollowsThePointer) {
     slider->maxValue = 10;
     harness.drag({32 + 686 * 0.1f, 1000}, {32 + 686 * 0.62f, 1300}, 5);
     EXPECT_FLOAT_EQ(slider->value(), 6);
+}
+
+// Notes the frame each callback falls in; a click may run `onClick`.
+class Tracer : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+public:
+    std::function<void()> onClick;
+    void Awake() override { note("Awake"); }
+    void Start() override { note("Start"); }
+    void OnPointerDown(PointerEventData&) override { note("down"); }
+    void OnPointerUp(PointerEventData&) override { note("up"); }
+    void OnPointerClick(PointerEventData&) override {
+        note("click");
+        if (onClick) onClick();
+    }
+
+private:
+    void note(const char* what) {
+        events().push_back(std::to_string(Runtime::instance().frameCount()) + " " + gameObject()->name + ":" + what);
+    }
+};
+
+TEST_F(Routing, PointerEventsComeAfterStartAndWhatAClickMakesStartsNextFrame) {
+    harness.step();
+    // Made between frames: it starts in frame 2, before the press of that frame reaches it.
+    auto* late = uitest::makeImage("Late", canvas->transform(), {100, 100, 100, 100}, Color::white());
+    auto* tracer = late->gameObject()->addComponent<Tracer>();
+    tracer->onClick = [&] { uitest::makeRect("Made", canvas->transform(), {0, 0, 10, 10})->addComponent<Tracer>(); };
+    harness.tap({150, 150});
+    harness.step();
+    EXPECT_THAT(events(), ElementsAre("1 Late:Awake", "2 Late:Start", "2 Late:down", "3 Late:up", "3 Late:click",
+                                      "3 Made:Awake", "4 Made:Start"));
+}
+
+TEST_F(Routing, AThrowingListenerLeavesThePointerHandledAndTheOtherTouchesGoOn) {
+    struct Thrower : Component, PointerDownHandler {
+        void OnPointerDown(PointerEventData&) override { throw std::runtime_error("down failed"); }
+    };
+    const std::pair<const char*, std::function<void(Button*)>> faults[] = {
+        {"click listener", [](Button* b) { b->onClick.addListener([] { throw std::runtime_error("click failed"); }); }},
+        {"pointer handler", [](Button* b) { b->gameObject()->addComponent<Thrower>(); }},
+    };
+    for (const auto& [fault, install] : faults) {
+        harness.runtime().reset();
+        Input::clear();
+        events().clear();
+        harness.clearLog();
+        GameObject* screen = uitest::makeCanvas();
+        auto* failing = uitest::makeImage("Failing", screen->transform(), {100, 100, 100, 100}, Color::white());
+        failing->gameObject()->addComponent<Probe>();
+        auto* button = failing->gameObject()->addComponent<Button>();
+        install(button);
+        auto* other = uitest::makeImage("Other", screen->transform(), {400, 400, 100, 100}, Color::white());
+        other->gameObject()->addComponent<Probe>();
+        harness.step();
+        Input::injectTouch(0, TouchPhase::Began, {150, 150});
+        Input::injectTouch(1, TouchPhase::Began, {450, 450});
+        harness.step();
+        Input::injectTouch(0, TouchPhase::Ended, {150, 150});
+        Input::injectTouch(1, TouchPhase::Ended, {450, 450});
+        harness.step();
+        EXPECT_THAT(events(), ::testing::Contains("Failing:exit")) << fault;
+        EXPECT_THAT(events(), ::testing::Contains("Other:click")) << fault;
+        EXPECT_EQ(button->currentSelectionState(), SelectionState::Normal) << fault;
+        EXPECT_TRUE(harness.logContains("failed")) << fault;
+    }
+}
+
+TEST_F(Routing, PressingAControlThatCannotBePressedDoesNotSelectIt) {
+    auto* image = uitest::makeImage("Locked", canvas->transform(), {100, 100, 100, 100}, Color::white());
+    auto* button = image->gameObject()->addComponent<Button>();
+    button->interactable = false;
+    harness.step();
+    harness.tap({150, 150});
+    EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+    button->interactable = true;
+    harness.tap({150, 150});
+    EXPECT_EQ(EventSystem::currentSelectedGameObject(), image->gameObject());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestKit.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/LayoutGroup.h"
@@ -181,6 +183,41 @@ TEST_F(Layout, AspectRatioFitterModes) {
     child->rectTransform()->sizeDelta = {90, 10};
     UiSystem::layoutNow();
     EXPECT_FLOAT_EQ(child->rectTransform()->rect().height, 45);
+}
+
+TEST_F(Layout, ASettledTreeIsLaidOutAgainWhenSomethingItReadsChanges) {
+    auto* content = uitest::makeRect("Content", parent->transform(), {0, 0, 10, 10});
+    content->rectTransform()->pivot = {0, 1};
+    auto* group = content->addComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    content->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* first = fixedChild(content->transform(), "First", {120, 30});
+    auto* second = fixedChild(content->transform(), "Second", {120, 30});
+    auto height = [&] {
+        harness.step();
+        return content->rectTransform()->rect().height;
+    };
+    harness.step(3);
+    ASSERT_FLOAT_EQ(height(), 60);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        float height;
+    };
+    const Change changes[] = {
+        {"a child's preferred size", [&] { first->getComponent<LayoutElement>()->preferredHeightValue = 50; }, 80},
+        {"a child deactivated", [&] { second->gameObject()->setActive(false); }, 50},
+        {"a child activated", [&] { second->gameObject()->setActive(true); }, 80},
+        {"a child added", [&] { fixedChild(content->transform(), "Third", {120, 20}); }, 100},
+        {"the group's spacing", [&] { group->spacing = 5; }, 110},
+        {"the fitted size set by hand", [&] { content->rectTransform()->sizeDelta.y = 7; }, 110},
+        {"a child destroyed", [&] { destroyImmediate(first->gameObject()); }, 55},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_FLOAT_EQ(height(), change.height) << change.what;
+        EXPECT_FLOAT_EQ(height(), change.height) << change.what << ", a frame later";
+    }
 }
 
 }  // namespace
