@@ -5,6 +5,7 @@
 #include "app/data/DataDefsManager.h"
 #include "app/data/UserDataManager.h"
 #include "engine/net/Address.h"
+#include "engine/net/Deliveries.h"
 
 namespace server_requests {
 
@@ -88,6 +89,18 @@ engine::Step sendAndReport(const engine::Component& owner, engine::net::RequestP
     SlotRelease release(owner, completion ? slot : nullptr, request);
     co_await request->send();
     if (completion) completion(request->outcome(), request->text());
+}
+
+void deliver(const engine::Component& owner, engine::net::RequestPtr* slot, engine::net::RequestPtr request,
+             Completion completion) {
+    if (slot) *slot = request;
+    std::weak_ptr<const engine::Object> weakOwner = owner.weak_from_this();
+    engine::net::Deliveries::instance().send(
+        request, [weakOwner, slot, completion = std::move(completion)](engine::net::Request& done) {
+            if (completion) completion(done.outcome(), done.text());
+            // Like sendAndReport: only a reported request leaves its slot, and only while the owner lives.
+            if (completion && slot && weakOwner.lock() && slot->get() == &done) slot->reset();
+        });
 }
 
 }  // namespace server_requests

@@ -1,6 +1,7 @@
 #pragma once
 // What the server clients share: the learner's values that forms carry, value formatting, safe ids
-// for uploaded file names, the ping address, and the step that sends one request and reports it.
+// for uploaded file names, the ping address, the step that sends one request and reports it, and the
+// hand-over of requests that must outlive their screen.
 
 #include <cstdint>
 #include <functional>
@@ -52,5 +53,12 @@ using Completion = std::function<void(engine::net::Outcome outcome, const std::s
 // cancels the request and nothing is reported.
 engine::Step sendAndReport(const engine::Component& owner, engine::net::RequestPtr* slot,
                            engine::net::RequestPtr request, Completion completion);
+
+// For requests whose answer no screen waits for (reports and saves): hands the request to the process's
+// deliveries, so it finishes even when `owner` and its scene go first. The slot (when given) holds the
+// request while the owner lives, as with sendAndReport; `completion` (when given) runs once it has
+// finished, whether or not the owner still lives.
+void deliver(const engine::Component& owner, engine::net::RequestPtr* slot, engine::net::RequestPtr request,
+             Completion completion);
 
 }  // namespace server_requests

@@ -12,6 +12,8 @@
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "app/data/models/TolerantRecordRead.h"
+#include "app/services/CacheManager.h"
 
 using engine::platform::CredentialStore;
 using engine::platform::Files;
@@ -21,8 +23,15 @@ UserDataManager::UserDataManager() {
     _userDataSaveFileLoc = folder;
     _bundleVersionFileLoc = folder;
     _videoHistoryFileLoc = folder;
-    _userDataSaveFileName = "/" + GameSettingsManager::instance().gameDataSettings().saveFilePrefix +
-                            "ZQUserDataTEMP31July.dat";
+    const std::string fileName = GameSettingsManager::instance().gameDataSettings().saveFilePrefix +
+                                 "ZQUserDataTEMP31July.dat";
+    // The name comes from a settings file: it must stay a plain name inside the data folder.
+    if (CacheManager::isSafeFileName(fileName)) {
+        _userDataSaveFileName = "/" + fileName;
+    } else {
+        engine::Debug::logError("The save-file prefix of the settings is not a plain file name; it is not used");
+        _userDataSaveFileName = "/ZQUserDataTEMP31July.dat";
+    }
     _userDataSaveFileFull = _userDataSaveFileLoc + _userDataSaveFileName;
     _bundleVersionFileFull = _bundleVersionFileLoc + _bundleVersioneFileName;
     _offlineFlagFileFull = _videoHistoryFileLoc + _offlineFlagFileName;
@@ -52,31 +61,41 @@ std::string UserDataManager::sessionKeyCredentialKey() const {
 
 void UserDataManager::startSession() {
     _userData = std::make_shared<UserDataModel>();
+    _userFileKept = false;
+    // Copies that saves cut short by a kill left behind; each is a whole learner record.
+    Files::removeTemporaryCopies(_userDataSaveFileFull);
     if (!Files::fileExists(_userDataSaveFileFull)) {
         _createNewData();
         return;
     }
-    bool legacyValues = false;
-    if (!_load(true, &legacyValues)) {
-        // Kept for inspection; the learner starts afresh instead of the app stopping.
-        const std::string aside = _userDataSaveFileFull + ".bad";
-        std::error_code error;
-        std::filesystem::rename(_userDataSaveFileFull, aside, error);
-        if (error) Files::deleteFile(_userDataSaveFileFull);
-        engine::Debug::logError("The user file could not be read; it was moved aside and a new one started");
-        _userData = std::make_shared<UserDataModel>();
-        _createNewData();
+    auto line = Files::readFirstLine(_userDataSaveFileFull);
+    if (!line) {
+        // A failed read says nothing about the file's content: it stays as it is for the next start.
+        _keepUserFile("The learner's data cannot be read; the user file is kept and not written over");
         return;
     }
+    bool legacyValues = false;
+    auto record = _recordFromLine(*line, &legacyValues);
+    if (!record) {
+        // Kept for inspection under a name of its own; the learner starts afresh instead of the app stopping.
+        if (auto aside = Files::moveToFreeName(_userDataSaveFileFull, ".bad")) {
+            engine::Debug::logError("The user file could not be read; it was moved to " + *aside +
+                                    " and a new one started");
+            _createNewData();
+        } else {
+            _keepUserFile("The user file could not be read nor moved aside; it is kept and not written over");
+        }
+        return;
+    }
+    _userData = record;
     sourceLanguage = _userData->userProfile->sourceLanguage;
     // An old file still holding the clear values is rewritten at once, so they leave the disk.
     if (legacyValues) _writeUserFile();
 }
 
-std::shared_ptr<UserDataModel> UserDataManager::_load(bool assign, bool* legacyValues) {
-    auto record = _readUserFile(legacyValues);
-    if (record && assign) _userData = record;
-    return record;
+void UserDataManager::_keepUserFile(const std::string& reason) {
+    engine::Debug::logError(reason);
+    _userFileKept = true;
 }
 
 std::shared_ptr<UserDataModel> UserDataManager::_readUserFile(bool* legacyValues) const {
@@ -86,7 +105,11 @@ std::shared_ptr<UserDataModel> UserDataManager::_readUserFile(bool* legacyValues
     }
     auto line = Files::readFirstLine(_userDataSaveFileFull);
     if (!line) return nullptr;
-    auto read = engine::json::fromJson<std::shared_ptr<UserDataModel>>(*line);
+    return _recordFromLine(*line, legacyValues);
+}
+
+std::shared_ptr<UserDataModel> UserDataManager::_recordFromLine(const std::string& line, bool* legacyValues) const {
+    auto read = readTolerantly<std::shared_ptr<UserDataModel>>(line);
     if (!read || !*read) {
         if (!read) engine::Debug::logError("The user file does not map: " + read.error().message + " at " + read.error().path);
         return nullptr;
@@ -125,17 +148,33 @@ void UserDataManager::_restoreSessionValues(UserDataModel& record) const {
     }
 }
 
-void UserDataManager::_storeSessionValues() const {
+void UserDataManager::_storeSessionValues() {
+    // Most saves leave the session as it was: the store (a file or a system service) is written only
+    // when a value changed.
     CredentialStore& store = CredentialStore::current();
     const UserSessionDataModel& session = *_userData->userSession;
-    if (store.set(sessionIDCredentialKey(), session.sessionID) != engine::platform::CredentialStatus::Ok ||
-        store.set(sessionKeyCredentialKey(), session.sessionKey) != engine::platform::CredentialStatus::Ok) {
-        engine::Debug::logWarning("The session values could not be kept in the credential store");
-    }
+    auto keep = [&](const std::string& key, const std::string& value, std::optional<std::string>& stored) {
+        if (stored == value && _storedIn == &store) return true;
+        if (store.set(key, value) != engine::platform::CredentialStatus::Ok) {
+            stored.reset();
+            return false;
+        }
+        stored = value;
+        return true;
+    };
+    const bool kept = keep(sessionIDCredentialKey(), session.sessionID, _storedSessionID) &
+                      keep(sessionKeyCredentialKey(), session.sessionKey, _storedSessionKey);
+    _storedIn = &store;
+    if (!kept) engine::Debug::logWarning("The session values could not be kept in the credential store");
+}
+
+void UserDataManager::_forgetStoredSessionValues() {
+    _storedSessionID.reset();
+    _storedSessionKey.reset();
 }
 
 bool UserDataManager::_writeUserFile() {
-    if (!_userData) return false;
+    if (!_userData || _userFileKept) return false;
     if (!_userData->userProfile) _userData->userProfile = std::make_shared<UserProfileDataModel>();
     if (!_userData->userSession) _userData->userSession = std::make_shared<UserSessionDataModel>();
     _userData->userProfile->takePassword();
@@ -146,15 +185,18 @@ bool UserDataManager::_writeUserFile() {
     const std::string json = engine::json::toJson(*_userData);
     _userData->userSession = liveSession;
 
+    // The file first, then the credentials: a save cut short leaves the two describing the same save.
+    if (!Files::writeLine(_userDataSaveFileFull, json)) {
+        engine::Debug::logError("Could not write the user file");
+        return false;
+    }
     _storeSessionValues();
-    if (Files::writeLine(_userDataSaveFileFull, json)) return true;
-    engine::Debug::logError("Could not write the user file");
-    return false;
+    return true;
 }
 
 void UserDataManager::setUserData(std::shared_ptr<UserDataModel> userDataModel) {
     _userData = userDataModel ? std::move(userDataModel) : std::make_shared<UserDataModel>();
-    if (containsOfflineData()) {
+    if (hasOfflineProgress()) {
         // The server has not taken the progress made offline yet; the reply must not overwrite it.
         auto stored = getOfflineLocalUserData();
         const auto& incomingID = _userData->userProfile ? _userData->userProfile->userID : std::nullopt;
@@ -173,12 +215,14 @@ int32_t UserDataManager::epochTimeOf(std::chrono::system_clock::time_point time)
 int32_t UserDataManager::getEpochTime() { return epochTimeOf(std::chrono::system_clock::now()); }
 
 void UserDataManager::_clearAllData() {
-    Files::deleteFile(_userDataSaveFileFull);
+    // A file this run could not read may hold progress not sent yet: it stays for a later start.
+    if (!_userFileKept) Files::deleteFile(_userDataSaveFileFull);
     // The journeys it stood for went with the user file.
     clearUnsentJourneys();
     CredentialStore& store = CredentialStore::current();
     store.remove(sessionIDCredentialKey());
     store.remove(sessionKeyCredentialKey());
+    _forgetStoredSessionValues();
     sourceLanguage = "ENG";
     // No later save may write the logged-out learner back.
     _userData = std::make_shared<UserDataModel>();

@@ -25,6 +25,9 @@
 #include "engine/core/Object.h"
 
 class UserDownloadComponent;
+namespace engine::platform {
+class CredentialStore;
+}
 
 // The scene curtain's picture kinds.
 enum class IntroOutroImageType { useDefault = 0, useAlt = 1 };
@@ -69,8 +72,12 @@ public:
     std::string sourceLanguage = "ENG";
 
     // --- Session and user file ---
-    // A fresh default record; the stored learner when the user file exists. A file that cannot be read
-    // is moved aside to "<name>.bad" and the session starts as on a first start.
+    // A fresh default record; the stored learner when the user file exists. Temporary copies of
+    // interrupted saves are removed first. A field that does not read keeps its default and the rest
+    // of the record is kept. A file whose content is no user record is moved aside to the first free
+    // "<name>.bad1", "<name>.bad2"... and the session starts as on a first start. A file that cannot
+    // be read at all, or cannot be moved aside, is kept as it is: this session works on a fresh record
+    // and never writes over it (nor does a log-out delete it).
     void startSession();
     // The live record; writing replaces it without saving.
     const std::shared_ptr<UserDataModel>& userData() const { return _userData; }
@@ -80,11 +87,14 @@ public:
     void setUserData(std::shared_ptr<UserDataModel> userDataModel);
     // A fresh copy of the stored record with its session values; none when the file is missing or unreadable.
     std::shared_ptr<UserDataModel> getOfflineLocalUserData() const;
-    // Writes the user file, then starts at most one server save (profile before journeys). A journeys
-    // save that cannot reach the server counts as saved and leaves the unsent-journeys marker, so the
-    // next login uploads the file's journeys; a successful one clears the marker. While the login's
-    // offline flag is up, a profile save that cannot reach the server counts as a local success. An
-    // answer with an error status is a failure, with or without a body.
+    // Writes the user file, then starts at most one server save (profile before journeys). The save is
+    // delivered also when its scene closes first; the callback runs only while the scene's client that
+    // sent it is there. A journeys save sets the unsent-journeys marker before it leaves and clears it
+    // when it (and every journeys save still on its way) succeeded, so a save that did not reach the
+    // server, or never reported, makes the next login upload the file's journeys; one that cannot
+    // reach the server counts as saved. While the learner has offline progress, a profile save that
+    // cannot reach the server counts as a local success. An answer with an error status is a failure,
+    // with or without a body.
     void _saveUserData(bool syncUserProfile, bool syncUserJourneys, Callback successCallback);
     // Whole UTC seconds since 1970 (truncated toward zero), in 32 bits.
     static int32_t getEpochTime();
@@ -110,9 +120,11 @@ public:
 
     // --- Side files ---
     void createOfflineDataFlag();
-    // The offline flag is up, or journeys saved while the server could not be reached wait for the
-    // upload that the next login makes.
+    // The login's offline flag is up: the learner works without the server.
     bool containsOfflineData() const;
+    // Progress kept only here: the offline flag is up, or journeys wait for the upload that the next
+    // login makes.
+    bool hasOfflineProgress() const;
     // Lowers the offline flag and the unsent-journeys marker.
     void deleteOfflineLocalUserData();
     // The marker of journeys that no server has taken yet ("/unsentJourneys.dat" beside the flag).
@@ -169,7 +181,8 @@ public:
     // Adds the category record unless the journey has one; file and journeys save. Without a target
     // language, journey or category id nothing is done and the callback runs at once.
     void updateCategoryData(std::shared_ptr<UserCategoryDataModel> newCategoryData, Callback callback);
-    // Switches the selected target language; file and profile save. Nothing for none.
+    // Switches the selected target language; file and profile save. For none nothing changes and the
+    // callback runs at once.
     void changeJourney(std::shared_ptr<LanguageDataModel> languageData, Callback callback);
     void _clearUpdatedLessons();
     // The start (not complete, accuracy 0, no words) or the end of a lesson of the selected category:
@@ -259,14 +272,17 @@ private:
 
     // Reads the user file into a new record with the session values put back; none when it is missing
     // or cannot be read. `legacyValues` tells whether the file itself held a password or session values.
-    std::shared_ptr<UserDataModel> _load(bool assign, bool* legacyValues = nullptr);
     std::shared_ptr<UserDataModel> _readUserFile(bool* legacyValues) const;
+    std::shared_ptr<UserDataModel> _recordFromLine(const std::string& line, bool* legacyValues) const;
+    // Leaves the user file alone for the rest of the session.
+    void _keepUserFile(const std::string& reason);
     // Writes the live record as a new user file; false when one exists already or the write failed.
     bool _createNewData();
     // The live record as the file holds it, and the session values into the credential store.
     bool _writeUserFile();
     void _restoreSessionValues(UserDataModel& record) const;
-    void _storeSessionValues() const;
+    void _storeSessionValues();
+    void _forgetStoredSessionValues();
     void _clearAllData();
     bool _doesFileExist(const std::string& filePath) const;
     bool _offlineFlagExists() const;
@@ -301,4 +317,11 @@ private:
     int32_t _selectedYear = 0;
     int32_t _selectedMonth = 0;
     int32_t _selectedDay = 0;
+    int32_t _journeySavesInFlight = 0;
+    // The user file could not be read at the start: this session does not write or delete it.
+    bool _userFileKept = false;
+    // The session values last written to the credential store, and that store; none when unknown.
+    std::optional<std::string> _storedSessionID;
+    std::optional<std::string> _storedSessionKey;
+    const engine::platform::CredentialStore* _storedIn = nullptr;
 };

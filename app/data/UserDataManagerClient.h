@@ -10,8 +10,9 @@
 
 class UserDataManagerClient {
 public:
-    // How the save request ended, with its reply body as text ("" when there was none). Called at
-    // most once, after the transfer has finished; never after the client was destroyed.
+    // How the save request ended, with its reply body as text ("" when there was none). Called once,
+    // after the transfer has finished, also when the client was destroyed meanwhile (a save outlives
+    // its scene, so that its outcome is never lost).
     using SaveCompletion = std::function<void(engine::net::Outcome outcome, const std::string& replyText)>;
 
     virtual ~UserDataManagerClient() = default;

@@ -2,6 +2,7 @@
 
 #include "app/data/DataDefsManager.h"
 #include "app/data/LanguageDataManager.h"
+#include "app/data/LearnerNumbers.h"
 #include "app/data/UserDataManager.h"
 
 std::shared_ptr<UserJourneyDataModel> UserDataManager::_journey(const std::string& languageID) const {
@@ -67,11 +68,11 @@ engine::json::OrderedMap<std::shared_ptr<UserCategoryDataModel>>* UserDataManage
 int32_t UserDataManager::getJourneyKnownWordCount(const std::string& selectedLanguageID) const {
     auto journey = _journey(selectedLanguageID);
     if (!journey) return 0;
-    int32_t count = 0;
+    int64_t count = 0;
     for (const auto& [id, category] : journey->categories) {
         if (category) count += category->categoryWordCount;
     }
-    return count;
+    return clampedTo32(count);
 }
 
 int32_t UserDataManager::getStaticJourneyXP(const std::string& languageID) const {
@@ -82,14 +83,14 @@ int32_t UserDataManager::getStaticJourneyXP(const std::string& languageID) const
 int32_t UserDataManager::getJourneyStarCount(const std::string& languageID) const {
     auto journey = _journey(languageID);
     if (!journey) return 0;
-    int32_t stars = 0;
+    int64_t stars = 0;
     for (const auto& [id, category] : journey->categories) {
         if (!category) continue;
         for (const auto& [challengeID, challenge] : category->challenges) {
             if (challenge) stars += challenge->starScore;
         }
     }
-    return stars;
+    return clampedTo32(stars);
 }
 
 std::optional<std::string> UserDataManager::getNextCategory(const std::string& languageID) const {

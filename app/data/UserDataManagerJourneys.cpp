@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/data/LanguageDataManager.h"
+#include "app/data/LearnerNumbers.h"
 #include "app/data/UserDataManager.h"
 #include "app/data/UserDownloadComponent.h"
 #include "engine/core/Log.h"
@@ -77,7 +78,11 @@ void UserDataManager::updateCategoryData(std::shared_ptr<UserCategoryDataModel> 
 }
 
 void UserDataManager::changeJourney(std::shared_ptr<LanguageDataModel> languageData, Callback callback) {
-    if (!languageData) return;
+    if (!languageData) {
+        // Nothing to switch to: the change is done as it stands.
+        if (callback) callback();
+        return;
+    }
     auto& selected = _userData->userProfile->selectedLanguage;
     if (!selected) selected = std::make_shared<UserSelectedLanguageDataModel>();
     auto& language = selected->learningJourneyLanguage;
@@ -167,9 +172,9 @@ void UserDataManager::setWordLearned(const std::string& categoryID, const std::s
                               [&](const auto& word) { return word && word->wordID == wordID; });
     if (found == category->wordData.end()) {
         category->wordData.push_back(std::move(learned));
-        ++category->categoryWordCount;
+        incrementClamped(category->categoryWordCount);
     } else {
-        if (!(*found)->greyed) ++category->categoryWordCount;
+        if (!(*found)->greyed) incrementClamped(category->categoryWordCount);
         *found = std::move(learned);
     }
     if (successCallback) _saveUserData(false, true, std::move(successCallback));
@@ -225,11 +230,12 @@ void UserDataManager::updateGameData(const std::string& categoryID, int32_t stre
         game.recordStreak = std::max(game.recordStreak, streak);
         const int32_t gameXPBefore = getGameXP();
         game.highScore = std::max(game.highScore, score);
-        ++game.playCount;
+        incrementClamped(game.playCount);
         const int32_t xpBefore = journey->xpScore;
         journey->xpScore = getJourneyXP();
         if (journey->xpScore > xpBefore) {
-            _reportPoints(*journey, categoryID, "", TrackablePoints::XP, getGameXP() - gameXPBefore);
+            _reportPoints(*journey, categoryID, "", TrackablePoints::XP,
+                          clampedTo32(int64_t{getGameXP()} - gameXPBefore));
         }
     }
     if (successCallback) {
@@ -252,7 +258,7 @@ int32_t UserDataManager::getJourneyXP() const {
     auto journey = currentJourney();
     if (!journey) return 0;
     const LanguageDataManager& content = LanguageDataManager::instance();
-    int32_t xp = 0;
+    int64_t xp = 0;
     for (const auto& [categoryID, category] : journey->categories) {
         if (!category) continue;
         if (auto lessons = content.getCategoryLessons(category->categoryID)) {
@@ -264,17 +270,17 @@ int32_t UserDataManager::getJourneyXP() const {
         }
         if (category->gameData) xp += _gameReward(category->categoryID, category->gameData->highScore);
     }
-    return xp;
+    return clampedTo32(xp);
 }
 
 int32_t UserDataManager::getGameXP() const {
     auto journey = currentJourney();
     if (!journey) return 0;
-    int32_t xp = 0;
+    int64_t xp = 0;
     for (const auto& [categoryID, category] : journey->categories) {
         if (category && category->gameData) xp += _gameReward(category->categoryID, category->gameData->highScore);
     }
-    return xp;
+    return clampedTo32(xp);
 }
 
 // ---- reports ----

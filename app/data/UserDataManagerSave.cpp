@@ -20,16 +20,27 @@ void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys,
     // After the write: the file keeps the previous stamp, the request sends the new one.
     _userData->userProfile->lastActive = getEpochTime();
 
+    // The save itself outlives its scene; the change's callback belongs to the screen that asked for it
+    // and runs only while that screen's client is there.
+    engine::Ref<UserDataManagerClient> sender = downloadComponent;
+    // A reply for a record that a log-out or a login has replaced meanwhile changes nothing of the new one.
+    std::weak_ptr<UserDataModel> record = _userData;
+    auto callBack = [sender, callback = successCallback] {
+        return [sender, callback] {
+            if (callback && sender) callback();
+        };
+    };
+
     if (syncUserProfile) {
         client->syncProfileToServer(
             engine::json::toJson(*_userData->userProfile),
-            [callback = std::move(successCallback)](Outcome outcome, const std::string& replyText) {
+            [record, done = callBack()](Outcome outcome, const std::string& replyText) {
                 UserDataManager& store = UserDataManager::instance();
                 if (outcome == Outcome::Success) {
-                    store._onSyncSuccess(callback, replyText);
-                } else if (outcome == Outcome::ConnectionError && store._offlineFlagExists()) {
+                    store._onSyncSuccess(done, record.lock() == store._userData ? replyText : "");
+                } else if (outcome == Outcome::ConnectionError && store.hasOfflineProgress()) {
                     // Offline the change stays in the file; every later profile save sends the whole profile.
-                    if (callback) callback();
+                    done();
                 } else {
                     store._onConnectionError();
                 }
@@ -37,19 +48,23 @@ void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys,
         return;
     }
     if (syncUserJourneys) {
+        // Marked before the request leaves: a save that never reports (the app ended meanwhile) still
+        // makes the next login upload the file's journeys.
+        markUnsentJourneys();
+        ++_journeySavesInFlight;
         client->syncJourneyToServer(
             engine::json::toJson(*_userData->userJourneys),
-            [callback = std::move(successCallback)](Outcome outcome, const std::string& replyText) {
+            [record, done = callBack()](Outcome outcome, const std::string& replyText) {
                 UserDataManager& store = UserDataManager::instance();
+                --store._journeySavesInFlight;
                 if (outcome == Outcome::Success) {
-                    // The server holds every journey now.
-                    store.clearUnsentJourneys();
-                    store._onSyncSuccess(callback, replyText);
+                    // The server holds every journey now, unless a later save is still on its way.
+                    if (store._journeySavesInFlight == 0) store.clearUnsentJourneys();
+                    store._onSyncSuccess(done, record.lock() == store._userData ? replyText : "");
                 } else if (outcome == Outcome::ConnectionError) {
                     // The server was not reached: learning goes on offline, and the marker makes the
                     // next login upload the journeys of the file.
-                    store.markUnsentJourneys();
-                    store._onSyncSuccess(callback, "");
+                    store._onSyncSuccess(done, "");
                 } else {
                     // An answer with an error status is a refusal, with or without a body.
                     store._onConnectionError();

@@ -30,7 +30,9 @@ void UserDataManager::createOfflineDataFlag() {
     if (!Files::fileExists(_offlineFlagFileFull)) writeSideFile(_offlineFlagFileFull, " ");
 }
 
-bool UserDataManager::containsOfflineData() const { return _offlineFlagExists() || hasUnsentJourneys(); }
+bool UserDataManager::containsOfflineData() const { return _offlineFlagExists(); }
+
+bool UserDataManager::hasOfflineProgress() const { return _offlineFlagExists() || hasUnsentJourneys(); }
 
 void UserDataManager::deleteOfflineLocalUserData() {
     if (Files::fileExists(_offlineFlagFileFull)) Files::deleteFile(_offlineFlagFileFull);

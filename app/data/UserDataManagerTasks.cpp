@@ -132,7 +132,10 @@ void UserDataManager::saveAssessment(std::shared_ptr<UserAssessmentSaveData> ass
 
 void UserDataManager::invalidateAssessment(const std::string& userID, const std::string& uniqueAssessmentID,
                                            Callback onSuccess, Callback onFail) {
-    if (UserDownloadComponent* client = _userClient()) {
-        client->invalidateAssessment(userID, uniqueAssessmentID, std::move(onSuccess), std::move(onFail));
+    UserDownloadComponent* client = _userClient();
+    if (!client) {
+        if (onFail) onFail();
+        return;
     }
+    client->invalidateAssessment(userID, uniqueAssessmentID, std::move(onSuccess), std::move(onFail));
 }

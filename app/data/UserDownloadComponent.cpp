@@ -80,7 +80,7 @@ void UserDownloadComponent::_sendJudged(RequestPtr& slot, RequestPtr request, Ca
 }
 
 void UserDownloadComponent::_fireAndForget(RequestPtr& slot, RequestPtr request) {
-    _send(&slot, std::move(request), nullptr);
+    deliver(*this, &slot, std::move(request), nullptr);
 }
 
 // ---- ping ----
@@ -113,7 +113,7 @@ void UserDownloadComponent::syncProfileToServer(const std::string& profileJson, 
         .add("sessionID", learner.sessionID)
         .add("sessionKey", learner.sessionKey)
         .add("platform", _getPlatformString());
-    _send(&webRequestSaveData, Request::post(_saveProfileDataEndpoint, std::move(form)), std::move(completion));
+    deliver(*this, &webRequestSaveData, Request::post(_saveProfileDataEndpoint, std::move(form)), std::move(completion));
 }
 
 void UserDownloadComponent::userStreaks(ReplyCallback onSuccess, Callback onError) {
@@ -140,7 +140,7 @@ void UserDownloadComponent::uploadUserPhoto(const std::vector<uint8_t>& photoByt
         .add("sessionID", learner.sessionID)
         .add("sessionKey", learner.sessionKey)
         .add("platform", _getPlatformString());
-    _fireAndForget(webRequestUserPhotoUpload, Request::post(_userPhotoUploadEndpoint, std::move(form)));
+    _fireAndForget(webRequestUserPhotoUpload, Request::upload(_userPhotoUploadEndpoint, std::move(form)));
 }
 
 // ---- account deletion ----

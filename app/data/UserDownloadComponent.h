@@ -5,8 +5,11 @@
 //
 // Each request reports its own outcome and reply to its own callbacks (never a reply read from a
 // field that a later request of the family may have filled); the family's field holds the most
-// recent request and is emptied once its callbacks have returned. Requests end with the component:
-// after it is destroyed or its steps are stopped, no callback runs.
+// recent request and is emptied once its callbacks have returned. Requests that a screen waits for end
+// with the component: after it is destroyed or its steps are stopped, no callback runs. Reports (the
+// fire-and-forget requests) and the profile and journeys saves are handed to the process's deliveries
+// instead: they finish across a scene change, and a save reports its outcome to the user store also
+// after the component has gone.
 
 #include <cstdint>
 #include <functional>
@@ -171,6 +174,7 @@ private:
     void _send(RequestPtr* slot, RequestPtr request, server_requests::Completion completion);
     // Success calls `onSuccess`, any other outcome `onFail`.
     void _sendJudged(RequestPtr& slot, RequestPtr request, Callback onSuccess, Callback onFail);
+    // Delivered: the request outlives this component.
     void _fireAndForget(RequestPtr& slot, RequestPtr request);
     void _sendDeletion(const std::string& address, Callback onComplete, Callback onError);
     void _sendAssessmentRecord(RequestPtr& slot, const std::string& address, const std::string& dataObjectType,

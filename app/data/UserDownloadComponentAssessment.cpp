@@ -32,7 +32,12 @@ void UserDownloadComponent::_sendAssessmentRecord(RequestPtr& slot, const std::s
     form.add("userID", learner.userID).add("sessionID", learner.sessionID).add("sessionKey", learner.sessionKey);
     if (withUpdateTime) form.add("updateTime", decimalText(learner.lastActive));
     form.add("QVAssessmentData", engine::json::toJson(envelope)).add("platform", _getPlatformString());
-    _send(&slot, Request::post(address, std::move(form)), std::move(completion));
+    RequestPtr request = Request::upload(address, std::move(form));
+    if (completion) {
+        _send(&slot, std::move(request), std::move(completion));
+    } else {
+        _fireAndForget(slot, std::move(request));
+    }
 }
 
 void UserDownloadComponent::syncAssessmentToServer(std::shared_ptr<UserAssessmentSaveData> saveData,
@@ -55,7 +60,7 @@ void UserDownloadComponent::syncAssessmentPauseToServer(std::shared_ptr<UserAsse
 
 void UserDownloadComponent::syncAssessmentStartToServer(std::shared_ptr<UserAssessmentStartData> startData) {
     _sendAssessmentRecord(webRequestStartAssessment, _assessmentEndpoint, "userAssessmentStarted",
-                          std::move(startData), false, judged(nullptr, nullptr));
+                          std::move(startData), false, nullptr);
 }
 
 void UserDownloadComponent::syncAssessmentDisciplineStartToServer(std::shared_ptr<UserAssessmentStartData> startData,
@@ -86,7 +91,7 @@ void UserDownloadComponent::startAssessmentAudioUpload(const std::string& itemID
         .add("sessionID", learner.sessionID)
         .add("sessionKey", learner.sessionKey)
         .add("platform", _getPlatformString());
-    _send(&webRequestAssessmentAudioUpload, Request::post(_assessmentAudioUploadEndpoint, std::move(form)),
+    _send(&webRequestAssessmentAudioUpload, Request::upload(_assessmentAudioUploadEndpoint, std::move(form)),
           [onComplete = std::move(onComplete), onError = std::move(onError)](Outcome outcome,
                                                                              const std::string& reply) {
               const ReplyCallback& callback = outcome == Outcome::Success ? onComplete : onError;

@@ -93,7 +93,7 @@ void UserDownloadComponent::uploadChallengeImage(const std::vector<uint8_t>& lar
         .add("sessionID", learner.sessionID)
         .add("sessionKey", learner.sessionKey)
         .add("platform", _getPlatformString());
-    _send(&webRequestUserUploadChallengeImage, Request::post(_userUploadChallengeImageEndpoint, std::move(form)),
+    _send(&webRequestUserUploadChallengeImage, Request::upload(_userUploadChallengeImageEndpoint, std::move(form)),
           [onUploadSuccess = std::move(onUploadSuccess), onError = std::move(onError)](Outcome outcome,
                                                                                        const std::string& reply) {
               if (outcome == Outcome::Success) {

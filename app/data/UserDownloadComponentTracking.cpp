@@ -22,7 +22,7 @@ void UserDownloadComponent::syncJourneyToServer(const std::string& journeysJson,
         .add("bundleVersion", bundleVersion())
         .add("operatingSystem", _getOperatingSystemString())
         .add("deviceModel", _getDeviceModelString());
-    _send(&webRequestSaveData, Request::post(_saveJourneyDataEndpoint, std::move(form)), std::move(completion));
+    deliver(*this, &webRequestSaveData, Request::post(_saveJourneyDataEndpoint, std::move(form)), std::move(completion));
 }
 
 void UserDownloadComponent::syncOfflineJourneyToServer(const UserJourneysDataModel& userJourneys,

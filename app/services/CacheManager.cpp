@@ -55,7 +55,11 @@ std::string CacheManager::getFileNamefromURL(const std::string& url) {
     std::string address = url.substr(0, url.find_first_of("?#"));
     const size_t slash = address.rfind('/');
     std::string segment = slash == std::string::npos ? address : address.substr(slash + 1);
-    if (isSafeFileName(segment)) return segment;
+    // Addresses that differ only in their query ("?v=2") are different files; one without a query
+    // keeps its plain name, so files cached under it stay found.
+    const size_t query = url.find('?');
+    const bool hasQuery = query != std::string::npos && query < url.find('#');
+    if (!hasQuery && isSafeFileName(segment)) return segment;
     return hashName(url) + safeExtension(segment);
 }
 

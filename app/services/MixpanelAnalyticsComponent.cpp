@@ -8,6 +8,7 @@
 #include "app/services/GameSettingsManager.h"
 #include "engine/core/Application.h"
 #include "engine/net/Address.h"
+#include "engine/net/Deliveries.h"
 #include "engine/net/Request.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/text/InvariantFormat.h"
@@ -23,9 +24,6 @@ std::optional<std::string> signedInUserID() {
     }
     return data->userProfile->userID;
 }
-
-// Nothing reads the reply: the request only has to live until it is done.
-engine::Step postAndForget(engine::net::RequestPtr request) { co_await request->send(); }
 
 }  // namespace
 
@@ -267,6 +265,24 @@ void MixpanelAnalyticsComponent::onLessonVideoFlashCardPlay(const Id& languageID
           {{"languageID", languageID}, {"categoryID", categoryID}, {"lessonID", lessonID}, {"wordID", wordID}});
 }
 
+void MixpanelAnalyticsComponent::onVideoPressPlay(const Id& buttonID, const Id& languageID, const Id& categoryID,
+                                                  const Id& lessonID, const Id& video) {
+    _send(events().videoPessedPlayEvent, {{"buttonID", buttonID},
+                                          {"languageID", languageID},
+                                          {"categoryID", categoryID},
+                                          {"lessonID", lessonID},
+                                          {"video", video}});
+}
+
+void MixpanelAnalyticsComponent::onAudioButtonPress(const Id& buttonID, const Id& languageID, const Id& categoryID,
+                                                    const Id& lessonID, const Id& word) {
+    _send(events().audioButtonPressEvent, {{"buttonID", buttonID},
+                                           {"languageID", languageID},
+                                           {"categoryID", categoryID},
+                                           {"lessonID", lessonID},
+                                           {"word", word}});
+}
+
 void MixpanelAnalyticsComponent::onLessonTipRead(const Id& languageID, const Id& categoryID, const Id& lessonID,
                                                  const Id& tipType, double readTime) {
     _send(events().lessonTipReadEvent, {{"languageID", languageID},
@@ -424,5 +440,6 @@ void MixpanelAnalyticsComponent::_sendMixpanelEvent(const std::string& eventID, 
     if (data && data->userSession && carriesSessionValues(settings.mixpanelAnalyticsURL, settings.userDataURL)) {
         form.add("sessionID", data->userSession->sessionID).add("sessionKey", data->userSession->sessionKey);
     }
-    startStep(postAndForget(engine::net::Request::post(settings.mixpanelAnalyticsURL, std::move(form))));
+    // Nothing reads the reply; the process holds the request, so a scene change does not cut it off.
+    engine::net::Deliveries::instance().send(engine::net::Request::post(settings.mixpanelAnalyticsURL, std::move(form)));
 }

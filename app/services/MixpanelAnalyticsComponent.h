@@ -62,6 +62,10 @@ public:
     void onLessonFlashCardButtonPress(const Id& languageID, const Id& categoryID, const Id& lessonID,
                                       const Id& wordID, const Id& buttonID);
     void onLessonVideoFlashCardPlay(const Id& languageID, const Id& categoryID, const Id& lessonID, const Id& wordID);
+    void onVideoPressPlay(const Id& buttonID, const Id& languageID, const Id& categoryID, const Id& lessonID,
+                          const Id& video);
+    void onAudioButtonPress(const Id& buttonID, const Id& languageID, const Id& categoryID, const Id& lessonID,
+                            const Id& word);
     void onLessonTipRead(const Id& languageID, const Id& categoryID, const Id& lessonID, const Id& tipType,
                          double readTime);
     void onSuperChallengeShowTips(const Id& languageID, const Id& categoryID, const Id& lessonID);

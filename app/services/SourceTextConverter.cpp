@@ -1,5 +1,7 @@
 #include "app/services/SourceTextConverter.h"
 
+#include <stdexcept>
+
 #include "app/data/DataDefsManager.h"
 #include "app/data/StringDataDefs.h"
 #include "engine/ui/Text.h"
@@ -30,7 +32,11 @@ void SourceTextConverter::destroy() {
     if (!e) return;
     auto dispatcher = std::move(e);
     e = nullptr;
-    dispatcher->listenerRemove<SourceTextEvent>(listener());
+    try {
+        dispatcher->listenerRemove<SourceTextEvent>(listener());
+    } catch (const std::invalid_argument&) {
+        // The screen destroyed its dispatcher first, and the subscription went with it.
+    }
 }
 
 void SourceTextConverter::onSourceModeChanged(const SourceTextEvent&) {

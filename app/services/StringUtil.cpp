@@ -25,7 +25,8 @@ std::string StringUtil::toComma(int64_t value) {
 }
 
 std::string StringUtil::truncateString(const std::string& fullString, int32_t finalSize) {
-    if (Utf16::length(fullString) <= finalSize) return fullString;
+    // Below three characters there is no room for the ellipsis: the text stays whole.
+    if (finalSize < 3 || Utf16::length(fullString) <= finalSize) return fullString;
     return Utf16::substring(fullString, 0, std::max(finalSize - 3, 0)) + "...";
 }
 

@@ -54,7 +54,8 @@ void LoadingPanelComponent::updateProgress(float fill) {
         if (!bar) continue;
         engine::Transform* parent = bar->transform()->parent();
         if (parent && !parent->gameObject()->activeSelf()) continue;
-        bar->fillTo(fill / _maxFill, 0);
+        // Nothing to fetch is all fetched, and never a division by zero.
+        bar->fillTo(_maxFill > 0 ? fill / _maxFill : 1.0f, 0);
     }
 }
 

@@ -49,6 +49,8 @@ void MultiColumnVerticalLayout::Load() {
 
 void MultiColumnVerticalLayout::AddItem(engine::RectTransform* item) {
     if (!item) return;
+    // After Clear there are no columns to deal into: build them rather than lose the tile.
+    if (layoutGroups.empty()) Load();
     const size_t count = std::min(layoutGroups.size(), verticalSizes.size());
     if (count == 0) return;
     size_t shortest = 0;

@@ -24,6 +24,6 @@ public:
 
     void Load();
     void AddItem(engine::RectTransform* item);
-    // Destroys the columns with their items; call Load (or setColumns) before the next AddItem.
+    // Destroys the columns with their items; the next AddItem builds empty columns first.
     void Clear();
 };

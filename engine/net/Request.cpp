@@ -49,6 +49,12 @@ RequestPtr Request::post(std::string url, Form form) {
     return request;
 }
 
+RequestPtr Request::upload(std::string url, Form form) {
+    auto request = post(std::move(url), std::move(form));
+    request->_upload = true;
+    return request;
+}
+
 Request& Request::setHeader(std::string name, std::string value) {
     _headers.emplace_back(std::move(name), std::move(value));
     return *this;
@@ -56,6 +62,11 @@ Request& Request::setHeader(std::string name, std::string value) {
 
 Request& Request::setTimeouts(Timeouts timeouts) {
     _timeouts = timeouts;
+    return *this;
+}
+
+Request& Request::setBodyLimit(size_t bytes) {
+    _bodyLimit = bytes;
     return *this;
 }
 
@@ -72,7 +83,12 @@ Request& Request::onFinished(Callback callback) {
 
 Timeouts Request::timeouts() const {
     if (_timeouts) return *_timeouts;
-    return _media ? Timeouts::media() : Timeouts::standard();
+    return _media || _upload ? Timeouts::media() : Timeouts::standard();
+}
+
+size_t Request::bodyLimit() const {
+    if (_bodyLimit) return *_bodyLimit;
+    return _media ? BodyLimits::media : BodyLimits::document;
 }
 
 RequestAwaiter Request::send() {

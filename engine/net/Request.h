@@ -9,9 +9,11 @@
 // A step stopped while it awaits a request cancels that request. Addresses: https; plain http only for
 // loopback hosts while Policy allows it; "file://" addresses and absolute paths are read from disk
 // (a file that cannot be read is a ConnectionError). Redirects are followed for GET only, at most five,
-// and only to the same host without leaving https; a redirect not followed is a ConnectionError.
+// and only to the same scheme, host and port; a redirect not followed is a ConnectionError. A reply body
+// beyond the request's limit ends the request as a ConnectionError with no body kept.
 
 #include <any>
+#include <cstddef>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -41,6 +43,12 @@ struct Timeouts {
 
     static Timeouts standard() { return {15, 60}; }
     static Timeouts media() { return {15, 120}; }
+};
+
+// The largest reply bodies taken: documents and answers are small, pictures, sounds and videos larger.
+struct BodyLimits {
+    static constexpr size_t document = size_t{16} << 20;
+    static constexpr size_t media = size_t{256} << 20;
 };
 
 class Request;
@@ -74,6 +82,8 @@ public:
     // A GET of a media file: the longer overall time-out.
     static RequestPtr getMedia(std::string url);
     static RequestPtr post(std::string url, Form form);
+    // A POST that carries a file or a large record: the longer overall time-out of media.
+    static RequestPtr upload(std::string url, Form form);
 
     ~Request();
     Request(const Request&) = delete;
@@ -82,6 +92,7 @@ public:
     // Settings; they take effect at send().
     Request& setHeader(std::string name, std::string value);
     Request& setTimeouts(Timeouts timeouts);
+    Request& setBodyLimit(size_t bytes);
     // Decodes a successful body with the decoder of T (see ReplyDecoder.h); failing that, the outcome is
     // DataProcessingError and the body is kept. A decoded request counts as media for its time-out.
     template <class T> Request& decodeAs() {
@@ -106,6 +117,7 @@ public:
     const Form& form() const { return _form; }
     const std::vector<std::pair<std::string, std::string>>& headers() const { return _headers; }
     Timeouts timeouts() const;
+    size_t bodyLimit() const;
 
     bool isSent() const { return _state != State::Unsent; }
     bool isDone() const { return _state == State::Done; }
@@ -140,7 +152,9 @@ private:
     Form _form;
     std::vector<std::pair<std::string, std::string>> _headers;
     std::optional<Timeouts> _timeouts;
+    std::optional<size_t> _bodyLimit;
     bool _media = false;
+    bool _upload = false;
     Decoder _decoder;
     Callback _onFinished;
 

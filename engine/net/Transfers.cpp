@@ -42,6 +42,8 @@ struct Transfers::Transfer {
     curl_slist* headers = nullptr;
     curl_mime* mime = nullptr;
     std::vector<uint8_t> body;
+    size_t bodyLimit = 0;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::string currentUrl;
     int32_t redirects = 0;
@@ -89,6 +91,7 @@ void Transfers::startCurl(Request& request, const std::string& url, bool loopbac
     Transfer& t = *transfer;
     t.request = &request;
     t.currentUrl = url;
+    t.bodyLimit = request.bodyLimit();
     t.easy = curl_easy_init();
     if (!t.easy) return refuse(request, "the transfer could not be set up");
     CURL* easy = t.easy;
@@ -98,9 +101,14 @@ void Transfers::startCurl(Request& request, const std::string& url, bool loopbac
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
     using WriteFunction = size_t (*)(char*, size_t, size_t, void*);
     WriteFunction appendBody = [](char* data, size_t size, size_t count, void* target) -> size_t {
-        auto& body = static_cast<Transfer*>(target)->body;
-        body.insert(body.end(), data, data + size * count);
-        return size * count;
+        auto& transfer = *static_cast<Transfer*>(target);
+        const size_t bytes = size * count;
+        if (transfer.body.size() + bytes > transfer.bodyLimit) {
+            transfer.tooLarge = true;
+            return 0;  // ends the transfer with a write error
+        }
+        transfer.body.insert(transfer.body.end(), data, data + bytes);
+        return bytes;
     };
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
@@ -112,6 +120,8 @@ void Transfers::startCurl(Request& request, const std::string& url, bool loopbac
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // redirects are judged in followRedirect
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(timeouts.connectSeconds));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(timeouts.overallSeconds));
+    // A declared length beyond the limit fails before any of the body comes.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.bodyLimit));
     // Loopback traffic must stay on this machine, whatever proxy the environment names.
     if (loopback) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
 
@@ -190,6 +200,9 @@ void Transfers::finishPending(const Pending& pending) {
     }
     auto bytes = platform::Files::readBytes(*localFilePath(request.url()));
     if (!bytes) return request.finish(Outcome::ConnectionError, 0, "the local file cannot be read", {});
+    if (bytes->size() > request.bodyLimit()) {
+        return request.finish(Outcome::ConnectionError, 0, "the local file is larger than the request's limit", {});
+    }
     request.finish(Outcome::Success, 0, {}, std::move(*bytes));
 }
 
@@ -201,14 +214,18 @@ void Transfers::finishCurl(Transfer& transfer, int resultCode) {
 
     Outcome outcome = Outcome::Success;
     std::string error;
-    if (result != CURLE_OK) {
+    if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        outcome = Outcome::ConnectionError;
+        error = "the reply is larger than " + std::to_string(transfer.bodyLimit) + " bytes";
+        transfer.body.clear();
+    } else if (result != CURLE_OK) {
         outcome = Outcome::ConnectionError;
         error = result == CURLE_OPERATION_TIMEDOUT ? std::string("timed out") : curl_easy_strerror(result);
         if (transfer.errorBuffer[0]) error += std::string(": ") + transfer.errorBuffer;
     } else if (isRedirectStatus(status)) {
         if (request.method() == Method::Get && followRedirect(transfer)) return;
         outcome = Outcome::ConnectionError;
-        error = request.method() == Method::Get ? "redirect not followed: another host, plain http or too many"
+        error = request.method() == Method::Get ? "redirect not followed: another scheme, host or port, or too many"
                                                 : "redirect not followed: a form is never sent again";
     } else if (status >= 400) {
         outcome = Outcome::ProtocolError;
@@ -227,8 +244,11 @@ bool Transfers::followRedirect(Transfer& transfer) {
     if (!target || transfer.redirects >= maxRedirects) return false;
     auto next = Address::parse(target);
     auto current = Address::parse(transfer.currentUrl);
-    if (!next || !current || !refusalFor(*next).empty() || next->host() != current->host()) return false;
-    if (current->scheme() == "https" && next->scheme() != "https") return false;
+    if (!next || !current || !refusalFor(*next).empty()) return false;
+    // Only the origin that was asked: another port may be another service on the same host.
+    if (next->scheme() != current->scheme() || next->host() != current->host() || next->port() != current->port()) {
+        return false;
+    }
 
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - transfer.started).count();
     const double remaining = transfer.request->timeouts().overallSeconds - elapsed;

@@ -48,7 +48,10 @@ bool writeDocument(const std::string& path, const json& document) {
 }  // namespace
 
 FileCredentialStore::FileCredentialStore(std::string path, std::string service)
-    : _path(std::move(path)), _service(std::move(service)) {}
+    : _path(std::move(path)), _service(std::move(service)) {
+    // Copies of writes that a kill cut short hold the values too; they go at the start.
+    Files::removeTemporaryCopies(_path);
+}
 
 CredentialResult FileCredentialStore::get(const std::string& key) {
     const auto document = readDocument(_path);

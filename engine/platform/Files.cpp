@@ -1,13 +1,14 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <initializer_list>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -28,17 +29,102 @@ Files::RenameStep& renameStep() {
     return step;
 }
 
+Files::ReadFailure& readFailure() {
+    static Files::ReadFailure failure;
+    return failure;
+}
+
+Files::RenameStep testRenameStep() {
+    std::lock_guard lock(renameMutex());
+    return renameStep();
+}
+
 bool renameOver(const std::string& from, const std::string& to) {
-    Files::RenameStep step;
-    {
-        std::lock_guard lock(renameMutex());
-        step = renameStep();
-    }
-    if (step) {
+    if (auto step = testRenameStep()) {
         return step(from, to);
     }
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
+
+// Fails with EEXIST when anything is at `to`.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (auto step = testRenameStep()) {
+        if (Files::exists(to)) {
+            errno = EEXIST;
+            return false;
+        }
+        errno = 0;  // a refusal by the step is no name clash
+        return step(from, to);
+    }
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without the flag: a second name, then the old one goes.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
+}
+
+bool readFails(const std::string& path) {
+    Files::ReadFailure failure;
+    {
+        std::lock_guard lock(renameMutex());
+        failure = readFailure();
+    }
+    return failure && failure(path);
+}
+
+// The whole file in one read into `out` (a few when the size changes meanwhile).
+template <class Buffer>
+bool readWhole(const std::string& path, Buffer& out) {
+    if (readFails(path)) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // Room to see the end of the file without growing the buffer again.
+    out.reserve(static_cast<size_t>(info.st_size) + 4096);
+    out.resize(static_cast<size_t>(info.st_size));
+    size_t filled = 0;
+    bool ok = true;
+    for (;;) {
+        if (filled == out.size()) {
+            out.resize(out.size() + 4096);  // the file grew, or to see its end
+        }
+        const ssize_t got = ::read(fd, reinterpret_cast<char*>(out.data()) + filled, out.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ok = false;
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    out.resize(filled);
+    return ok;
+}
+
+struct Piece {
+    const char* data;
+    size_t size;
+};
 
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -84,7 +170,7 @@ void syncFolder(const std::string& folder) {
     }
 }
 
-bool replaceAtomically(const std::string& path, const char* data, size_t size, mode_t mode) {
+bool replaceAtomically(const std::string& path, std::initializer_list<Piece> pieces, mode_t mode) {
     if (path.empty() || Files::folderExists(path)) {
         return false;
     }
@@ -93,7 +179,11 @@ bool replaceAtomically(const std::string& path, const char* data, size_t size, m
     if (fd < 0) {
         return false;
     }
-    const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    bool written = true;
+    for (const Piece& piece : pieces) {
+        written = written && writeAll(fd, piece.data, piece.size);
+    }
+    written = written && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || !renameOver(temporaryPath, path)) {
         ::unlink(temporaryPath.c_str());
@@ -161,26 +251,18 @@ bool Files::deleteTree(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path) {
-    if (!fileExists(path)) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::vector<uint8_t> bytes;
+    if (!readWhole(path, bytes)) {
         return std::nullopt;
     }
     return bytes;
 }
 
 std::optional<std::string> Files::readText(const std::string& path) {
-    const auto bytes = readBytes(path);
-    if (!bytes) {
+    std::string text;
+    if (!readWhole(path, text)) {
         return std::nullopt;
     }
-    std::string text(bytes->begin(), bytes->end());
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.erase(0, 3);
     }
@@ -200,20 +282,62 @@ std::optional<std::string> Files::readFirstLine(const std::string& path) {
 }
 
 bool Files::writeLine(const std::string& path, const std::string& text, mode_t mode) {
-    return writeText(path, text + "\n", mode);
+    return replaceAtomically(path, {{text.data(), text.size()}, {"\n", 1}}, mode);
 }
 
 bool Files::writeText(const std::string& path, const std::string& text, mode_t mode) {
-    return replaceAtomically(path, text.data(), text.size(), mode);
+    return replaceAtomically(path, {{text.data(), text.size()}}, mode);
 }
 
 bool Files::writeBytes(const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode) {
-    return replaceAtomically(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), mode);
+    return replaceAtomically(path, {{reinterpret_cast<const char*>(bytes.data()), bytes.size()}}, mode);
+}
+
+int32_t Files::removeTemporaryCopies(const std::string& target) {
+    const fs::path targetPath(target);
+    // The names openTemporary gives.
+    const std::string prefix = "." + targetPath.filename().string() + ".tmp-";
+    std::error_code error;
+    fs::directory_iterator entry(folderOf(target), error);
+    int32_t removed = 0;
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code typeError;
+        if (!name.starts_with(prefix) || !entry->is_regular_file(typeError)) {
+            continue;
+        }
+        if (::unlink(entry->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+std::optional<std::string> Files::moveToFreeName(const std::string& path, const std::string& suffix) {
+    if (!fileExists(path)) {
+        return std::nullopt;
+    }
+    for (int number = 1; number <= 1000; ++number) {
+        const std::string candidate = path + suffix + std::to_string(number);
+        if (renameWithoutReplacing(path, candidate)) {
+            syncFolder(folderOf(path));
+            return candidate;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 void Files::setRenameStepForTests(RenameStep step) {
     std::lock_guard lock(renameMutex());
     renameStep() = std::move(step);
+}
+
+void Files::setReadFailureForTests(ReadFailure failure) {
+    std::lock_guard lock(renameMutex());
+    readFailure() = std::move(failure);
 }
 
 }  // namespace engine::platform

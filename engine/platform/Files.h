@@ -35,6 +35,13 @@ struct Files {
     // The first line without its "\n", "\r\n" or "\r"; "" for an empty file; nothing when unreadable.
     static std::optional<std::string> readFirstLine(const std::string& path);
 
+    // Removes the temporary copies that writes to `target` cut short by a kill or a power loss left
+    // beside it; the target itself stays. Returns how many were removed.
+    static int32_t removeTemporaryCopies(const std::string& target);
+    // Renames the file to the first free "<path><suffix>1", "<path><suffix>2", ...; never replaces
+    // anything there. The new path, or none when the file could not be moved.
+    static std::optional<std::string> moveToFreeName(const std::string& path, const std::string& suffix);
+
     // The text followed by "\n", UTF-8 without byte-order mark.
     static bool writeLine(const std::string& path, const std::string& text, mode_t mode = defaultMode);
     static bool writeText(const std::string& path, const std::string& text, mode_t mode = defaultMode);
@@ -43,7 +50,11 @@ struct Files {
     // Tests replace the final rename (from temporary file to target) to show what a failure there
     // leaves behind; returning false fails the step. An empty function restores the real rename.
     using RenameStep = std::function<bool(const std::string& from, const std::string& to)>;
+    // Also the renames of moveToFreeName.
     static void setRenameStepForTests(RenameStep step);
+    // Tests make reads fail: a read of a path for which the function returns true reads as nothing.
+    using ReadFailure = std::function<bool(const std::string& path)>;
+    static void setReadFailureForTests(ReadFailure failure);
 };
 
 }  // namespace engine::platform

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/data/models/TolerantRecordRead.h"
+
 std::optional<std::string> UserProfileDataModel::takePassword() {
     std::optional<std::string> taken = std::move(password);
     password.reset();
@@ -32,7 +34,7 @@ std::string UserHomeworkDataItemModel::toString() const {
 }
 
 engine::json::Result<std::shared_ptr<UserDataModel>> readUserDataModel(std::string_view json) {
-    auto read = engine::json::fromJson<std::shared_ptr<UserDataModel>>(json);
+    auto read = readTolerantly<std::shared_ptr<UserDataModel>>(json);
     if (!read) return read.error();
     if (*read && (*read)->userProfile) (*read)->userProfile->takePassword();
     return read;

@@ -242,5 +242,6 @@ struct UserDataModel {
                         userInstitution)
 };
 
-// Reads a login reply or the user file. A password member is dropped before the record is handed out.
+// Reads a login reply or the user file, tolerantly (TolerantRecordRead.h): a value that does not read
+// costs only its own field. A password member is dropped before the record is handed out.
 engine::json::Result<std::shared_ptr<UserDataModel>> readUserDataModel(std::string_view json);

@@ -126,7 +126,7 @@ void FSMLoginController::onLoginSuccess(const std::string& loginType, bool isNew
         return;
     }
     if (!schoolLoginCentreID.empty()) user.createCentreIDData(CentreIDDataModel(schoolLoginCentreID));
-    if (newUser || !user.containsOfflineData()) {
+    if (newUser || !user.hasOfflineProgress()) {
         _setUserDataAfterLogin(loginType, isNew, reply);
         return;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/app/data/StoreTestFixture.h"
 
 namespace {
@@ -103,4 +105,23 @@ TEST_F(JourneyQueries, CurrentJourneyAnswers) {
     EXPECT_EQ(store().getLessonsCompleteCount("C1", true), 0);
     reading->title = "Lesson";
     EXPECT_EQ(store().getLessonsCompleteCount("C1", true), 1);  // L2 is gone from the content
+}
+
+TEST_F(JourneyQueries, TotalsOfLargeRecordsStopAtTheTopOfTheRecordsRange) {
+    constexpr int32_t top = std::numeric_limits<int32_t>::max();
+    journey->categories.at("C1")->categoryWordCount = top;
+    journey->categories.at("C2")->categoryWordCount = top;
+    EXPECT_EQ(store().getJourneyKnownWordCount("ENG_FRE"), top);
+
+    for (const char* id : {"C1", "C2"}) {
+        auto challenge = std::make_shared<UserChallengeDataModel>();
+        challenge->starScore = top;
+        journey->categories.at(id)->challenges.insertOrAssign("CH", challenge);
+    }
+    EXPECT_EQ(store().getJourneyStarCount("ENG_FRE"), top);
+
+    // A count at the top stays there instead of wrapping to the bottom.
+    journey->categories.at("C1")->categoryWordCount = top;
+    store().setWordLearned("C1", "NEW_WORD", nullptr);
+    EXPECT_EQ(journey->categories.at("C1")->categoryWordCount, top);
 }

@@ -136,10 +136,10 @@ TEST_F(UserStore, AnUnreadableUserFileIsMovedAsideAndTheSessionStartsAfresh) {
         SCOPED_TRACE(broken);
         resetStores();
         auto& store = UserDataManager::instance();
-        engine::platform::Files::deleteFile(store.userFilePath() + ".bad");
+        engine::platform::Files::deleteFile(store.userFilePath() + ".bad1");
         write(store.userFilePath(), broken);
         store.startSession();
-        EXPECT_EQ(read(store.userFilePath() + ".bad"), broken);
+        EXPECT_EQ(read(store.userFilePath() + ".bad1"), broken);
         EXPECT_EQ(read(store.userFilePath()), engine::json::toJson(UserDataModel()) + "\n");
         EXPECT_FALSE(store.userData()->userProfile->userID.has_value());
         EXPECT_EQ(store.sourceLanguage, "ENG");
@@ -218,6 +218,7 @@ TEST_F(UserStoreSave, ServerSaveOutcomes) {
         Outcome outcome;
         std::string body;
         bool succeeds;
+        bool unsentJourneys = false;  // a journeys save that did not reach the server before
     };
     const std::vector<Case> cases = {
         {false, Outcome::Success, "", true},
@@ -225,12 +226,15 @@ TEST_F(UserStoreSave, ServerSaveOutcomes) {
         {false, Outcome::ProtocolError, R"({"error":"no"})", false},
         {true, Outcome::Success, R"({"updateTime":5})", true},
         {true, Outcome::ConnectionError, "", false},
-        {true, Outcome::ProtocolError, "oops", false},
+        {true, Outcome::ConnectionError, "", true, true},  // working offline through the marker
+        {true, Outcome::ProtocolError, "oops", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.profile ? "profile " : "journeys ") + std::string(engine::net::outcomeName(c.outcome)));
         client->calls.clear();
         client->errorPanels = 0;
+        store().clearUnsentJourneys();
+        if (c.unsentJourneys) store().markUnsentJourneys();
         int32_t calls = 0;
         store()._saveUserData(c.profile, !c.profile, [&] { ++calls; });
         ASSERT_EQ(client->calls.size(), 1u);
@@ -326,4 +330,99 @@ TEST_F(StoreTest, AnEmptySelectedWordIsStoredAsNone) {
     EXPECT_FALSE(store.selectedWordID().has_value());
     store.setSelectedWordID(std::string("W1"));
     EXPECT_EQ(store.selectedWordID(), "W1");
+}
+
+namespace {
+
+// Counts the writes that reach the store.
+class CountingCredentialStore : public engine::platform::MemoryCredentialStore {
+public:
+    engine::platform::CredentialStatus set(const std::string& key, const std::string& value) override {
+        ++sets;
+        return MemoryCredentialStore::set(key, value);
+    }
+    int32_t sets = 0;
+};
+
+}  // namespace
+
+TEST_F(UserStoreSave, AJourneysSaveIsMarkedUnsentUntilEverySaveOnItsWayHasSucceeded) {
+    store()._saveUserData(false, true, nullptr);
+    // Marked while the request is out: an app that ends now still uploads at the next login.
+    EXPECT_TRUE(store().hasUnsentJourneys());
+    store()._saveUserData(false, true, nullptr);
+    ASSERT_EQ(client->calls.size(), 2u);
+    client->calls[0].completion(Outcome::Success, "");
+    EXPECT_TRUE(store().hasUnsentJourneys()) << "the second save has not arrived yet";
+    client->calls[1].completion(Outcome::ConnectionError, "");
+    EXPECT_TRUE(store().hasUnsentJourneys());
+
+    store()._saveUserData(false, true, nullptr);
+    client->calls[2].completion(Outcome::Success, "");
+    EXPECT_FALSE(store().hasUnsentJourneys());
+}
+
+TEST_F(UserStoreSave, TheUnsentMarkerMeansUploadAtLoginNotOffline) {
+    store().markUnsentJourneys();
+    EXPECT_FALSE(store().containsOfflineData());
+    EXPECT_TRUE(store().hasOfflineProgress());
+    store().createOfflineDataFlag();
+    EXPECT_TRUE(store().containsOfflineData());
+}
+
+TEST_F(UserStoreSave, ASaveWhoseScreenHasGoneStillSettlesButDoesNotCallTheScreenBack) {
+    int32_t calls = 0;
+    store()._saveUserData(false, true, [&] { ++calls; });
+    ASSERT_EQ(client->calls.size(), 1u);
+    auto completion = client->calls[0].completion;
+    engine::destroyImmediate(client->gameObject());
+
+    completion(Outcome::Success, R"({"updateTime":321})");
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(store().hasUnsentJourneys());
+    EXPECT_EQ(parse(read(store().userFilePath()))->userProfile->lastActive, 321);
+}
+
+TEST_F(UserStoreSave, AReplyForALearnerWhoLoggedOutChangesNothing) {
+    store()._saveUserData(false, true, nullptr);
+    auto completion = client->calls[0].completion;
+    store().logOut();
+    completion(Outcome::Success, R"({"updateTime":321})");
+    EXPECT_EQ(store().userData()->userProfile->lastActive, 0);
+}
+
+TEST_F(UserStoreSave, EveryOperationWithACallbackCallsItOnce) {
+    int32_t changed = 0;
+    store().changeJourney(nullptr, [&] { ++changed; });
+    EXPECT_EQ(changed, 1);
+
+    // No app-server client in this fixture's scene: the request cannot be made.
+    store().downloadComponent = nullptr;
+    std::vector<std::string> calls;
+    store().invalidateAssessment("learner-1", "U1", [&] { calls.push_back("success"); },
+                                 [&] { calls.push_back("fail"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"fail"}));
+}
+
+TEST_F(StoreTest, SessionValuesAreWrittenOnlyWhenTheyChangeAndOnlyAfterTheFile) {
+    auto counting = std::make_shared<CountingCredentialStore>();
+    engine::platform::CredentialStore::setCurrent(counting);
+    auto& store = UserDataManager::instance();
+    store.startSession();
+    store.setUserData(learner());
+    const int32_t afterLogin = counting->sets;
+    EXPECT_EQ(counting->entries().at(store.sessionIDCredentialKey()), "sid-123");
+    for (int i = 0; i < 3; ++i) store._saveUserData(false, false, nullptr);
+    EXPECT_EQ(counting->sets, afterLogin);
+
+    // A file that cannot be written keeps the credentials where they were: the two stay one save.
+    store.userData()->userSession->sessionID = "sid-new";
+    engine::platform::Files::setRenameStepForTests([](const std::string&, const std::string&) { return false; });
+    store._saveUserData(false, false, nullptr);
+    engine::platform::Files::setRenameStepForTests(nullptr);
+    EXPECT_EQ(counting->entries().at(store.sessionIDCredentialKey()), "sid-123");
+
+    store._saveUserData(false, false, nullptr);
+    EXPECT_EQ(counting->entries().at(store.sessionIDCredentialKey()), "sid-new");
+    EXPECT_EQ(counting->sets, afterLogin + 1);
 }

@@ -24,7 +24,8 @@ TEST(CacheFileNames, LastSegmentWhenSafeElseAHashWithItsExtension) {
     };
     const std::vector<Case> cases = {
         {"https://cdn.example/words/apple.png", "apple.png", ""},
-        {"https://cdn.example/words/apple.png?v=3#top", "apple.png", ""},
+        {"https://cdn.example/words/apple.png?v=3#top", "", ".png"},
+        {"https://cdn.example/words/apple.png#top", "apple.png", ""},
         {"apple.ogg", "apple.ogg", ""},
         {"https://cdn.example/words/", "", ""},
         {"https://cdn.example/words/..", "", ""},
@@ -51,6 +52,11 @@ TEST(CacheFileNames, LastSegmentWhenSafeElseAHashWithItsExtension) {
               CacheManager::getFileNamefromURL("https://b.example/y/w.png"));
     EXPECT_NE(CacheManager::getFileNamefromURL("https://a.example/x/"),
               CacheManager::getFileNamefromURL("https://b.example/y/"));
+    // A refreshed medium ("?v=") is a file of its own, never the old copy.
+    EXPECT_NE(CacheManager::getFileNamefromURL("https://a.example/x/w.png?v=1"),
+              CacheManager::getFileNamefromURL("https://a.example/x/w.png?v=2"));
+    EXPECT_NE(CacheManager::getFileNamefromURL("https://a.example/x/w.png?v=1"),
+              CacheManager::getFileNamefromURL("https://a.example/x/w.png"));
 }
 
 using CacheFiles = StoreTest;
@@ -174,6 +180,9 @@ TEST_F(CacheFetches, PicturesAreStoredAsJpegOnlyForJpgAddresses) {
     EXPECT_TRUE(read(dataFolder + pindlets + "a.png").starts_with("\xFF\xD8"));
     EXPECT_TRUE(read(dataFolder + pindlets + "b.png").starts_with("\x89PNG"));
 
+    cache.getPhotoOrImageFromCache("https://cdn.example/x/b.png", pindlets, count);
+    EXPECT_EQ(pictures, 3);
+    // A refreshed address is another file: the old copy is not handed out for it.
     cache.getPhotoOrImageFromCache("https://cdn.example/x/b.png?v=1", pindlets, count);
     EXPECT_EQ(pictures, 3);
 }

@@ -3,6 +3,7 @@
 // session values only to the app server's own host over https.
 
 #include "app/services/MixpanelAnalyticsComponent.h"
+#include "engine/core/Scene.h"
 #include "engine/net/Request.h"
 #include "engine/platform/SystemInfo.h"
 #include "tests/app/data/clients/ClientTestFixture.h"
@@ -98,6 +99,10 @@ TEST_F(MixpanelAnalytics, PropertyOrderAndValueTexts) {
          "\"bundleVersion\":\"" + bundle + "\""},
         {"feature", [](auto& a) { a.onLanguageFeatureSelect("ENG_FRE", "SCAN"); }, "languageFeatureSelect",
          "\"languageID\":\"ENG_FRE\",\"lessonID\":\"SCAN\""},
+        {"video play", [](auto& a) { a.onVideoPressPlay("PLAY", "L", "C", "LS", "clip.mp4"); }, "videoPressPlay",
+         "\"buttonID\":\"PLAY\",\"languageID\":\"L\",\"categoryID\":\"C\",\"lessonID\":\"LS\",\"video\":\"clip.mp4\""},
+        {"audio button", [](auto& a) { a.onAudioButtonPress("SPEAKER", "L", "C", "LS", "chat"); }, "audioButtonPress",
+         "\"buttonID\":\"SPEAKER\",\"languageID\":\"L\",\"categoryID\":\"C\",\"lessonID\":\"LS\",\"word\":\"chat\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,3 +184,15 @@ TEST(MixpanelSessionValues, OnlyTheAppServersHostOverHttpsOrTheLocalServer) {
             << c.analytics << " / " << c.appServer;
     }
 }
+
+namespace {
+
+TEST_F(MixpanelAnalytics, AnEventSentAsItsSceneCloses) {
+    engine::SceneManager::registerScene("Scene_AnalyticsTestNext", [] {});
+    analytics->onVideoPressPlay("PLAY", "L", "C", "LS", "clip.mp4");
+    engine::SceneManager::loadScene("Scene_AnalyticsTestNext");
+    harness->step();  // the scene goes, and the component that sent the event with it
+    EXPECT_EQ(value(onlyEvent(), "eventID"), "videoPressPlay");
+}
+
+}  // namespace

@@ -95,3 +95,15 @@ TEST_F(SourceTextSwitch, InitTwiceKeepsOneSubscriptionAndTheModeSurvives) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SourceTextSwitch, LeavingAfterTheScreensDispatcherWasDestroyedIsQuiet) {
+    converter->id = "ok";
+    converter->init(dispatcher);
+    EventsDispatcher::eventsDispatcherDestroy(dispatcher);
+    EXPECT_NO_THROW(converter->destroy());
+    dispatcher = EventsDispatcher::eventsDispatcherCreate("SourceTextSwitchAgain");
+}
+
+}  // namespace

@@ -16,6 +16,10 @@ TEST(StringUtilTest, NumbersTruncationCapitalsAndSpaces) {
     EXPECT_EQ(StringUtil::truncateString("abcdefghij", 8), "abcde...");
     EXPECT_EQ(StringUtil::truncateString("abcdefghij", 10), "abcdefghij");
     EXPECT_EQ(StringUtil::truncateString("ééééé", 4), "é...");
+    // No room for the ellipsis: the text stays whole.
+    EXPECT_EQ(StringUtil::truncateString("abcdefghij", 2), "abcdefghij");
+    EXPECT_EQ(StringUtil::truncateString("abcdefghij", 0), "abcdefghij");
+    EXPECT_EQ(StringUtil::truncateString("abcdefghij", 3), "...");
     EXPECT_EQ(StringUtil::toUpperFirst("élan vital"), "Élan vital");
     EXPECT_EQ(StringUtil::stripStartAndEndSpace("  two  "), " two ");
     EXPECT_EQ(StringUtil::stripStartAndEndSpace("\tkeep\t"), "\tkeep\t");

@@ -82,7 +82,7 @@ TEST_F(MasonryLayout, InnerColumnsGetHalfTheOuterPadding) {
     EXPECT_EQ(rights, (std::vector<int32_t>{15, 15, 30}));
 }
 
-TEST_F(MasonryLayout, ClearRemovesColumnsAndTilesButKeepsTheHeights) {
+TEST_F(MasonryLayout, ClearRemovesColumnsAndTilesAndATileAddedAfterItIsKept) {
     layout->columns = 2;
     layout->Load();
     engine::Ref<engine::RectTransform> t = tile("a", 100);
@@ -91,10 +91,15 @@ TEST_F(MasonryLayout, ClearRemovesColumnsAndTilesButKeepsTheHeights) {
     EXPECT_TRUE(layout->contents.empty());
     EXPECT_TRUE(layout->layoutGroups.empty());
     EXPECT_EQ(layout->verticalSizes, (std::vector<float>{100, 0}));
-    layout->AddItem(tile("b", 10));  // no columns: nothing to deal into
+
+    engine::Ref<engine::RectTransform> added = tile("b", 10);
+    layout->AddItem(added.get());
     harness.step();
     EXPECT_FALSE(t);
-    EXPECT_EQ(layout->transform()->childCount(), 0);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(columnsOf({added.get()}), (std::vector<std::string>{"MultiColumnVerticalLayoutColumn 1"}));
+    EXPECT_EQ(layout->transform()->childCount(), 2);
+    EXPECT_EQ(layout->verticalSizes, (std::vector<float>{10, 0}));
 }
 
 class RoundedGrid : public WidgetTest {

@@ -46,6 +46,12 @@ TEST_F(Loading, ProgressMovesVisibleBarsAStepAFrameTowardsTheirShare) {
     EXPECT_NEAR(junior->_currentFillPercent, 0.25f, 0.006f);
     EXPECT_FLOAT_EQ(adult->_maxFillPercent, 0);
     EXPECT_FLOAT_EQ(panel->currentFill(), 3);
+
+    // Nothing to fetch: the bar is full, never a NaN target.
+    panel->setMax(0);
+    panel->updateProgress(0);
+    harness.step();
+    EXPECT_FLOAT_EQ(junior->_maxFillPercent, 1.0f);
 }
 
 TEST_F(Loading, ASwitchedOffProgressPanelIgnoresFillTo) {

@@ -128,11 +128,17 @@ protected:
         };
         raw.server.Get("/same-host", redirect("/target", 302));
         raw.server.Get("/other-host", redirect("http://127.0.0.2:" + std::to_string(raw.port) + "/target", 302));
+        raw.server.Get("/other-port", redirect("http://127.0.0.1:" + std::to_string(other.port) + "/target", 302));
+        other.server.Get("/target", [this](const httplib::Request&, httplib::Response& reply) {
+            ++other.hits;
+            reply.set_content("elsewhere", "text/plain");
+        });
         raw.server.Get("/loop", redirect("/loop", 307));
         raw.server.Post("/posted", redirect("/target", 307));
         raw.server.Post("/posted-303", redirect("/target", 303));
     }
     RawServer raw;
+    RawServer other;  // the same host on another port
 };
 
 TEST_F(Redirects, FollowedOnlyForGetToTheSameHost) {
@@ -146,6 +152,7 @@ TEST_F(Redirects, FollowedOnlyForGetToTheSameHost) {
     const Case cases[] = {
         {"same host", false, "/same-host", Outcome::Success, 2},
         {"another host", false, "/other-host", Outcome::ConnectionError, 1},
+        {"another port", false, "/other-port", Outcome::ConnectionError, 1},
         {"endless", false, "/loop", Outcome::ConnectionError, 6},
         {"post, 307", true, "/posted", Outcome::ConnectionError, 1},
         {"post, 303", true, "/posted-303", Outcome::ConnectionError, 1},
@@ -161,6 +168,73 @@ TEST_F(Redirects, FollowedOnlyForGetToTheSameHost) {
             EXPECT_EQ(request->text(), "arrived");
         }
     }
+    EXPECT_EQ(other.hits, 0);
+}
+
+class BodyLimits : public NetFixture {
+protected:
+    void SetUp() override {
+        NetFixture::SetUp();
+        // One body with its length declared, one sent in chunks without it.
+        raw.server.Get("/declared", [](const httplib::Request& request, httplib::Response& reply) {
+            reply.set_content(std::string(std::stoul(request.get_param_value("bytes")), 'x'), "application/json");
+        });
+        raw.server.Get("/chunked", [](const httplib::Request& request, httplib::Response& reply) {
+            const size_t total = std::stoul(request.get_param_value("bytes"));
+            reply.set_chunked_content_provider("application/octet-stream",
+                                               [total, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                                   const std::string chunk(std::min<size_t>(1 << 16, total - sent), 'x');
+                                                   sent += chunk.size();
+                                                   sink.write(chunk.data(), chunk.size());
+                                                   if (sent == total) sink.done();
+                                                   return true;
+                                               });
+        });
+    }
+    RawServer raw;
+};
+
+TEST_F(BodyLimits, AReplyBeyondItsKindsLimitFailsAndKeepsNothing) {
+    const size_t overDocument = engine::net::BodyLimits::document + 1;
+    const auto at = [&](const char* path, size_t bytes) { return raw.address(path) + "?bytes=" + std::to_string(bytes); };
+    struct Case {
+        const char* name;
+        std::function<engine::net::RequestPtr()> make;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"document, declared", [&] { return Request::get(at("/declared", overDocument)); }, Outcome::ConnectionError},
+        {"document, chunked", [&] { return Request::get(at("/chunked", overDocument)); }, Outcome::ConnectionError},
+        {"document at its limit", [&] { return Request::get(at("/chunked", engine::net::BodyLimits::document)); },
+         Outcome::Success},
+        {"media", [&] { return Request::getMedia(at("/chunked", overDocument)); }, Outcome::Success},
+        {"own limit",
+         [&] {
+             auto request = Request::get(at("/chunked", 1001));
+             request->setBodyLimit(1000);
+             return request;
+         },
+         Outcome::ConnectionError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = c.make();
+        ASSERT_TRUE(finish(request, 30));
+        EXPECT_EQ(request->outcome(), c.outcome) << request->error();
+        if (c.outcome == Outcome::ConnectionError) {
+            EXPECT_TRUE(request->bytes().empty());
+            EXPECT_THAT(request->error(), HasSubstr("larger than"));
+        }
+    }
+}
+
+TEST(RequestTimeouts, UploadsGetTheMediaTimeOut) {
+    EXPECT_EQ(Request::post("https://example.invalid/a", Form())->timeouts().overallSeconds,
+              engine::net::Timeouts::standard().overallSeconds);
+    EXPECT_EQ(Request::upload("https://example.invalid/a", Form())->timeouts().overallSeconds,
+              engine::net::Timeouts::media().overallSeconds);
+    EXPECT_EQ(Request::getMedia("https://example.invalid/a")->timeouts().overallSeconds,
+              engine::net::Timeouts::media().overallSeconds);
 }
 
 }  // namespace

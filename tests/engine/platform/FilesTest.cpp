@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine::platform {
@@ -23,7 +24,10 @@ std::vector<std::string> namesIn(const std::string& folder) {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void TearDown() override { Files::setRenameStepForTests(nullptr); }
+    void TearDown() override {
+        Files::setRenameStepForTests(nullptr);
+        Files::setReadFailureForTests(nullptr);
+    }
     TempFolder folder;
 };
 
@@ -131,6 +135,52 @@ TEST_F(FilesTest, NewFilesTakeTheGivenMode) {
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(FilesTest, ReadsLargeFilesWholeAsBytesAndText) {
+    std::string content(3 << 20, '\0');
+    for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 + i / 4096);
+    const std::string path = folder / "large.json";
+    ASSERT_TRUE(Files::writeText(path, content));
+    EXPECT_EQ(Files::readText(path), content);
+    EXPECT_EQ(Files::readBytes(path), std::vector<uint8_t>(content.begin(), content.end()));
+
+    Files::setReadFailureForTests([&](const std::string& p) { return p == path; });
+    EXPECT_EQ(Files::readText(path), std::nullopt);
+    EXPECT_EQ(Files::readBytes(path), std::nullopt);
+    EXPECT_EQ(Files::readFirstLine(path), std::nullopt);
+}
+
+TEST_F(FilesTest, TemporaryCopiesOfInterruptedWritesAreRemovedAndNothingElse) {
+    const std::string path = folder / "user.dat";
+    ASSERT_TRUE(Files::writeLine(path, "kept"));
+    // What a write killed before its rename leaves behind.
+    for (const char* name : {".user.dat.tmp-1a2b", ".user.dat.tmp-ffff", ".other.dat.tmp-1", "user.dat.tmp-x"}) {
+        ASSERT_TRUE(Files::writeText(folder / name, "partial"));
+    }
+    EXPECT_EQ(Files::removeTemporaryCopies(path), 2);
+    auto names = namesIn(folder.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".other.dat.tmp-1", "user.dat", "user.dat.tmp-x"}));
+    EXPECT_EQ(Files::readText(path), "kept\n");
+}
+
+TEST_F(FilesTest, MovingToAFreeNameNeverReplacesAnything) {
+    const std::string path = folder / "user.dat";
+    ASSERT_TRUE(Files::makeFolder(path + ".bad1"));
+    ASSERT_TRUE(Files::writeText(path + ".bad2", "older copy"));
+    ASSERT_TRUE(Files::writeText(path, "newest"));
+    EXPECT_EQ(Files::moveToFreeName(path, ".bad"), path + ".bad3");
+    EXPECT_FALSE(Files::exists(path));
+    EXPECT_EQ(Files::readText(path + ".bad2"), "older copy");
+    EXPECT_EQ(Files::readText(path + ".bad3"), "newest");
+    EXPECT_TRUE(Files::folderExists(path + ".bad1"));
+
+    ASSERT_TRUE(Files::writeText(path, "stays"));
+    Files::setRenameStepForTests([](const std::string&, const std::string&) { return false; });
+    EXPECT_EQ(Files::moveToFreeName(path, ".bad"), std::nullopt);
+    EXPECT_EQ(Files::readText(path), "stays");
+    EXPECT_EQ(Files::moveToFreeName(folder / "absent.dat", ".bad"), std::nullopt);
 }
 
 }  // namespace

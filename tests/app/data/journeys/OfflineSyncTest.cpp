@@ -20,9 +20,10 @@ TEST_F(JourneysSave, ConnectionErrorCountsAsSavedOfflineButAnErrorStatusIsAFailu
     };
     const std::vector<Case> cases = {
         {"no connection", false, std::nullopt, false, true, true},
-        {"error status without body", true, Fault::error(500, ""), false, false, false},
+        // A save that did not reach the server's store keeps the marker it set when it left.
+        {"error status without body", true, Fault::error(500, ""), false, false, true},
         {"error status without body, journeys unsent", true, Fault::error(503, ""), true, false, true},
-        {"error status with body", true, Fault::error(400, R"({"error":"refused"})"), false, false, false},
+        {"error status with body", true, Fault::error(400, R"({"error":"refused"})"), false, false, true},
         {"success clears the marker", true, std::nullopt, true, true, false},
     };
     for (const auto& c : cases) {
@@ -44,7 +45,7 @@ TEST_F(JourneysSave, ConnectionErrorCountsAsSavedOfflineButAnErrorStatusIsAFailu
         EXPECT_EQ(errorPanelShown(), !c.saved);
         EXPECT_EQ(store().hasUnsentJourneys(), c.unsentAfter);
         // The next login honours the marker like the offline flag.
-        EXPECT_EQ(store().containsOfflineData(), c.unsentAfter);
+        EXPECT_EQ(store().hasOfflineProgress(), c.unsentAfter);
         // Whatever the outcome, the file holds the change.
         ASSERT_NE(fileRecord(), nullptr);
         EXPECT_NE(fileRecord()->userJourneys->journeys.find(language)->second->categories.find(categoryA)->second
@@ -69,7 +70,7 @@ TEST_F(JourneysSave, ProgressMadeOfflineSurvivesAFailedUploadAndTwoRestartsAndRe
     replaceClient();
     ASSERT_TRUE(run([](auto done) { store().onLessonUpdate("L1", false, 0, {}, done); }));
     ASSERT_TRUE(run([](auto done) { store().onLessonUpdate("L1", true, 85, wordsOf(categoryA, "L1"), done); }));
-    EXPECT_TRUE(store().containsOfflineData());
+    EXPECT_TRUE(store().hasOfflineProgress());
     EXPECT_FALSE(errorPanelShown());
     nlohmann::json before = serverJourneys();
     EXPECT_TRUE(before[language]["categories"][categoryA]["completedLessons"].empty());
@@ -113,23 +114,23 @@ TEST_F(JourneysSave, ProgressMadeOfflineSurvivesAFailedUploadAndTwoRestartsAndRe
 
     // Restart one; the login's upload fails, the login goes on with the server's record.
     restart();
-    ASSERT_TRUE(store().containsOfflineData());
+    ASSERT_TRUE(store().hasOfflineProgress());
     server->faults().setNext(path(Service::Journey, "updatefromofflinev20"), Fault::error(503, ""));
     EXPECT_FALSE(uploadAtLogin());
     store().setUserData(loginReply());
-    EXPECT_TRUE(store().containsOfflineData());
+    EXPECT_TRUE(store().hasOfflineProgress());
     ASSERT_NE(fileLesson(), nullptr);
     EXPECT_TRUE(fileLesson()->isComplete);
 
     // Restart two: still there.
     restart();
-    EXPECT_TRUE(store().containsOfflineData());
+    EXPECT_TRUE(store().hasOfflineProgress());
     ASSERT_NE(fileLesson(), nullptr);
     EXPECT_EQ(fileLesson()->accuracy, 85);
 
     // The next successful login uploads it and lowers the flag.
     EXPECT_TRUE(uploadAtLogin());
-    EXPECT_FALSE(store().containsOfflineData());
+    EXPECT_FALSE(store().hasOfflineProgress());
     nlohmann::json journeys = serverJourneys();
     const auto& onServer = journeys[language]["categories"][categoryA]["completedLessons"];
     ASSERT_EQ(onServer.size(), 1u);

@@ -106,7 +106,11 @@ TEST(UserDocument, LoginReplyPasswordIsNotKept) {
     ASSERT_TRUE(profileless.ok());
     EXPECT_EQ((*profileless)->userProfile, nullptr);
     EXPECT_FALSE(readUserDataModel("[").ok());
-    EXPECT_FALSE(readUserDataModel(R"({"userProfile":{"password":5}})").ok());
+    // A field that does not read keeps its default; the rest of the document stays.
+    auto oddPassword = readUserDataModel(R"({"userProfile":{"userID":"u-2","password":5}})");
+    ASSERT_TRUE(oddPassword.ok());
+    EXPECT_EQ((*oddPassword)->userProfile->userID, std::optional<std::string>("u-2"));
+    EXPECT_FALSE((*oddPassword)->userProfile->password.has_value());
 }
 
 TEST(UserDocument, TakePasswordHandsItOverOnce) {

@@ -1,0 +1,141 @@
+#include "app/data/models/TolerantRecordRead.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace tolerant_read {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Deeper than any record; beyond it the text is not taken apart again (the writer recurses).
+constexpr int maxDepth = 64;
+
+bool shallowEnough(std::string_view json) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+// "$.a[2][\"k\"].b" as steps; none when it does not split.
+struct Step {
+    bool isIndex = false;
+    std::string key;
+    size_t index = 0;
+};
+
+std::optional<std::vector<Step>> steps(const std::string& path) {
+    if (!path.starts_with("$")) return std::nullopt;
+    std::vector<Step> out;
+    size_t i = 1;
+    while (i < path.size()) {
+        if (path[i] == '.') {
+            size_t end = path.find_first_of(".[", i + 1);
+            if (end == std::string::npos) end = path.size();
+            out.push_back({false, path.substr(i + 1, end - i - 1), 0});
+            i = end;
+        } else if (path[i] == '[' && i + 1 < path.size() && path[i + 1] == '"') {
+            // A quoted key as the writer writes strings: find its closing quote, then read it as JSON.
+            size_t end = i + 2;
+            while (end < path.size() && path[end] != '"') end += path[end] == '\\' ? 2 : 1;
+            if (end + 1 >= path.size() || path[end + 1] != ']') return std::nullopt;
+            const Json key = Json::parse(path.substr(i + 1, end - i), nullptr, false);
+            if (!key.is_string()) return std::nullopt;
+            out.push_back({false, key.get<std::string>(), 0});
+            i = end + 2;
+        } else if (path[i] == '[') {
+            const size_t end = path.find(']', i);
+            if (end == std::string::npos) return std::nullopt;
+            try {
+                out.push_back({true, {}, std::stoul(path.substr(i + 1, end - i - 1))});
+            } catch (...) {
+                return std::nullopt;
+            }
+            i = end + 1;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+Json* child(Json& parent, const Step& step) {
+    if (step.isIndex) return parent.is_array() && step.index < parent.size() ? &parent[step.index] : nullptr;
+    if (!parent.is_object()) return nullptr;
+    auto found = parent.find(step.key);
+    return found == parent.end() ? nullptr : &*found;
+}
+
+// The number as a 32-bit integer when it is integral in value, or an integer beyond that range.
+std::optional<int32_t> as32BitInteger(const Json& value) {
+    constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t highest = std::numeric_limits<int32_t>::max();
+    if (value.is_number_unsigned()) {
+        const uint64_t n = value.get<uint64_t>();
+        if (n <= static_cast<uint64_t>(highest)) return std::nullopt;  // in range: something else is wrong
+        return highest;
+    }
+    if (value.is_number_integer()) {
+        const int64_t n = value.get<int64_t>();
+        if (n >= lowest && n <= highest) return std::nullopt;
+        return n < 0 ? lowest : highest;
+    }
+    if (value.is_number_float()) {
+        const double n = value.get<double>();
+        if (!std::isfinite(n) || n != std::trunc(n)) return std::nullopt;
+        if (n <= lowest) return lowest;
+        if (n >= highest) return highest;
+        return static_cast<int32_t>(n);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> mended(std::string_view json, const std::string& path, std::string& what) {
+    if (!shallowEnough(json)) return std::nullopt;
+    auto route = steps(path);
+    if (!route || route->empty()) return std::nullopt;
+    Json document = Json::parse(json, nullptr, false);
+    if (document.is_discarded()) return std::nullopt;
+
+    Json* parent = &document;
+    for (size_t i = 0; i + 1 < route->size(); ++i) {
+        parent = child(*parent, (*route)[i]);
+        if (!parent) return std::nullopt;
+    }
+    const Step& last = route->back();
+    Json* value = child(*parent, last);
+    if (!value) return std::nullopt;
+
+    if (auto whole = as32BitInteger(*value)) {
+        *value = *whole;
+        what = "it reads as " + std::to_string(*whole);
+    } else if (last.isIndex) {
+        parent->erase(last.index);
+        what = "the element is left out";
+    } else {
+        parent->erase(last.key);
+        what = "the field keeps its default";
+    }
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace tolerant_read

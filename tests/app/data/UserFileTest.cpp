@@ -1,0 +1,248 @@
+// The user file against failures: reads that fail, content that does not read, set-aside copies that
+// must never be lost, saves killed half way, the order of file and credentials, and names from settings.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/FileCredentialStore.h"
+#include "engine/testing/Harness.h"
+#include "tests/app/data/StoreTestFixture.h"
+
+using engine::platform::Files;
+
+namespace {
+
+std::shared_ptr<UserDataModel> learner(const std::string& name = "Ada") {
+    auto data = std::make_shared<UserDataModel>();
+    data->userProfile->userID = "learner-1";
+    data->userProfile->firstName = name;
+    data->userSession->sessionID = "sid-1";
+    data->userSession->sessionKey = "skey-1";
+    return data;
+}
+
+std::vector<std::string> temporaryCopiesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp-") != std::string::npos) names.push_back(name);
+    }
+    return names;
+}
+
+class UserFile : public StoreTest {
+protected:
+    void TearDown() override {
+        Files::setReadFailureForTests(nullptr);
+        Files::setRenameStepForTests(nullptr);
+        StoreTest::TearDown();
+    }
+    static UserDataManager& store() { return UserDataManager::instance(); }
+    // A stored learner, as a earlier run left it.
+    std::string storedLearner() {
+        store().startSession();
+        store().setUserData(learner());
+        const std::string text = read(store().userFilePath());
+        resetStores();
+        return text;
+    }
+    void failReadsOf(const std::string& file) {
+        Files::setReadFailureForTests([file](const std::string& path) { return path == file; });
+    }
+
+    engine::testing::Harness harness;
+};
+
+TEST_F(UserFile, AFailedReadKeepsTheFileAndNothingWritesOverIt) {
+    const std::string stored = storedLearner();
+    failReadsOf(store().userFilePath());
+
+    store().startSession();
+    EXPECT_TRUE(harness.logContains("The learner's data cannot be read"));
+    EXPECT_FALSE(store().userData()->userProfile->userID.has_value());
+    // Saves and a log-out of this session leave the file alone, and nothing is set aside.
+    store().userData()->userProfile->firstName = "Someone else";
+    store()._saveUserData(false, false, nullptr);
+    store().logOut();
+    Files::setReadFailureForTests(nullptr);
+    EXPECT_EQ(read(store().userFilePath()), stored);
+    EXPECT_FALSE(exists(store().userFilePath() + ".bad1"));
+
+    // The next start reads it.
+    resetStores();
+    store().startSession();
+    EXPECT_EQ(store().userData()->userProfile->firstName, "Ada");
+}
+
+TEST_F(UserFile, CopiesSetAsideAreNumberedAndNeverOverwritten) {
+    const std::string file = UserDataManager::instance().userFilePath();
+    // Something already named like the first copy, a folder even, is stepped over.
+    ASSERT_TRUE(Files::makeFolder(file + ".bad1"));
+    for (const std::string broken : {"{\"userProfile\":", "not json"}) {
+        resetStores();
+        write(file, broken);
+        store().startSession();
+        EXPECT_EQ(read(file), engine::json::toJson(UserDataModel()) + "\n");
+    }
+    EXPECT_TRUE(Files::folderExists(file + ".bad1"));
+    EXPECT_EQ(read(file + ".bad2"), "{\"userProfile\":");
+    EXPECT_EQ(read(file + ".bad3"), "not json");
+}
+
+TEST_F(UserFile, AFileThatCannotBeMovedAsideIsKept) {
+    const std::string file = UserDataManager::instance().userFilePath();
+    write(file, "not json");
+    Files::setRenameStepForTests([](const std::string&, const std::string&) { return false; });
+    store().startSession();
+    store()._saveUserData(false, false, nullptr);
+    EXPECT_EQ(read(file), "not json");
+    EXPECT_TRUE(harness.logContains("could not be read nor moved aside"));
+}
+
+TEST_F(UserFile, OneFieldThatDoesNotReadCostsOnlyThatField) {
+    auto record = learner();
+    record->userProfile->lastActive = 1700000000;
+    auto journey = std::make_shared<UserJourneyDataModel>();
+    auto category = std::make_shared<UserCategoryDataModel>();
+    category->categoryID = "FOOD";
+    category->completedLessons.push_back(std::make_shared<UserLessonDataModel>("FOOD_1", true, 80));
+    journey->categories.insertOrAssign("FOOD", category);
+    record->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
+    std::string text = engine::json::toJson(*record);
+
+    struct Case {
+        std::string from, to;
+        std::function<void(const UserDataModel&)> check;
+    };
+    const std::vector<Case> cases = {
+        // A whole number written with a fraction part.
+        {"\"accuracy\":80", "\"accuracy\":7.0",
+         [](const UserDataModel& r) {
+             EXPECT_EQ(r.userJourneys->journeys.at("ENG_FRE")->categories.at("FOOD")->completedLessons[0]->accuracy, 7);
+         }},
+        // A stamp past January 2038 reads as the largest one.
+        {"\"lastActive\":1700000000", "\"lastActive\":2147483648",
+         [](const UserDataModel& r) { EXPECT_EQ(r.userProfile->lastActive, std::numeric_limits<int32_t>::max()); }},
+        // A value of the wrong kind: that field takes its default, the progress stays.
+        {"\"firstName\":\"Ada\"", "\"firstName\":[1]",
+         [](const UserDataModel& r) { EXPECT_FALSE(r.userProfile->firstName.has_value()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        resetStores();
+        std::string changed = text;
+        const size_t at = changed.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        changed.replace(at, c.from.size(), c.to);
+        write(store().userFilePath(), changed + "\n");
+
+        store().startSession();
+        const UserDataModel& read = *store().userData();
+        c.check(read);
+        EXPECT_EQ(read.userProfile->userID, "learner-1");
+        ASSERT_TRUE(read.userJourneys->journeys.contains("ENG_FRE"));
+        EXPECT_TRUE(read.userJourneys->journeys.at("ENG_FRE")->categories.at("FOOD")->completedLessons[0]->isComplete);
+        EXPECT_FALSE(exists(store().userFilePath() + ".bad1"));
+    }
+    EXPECT_TRUE(harness.logContains("$.userProfile.firstName"));
+}
+
+TEST_F(UserFile, ALoginReplyWithAStampPast2038StillReads) {
+    auto read = readUserDataModel(R"({"userProfile":{"userID":"u","lastActive":4000000000,"expiryDate":-3000000000}})");
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    EXPECT_EQ(read.value()->userProfile->lastActive, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(read.value()->userProfile->expiryDate, std::numeric_limits<int32_t>::min());
+    EXPECT_FALSE(readUserDataModel("{\"userProfile\":").ok());
+}
+
+TEST_F(UserFile, ASaveFilePrefixThatLeavesTheDataFolderIsNotUsed) {
+    for (const std::string prefix : {"../escaped_", "/abs", "a/b"}) {
+        SCOPED_TRACE(prefix);
+        GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
+        settings.saveFilePrefix = prefix;
+        GameSettingsManager::instance().setGameDataSettings(settings);
+        resetStores();
+        const std::string file = store().userFilePath();
+        EXPECT_EQ(std::filesystem::path(file).parent_path(), std::filesystem::path(dataFolder));
+        store().startSession();
+        EXPECT_TRUE(exists(file));
+    }
+    EXPECT_FALSE(exists(std::filesystem::path(dataFolder).parent_path() / "escaped_ZQUserDataTEMP31July.dat"));
+}
+
+// A child process saves a growing learner over and over; it is killed at random points, as a phone
+// kills an app. Every start afterwards finds a whole file, no temporary copy, and credentials that are
+// never ahead of the file.
+TEST_F(UserFile, KillsInTheMiddleOfSavesLoseNothingAndLeaveNoCopies) {
+    const std::string credentialFile = path("credentials.json");
+    std::mt19937 random(7);
+    int32_t copiesSeen = 0;
+    {
+        engine::platform::CredentialStore::setCurrent(
+            std::make_shared<engine::platform::FileCredentialStore>(credentialFile));
+        store().startSession();
+        store().userData() = learner("0");
+        store().userData()->userSession->sessionID = "0";
+        store()._saveUserData(false, false, nullptr);
+        engine::platform::CredentialStore::setCurrent(credentials);
+    }
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            engine::platform::CredentialStore::setCurrent(
+                std::make_shared<engine::platform::FileCredentialStore>(credentialFile));
+            auto& saving = UserDataManager::instance();
+            saving.startSession();
+            const auto stored = saving.userData()->userProfile->firstName;
+            saving.userData() = learner(stored.value_or("0"));
+            auto journey = std::make_shared<UserJourneyDataModel>();
+            for (int l = 0; l < 4000; ++l) {
+                auto category = std::make_shared<UserCategoryDataModel>();
+                category->categoryID = "C" + std::to_string(l);
+                journey->categories.insertOrAssign(category->categoryID, category);
+            }
+            saving.userData()->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
+            // Numbering goes on from the save the file holds, so a later save always has a larger number.
+            for (int save = std::stoi(saving.userData()->userProfile->firstName.value_or("0")) + 1;; ++save) {
+                // Each save a new name and a new session, so file and credentials tell which save they hold.
+                saving.userData()->userProfile->firstName = std::to_string(save);
+                saving.userData()->userSession->sessionID = std::to_string(save);
+                saving._saveUserData(false, false, nullptr);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 30000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        copiesSeen += static_cast<int32_t>(temporaryCopiesIn(dataFolder).size());
+
+        resetStores();
+        engine::platform::CredentialStore::setCurrent(
+            std::make_shared<engine::platform::FileCredentialStore>(credentialFile));
+        store().startSession();
+        EXPECT_TRUE(temporaryCopiesIn(dataFolder).empty());
+        EXPECT_FALSE(exists(store().userFilePath() + ".bad1"));
+        const auto& profile = *store().userData()->userProfile;
+        ASSERT_TRUE(profile.firstName.has_value()) << "a whole learner record after every kill";
+        // The file is written first: the credentials hold the file's save or an earlier one.
+        const std::string session = store().userData()->userSession->sessionID;
+        EXPECT_LE(std::stoi(session), std::stoi(*profile.firstName));
+        engine::platform::CredentialStore::setCurrent(credentials);
+    }
+    RecordProperty("temporaryCopiesLeftByKills", copiesSeen);
+}
+
+}  // namespace
