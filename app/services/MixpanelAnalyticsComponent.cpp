@@ -422,10 +422,8 @@ bool MixpanelAnalyticsComponent::carriesSessionValues(const std::string& analyti
     const auto analytics = engine::net::Address::parse(analyticsURL);
     const auto appServer = engine::net::Address::parse(appServerURL);
     if (!analytics || !appServer) return false;
-    // Plain http only to the local server on this machine, as the request layer allows it.
-    const bool secure = analytics->scheme() == "https" || (analytics->scheme() == "http" && analytics->isLoopback());
-    return secure && analytics->scheme() == appServer->scheme() && analytics->host() == appServer->host() &&
-           analytics->port() == appServer->port();
+    return analytics->scheme() == "https" && appServer->scheme() == "https" &&
+           analytics->host() == appServer->host() && analytics->port() == appServer->port();
 }
 
 void MixpanelAnalyticsComponent::_sendMixpanelEvent(const std::string& eventID, const std::string& jsonProperties) {

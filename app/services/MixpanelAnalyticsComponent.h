@@ -94,7 +94,7 @@ public:
     bool _canSendEvent() const;
     std::string _getPlatformString() const { return "android"; }
 
-    // The session values go only to the app server's own host, over https (or to the local server).
+    // The session values go only to the app server's own host, and only over https.
     static bool carriesSessionValues(const std::string& analyticsURL, const std::string& appServerURL);
 
     // Value texts of the properties.

@@ -73,7 +73,7 @@ void CarouselAudioContentComponent::getTranslationAudio(const std::string& URL,
 
 engine::Step CarouselAudioContentComponent::_fetch(std::string URL,
                                                    std::function<void(std::shared_ptr<engine::AudioClip>)> audioReceived) {
-    // The session values go only to the app server's own host, over https (or to the local server).
+    // The session values go only to the app server's own host, and only over https.
     const std::string& appServer = GameSettingsManager::instance().gameDataSettings().userDataURL;
     if (!MixpanelAnalyticsComponent::carriesSessionValues(URL, appServer)) {
         engine::Debug::logWarning("A translation audio address off the app server was refused");

@@ -160,7 +160,7 @@ TEST_F(MixpanelAnalytics, NoSessionValuesOverPlainHttpEvenToTheAppServer) {
     EXPECT_EQ(value(event, "sessionKey"), "<absent>");
 }
 
-TEST(MixpanelSessionValues, OnlyTheAppServersHostOverHttpsOrTheLocalServer) {
+TEST(MixpanelSessionValues, OnlyTheAppServersHostOverHttps) {
     struct Case {
         std::string analytics, appServer;
         bool carries;
@@ -173,9 +173,6 @@ TEST(MixpanelSessionValues, OnlyTheAppServersHostOverHttpsOrTheLocalServer) {
         {"https://collector.example.net/track", "https://app.example.org/index.php/app/", false},
         {"https://app.example.org.evil.net/track", "https://app.example.org/index.php/app/", false},
         {"https://app.example.org:8443/track", "https://app.example.org/index.php/app/", false},
-        {"http://127.0.0.1:8765/index.php/app/translate", "http://127.0.0.1:8765/index.php/app/", true},
-        {"http://127.0.0.1:9999/track", "http://127.0.0.1:8765/index.php/app/", false},
-        {"http://app.example.org/track", "http://app.example.org/index.php/app/", false},
         {"not an address", "https://app.example.org/index.php/app/", false},
         {"", "", false},
     };
