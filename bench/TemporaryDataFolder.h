@@ -1,6 +1,6 @@
 #pragma once
-// A data folder of its own for one benchmark, with an in-memory credential store and a silent log;
-// both stores start afresh in it and it is removed afterwards.
+// A data folder of its own for one benchmark, with a credential store (in memory unless given) and a
+// silent log; both stores start afresh in it and it is removed afterwards.
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,15 +17,19 @@ namespace bench {
 
 class TemporaryDataFolder {
 public:
-    TemporaryDataFolder() {
+    // `makeStore` makes the credential store from the folder's path.
+    template <class MakeStore>
+    explicit TemporaryDataFolder(MakeStore makeStore) {
         char pattern[] = "/tmp/quorvia-bench-XXXXXX";
         _path = mkdtemp(pattern) ? pattern : "/tmp/quorvia-bench";
         engine::platform::DataFolder::setOverride(_path);
-        engine::platform::CredentialStore::setCurrent(std::make_shared<engine::platform::MemoryCredentialStore>());
+        engine::platform::CredentialStore::setCurrent(makeStore(_path));
         _previousSink = engine::Debug::setSink([](engine::LogLevel, const std::string&) {});
         LanguageDataManager::resetInstanceForTests();
         UserDataManager::resetInstanceForTests();
     }
+    TemporaryDataFolder()
+        : TemporaryDataFolder([](const std::string&) { return std::make_shared<engine::platform::MemoryCredentialStore>(); }) {}
     ~TemporaryDataFolder() {
         LanguageDataManager::resetInstanceForTests();
         UserDataManager::resetInstanceForTests();

@@ -114,7 +114,8 @@ void registerPopUpDialogTemplates() {
     engine::Templates::registerTemplate("Templates/PopUpDialog", [] { return buildStandardPopUpDialog("PopUpDialog"); });
 }
 
-engine::GameObject* showStandardPopUp(engine::Transform* canvas, const std::string& header, const std::string& body) {
+engine::GameObject* showStandardPopUp(engine::Transform* canvas, const std::string& header, const std::string& body,
+                                      std::function<void()> onClose) {
     auto original = engine::Resources::load<engine::GameObject>("Templates/PopUps/NewStandardPopUpDialog");
     if (!original || !canvas) return nullptr;
     engine::GameObject* popUp = engine::instantiate(original.get(), canvas, false);
@@ -126,13 +127,17 @@ engine::GameObject* showStandardPopUp(engine::Transform* canvas, const std::stri
     }
     popUp->transform()->setLocalScale({1, 1, 1});
     auto* dialog = popUp->getComponent<PopUpDialogControllerStandard>();
-    if (!dialog) return popUp;
+    if (!dialog) {
+        if (onClose) onClose();
+        return popUp;
+    }
     dialog->setText(header, body);
     engine::Ref<engine::GameObject> ref(popUp);
     if (auto dispatcher = dialog->eventsDispatcher()) {
         dispatcher->listenerAdd(TovikLibs::Generic::EventsDispatcher::Callback<PopUpDialogControllerStandard::PressEvent>(
-            [ref](const PopUpDialogControllerStandard::PressEvent&) {
+            [ref, onClose](const PopUpDialogControllerStandard::PressEvent&) {
                 if (ref) engine::destroy(ref.get());
+                if (onClose) onClose();
             }));
     }
     return popUp;

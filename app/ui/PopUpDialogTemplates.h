@@ -2,6 +2,7 @@
 // The pop-up dialog templates: "Templates/PopUps/NewStandardPopUpDialog" and "Templates/PopUpDialog"
 // (one-button dialogs), and the layout of a two-button dialog for screens that build their own.
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -17,5 +18,6 @@ engine::GameObject* buildStandardPopUpDialog(const std::string& name);
 engine::GameObject* buildOptionPopUpDialog(const std::string& name);
 
 // A copy of "Templates/PopUps/NewStandardPopUpDialog" over `canvas` with the two texts; its button
-// destroys it. None when the template or the canvas is missing.
-engine::GameObject* showStandardPopUp(engine::Transform* canvas, const std::string& header, const std::string& body);
+// destroys it, then calls `onClose`. None when the template or the canvas is missing.
+engine::GameObject* showStandardPopUp(engine::Transform* canvas, const std::string& header, const std::string& body,
+                                      std::function<void()> onClose = {});

@@ -422,30 +422,7 @@ SliderButton* makeSliderButton(const std::string& name, engine::Transform* paren
 
 void showPopup(engine::Transform* canvas, const std::string& header, const std::string& body,
                std::function<void()> onClose) {
-    auto original = engine::Resources::load<engine::GameObject>("Templates/PopUps/NewStandardPopUpDialog");
-    if (!original) return;
-    engine::GameObject* copy = engine::instantiate(original.get(), canvas, false);
-    copy->setActive(true);
-    if (auto* rect = copy->rectTransform()) {
-        rect->anchoredPosition = {0, 0};
-        rect->sizeDelta = {0, 0};
-    }
-    copy->transform()->setLocalScale({1, 1, 1});
-    auto* dialog = copy->getComponent<PopUpDialogControllerStandard>();
-    if (!dialog) {
-        if (onClose) onClose();
-        return;
-    }
-    dialog->setText(header, body);
-    using Press = PopUpDialogEventButtonPressBase<PopUpStandardButtons>;
-    engine::Ref<engine::GameObject> ref(copy);
-    if (auto dispatcher = dialog->eventsDispatcher()) {
-        dispatcher->listenerAdd<Press>(
-            TovikLibs::Generic::EventsDispatcher::Callback<Press>([ref, onClose](const Press&) {
-                if (ref) engine::destroy(ref.get());
-                if (onClose) onClose();
-            }));
-    }
+    showStandardPopUp(canvas, header, body, std::move(onClose));
 }
 
 }  // namespace social

@@ -180,8 +180,7 @@ TEST_F(Speaking, RefusedMicrophoneShowsTheDialogAndDoesNotRecord) {
     EXPECT_EQ(recogniser->starts, 0);
     ASSERT_TRUE(challenge->androidPermissionDialog->gameObject()->activeSelf());
     EXPECT_EQ(challenge->androidPermissionDialog->uiHeaderText->text(), "Microphone access");
-    EXPECT_EQ(challenge->androidPermissionDialog->uiBodyText->text(),
-              "No microphone was found. Save to go on without a recording.");
+    EXPECT_EQ(challenge->androidPermissionDialog->uiBodyText->text(), "Please allow microphone access to practise speaking.");
     challenge->androidPermissionDialog->onOK();
     EXPECT_FALSE(challenge->androidPermissionDialog->gameObject()->activeSelf());
 }

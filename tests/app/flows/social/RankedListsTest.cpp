@@ -100,7 +100,7 @@ TEST_F(RankedLists, AListThatStaysUnreachableRetriesAFewTimesAfterAPauseThenSays
     ASSERT_TRUE(driveUntil([&] { return board->transform()->find("Offline") != nullptr; }, 30));
     EXPECT_EQ(countTo("getfriendsv2"), 4u);
     EXPECT_EQ(board->transform()->find("Offline")->gameObject()->getComponent<engine::Text>()->text(),
-              "You need to be online to see the leaderboard.");
+              "Your leaderboard will show here when you're back online.");
     harness->stepSeconds(10);
     EXPECT_EQ(countTo("getfriendsv2"), 4u);
 
