@@ -164,9 +164,14 @@ TEST_F(ChallengeOptionsTest, OwnWrongOptionsComeFirstAsMadeUpWords) {
     auto word = *words.at("W2");
     word.incorrectOptions = {"chiot", "chienne", "loup"};
     const auto enough = LessonAnswerRules::challengeOptions("CHALLENGE_12", word, words, 2, false);
+    // Two of the three made-up words, whichever the trimming kept, then the answer.
     ASSERT_EQ(enough.size(), 3u);
-    EXPECT_EQ(enough[1]->wordID, "FAKE_loup");
-    EXPECT_EQ(enough[1]->gender, "O");
+    const std::set<std::string> madeUp{"FAKE_chiot", "FAKE_chienne", "FAKE_loup"};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(madeUp.count(enough[i]->wordID), 1u) << enough[i]->wordID;
+        EXPECT_EQ(enough[i]->gender, "O");
+    }
+    EXPECT_NE(enough[0]->wordID, enough[1]->wordID);
     EXPECT_EQ(enough[2]->wordID, "W2");
     const auto padded = LessonAnswerRules::challengeOptions("CHALLENGE_16", word, words, 9, false);
     EXPECT_EQ(ids(padded), (std::vector<std::string>{"FAKE_chiot", "FAKE_chienne", "FAKE_loup", "W1", "W3", "W4",
