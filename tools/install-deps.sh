@@ -11,6 +11,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
   libtweeny-dev libsecret-1-dev
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libssl-dev
+  libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont
   espeak-ng sox libsox-fmt-base xdg-utils python3

@@ -95,6 +95,7 @@ std::optional<std::string> CacheManager::userPhotoPath(const std::string& userID
 void CacheManager::_readPicture(const std::optional<std::string>& path, const ImageCallback& callback) const {
     std::shared_ptr<engine::Texture> picture;
     if (path && Files::fileExists(*path)) picture = engine::Texture::loadFile(*path);
+    if (picture) picture->wrapMode = engine::TextureWrapMode::Clamp;
     callback(picture);
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 LaunchOptions g_options;
 SDL_Window* g_window = nullptr;
-SDL_Renderer* g_renderer = nullptr;
+SDL_GLContext g_glContext = nullptr;
 std::vector<SDL_Event> g_frameEvents;
 bool g_paused = false;
 
@@ -84,7 +84,7 @@ const LaunchOptions& Application::options() { return g_options; }
 bool Application::isHeadless() { return g_options.headless; }
 void Application::quit(int exitCode) { Runtime::instance().requestQuit(exitCode); }
 SDL_Window* Application::window() { return g_window; }
-SDL_Renderer* Application::renderer() { return g_renderer; }
+void* Application::glContext() { return g_glContext; }
 const std::vector<SDL_Event>& Application::frameEvents() { return g_frameEvents; }
 
 static bool openWindow() {
@@ -92,21 +92,32 @@ static bool openWindow() {
         std::fprintf(stderr, "quorvia: cannot open a window (%s); use --headless\n", SDL_GetError());
         return false;
     }
+    // Drawing needs OpenGL 3.3 core with depth and stencil.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     g_window = SDL_CreateWindow("Quorvia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Application::kWindowWidth,
-                                Application::kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                Application::kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!g_window) {
         std::fprintf(stderr, "quorvia: cannot open a window (%s); use --headless\n", SDL_GetError());
         return false;
     }
-    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
-    return g_renderer != nullptr;
+    g_glContext = SDL_GL_CreateContext(g_window);
+    if (!g_glContext) {
+        std::fprintf(stderr, "quorvia: no OpenGL 3.3 context for the window (%s); use --headless\n", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    return true;
 }
 
 static void closeWindow() {
-    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    if (g_glContext) SDL_GL_DeleteContext(g_glContext);
     if (g_window) SDL_DestroyWindow(g_window);
-    g_renderer = nullptr;
+    g_glContext = nullptr;
     g_window = nullptr;
     g_frameEvents.clear();
     SDL_Quit();
@@ -165,9 +176,7 @@ int Application::run(const LaunchOptions& options, const std::string& firstScene
         previous = now;
         if (frame == 0) delta = kFrameSeconds;
         rt.frame(std::min(delta, kLongestFrame));
-        if (g_renderer) {
-            SDL_RenderPresent(g_renderer);
-        }
+        if (g_glContext) SDL_GL_SwapWindow(g_window);
         const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
         std::this_thread::sleep_until(next);
     }

@@ -8,7 +8,6 @@
 #include <vector>
 
 struct SDL_Window;
-struct SDL_Renderer;
 union SDL_Event;
 
 namespace engine {
@@ -37,7 +36,8 @@ public:
     static bool isEditor() { return false; }
     static void quit(int exitCode = 0);
     static SDL_Window* window();
-    static SDL_Renderer* renderer();
+    // The window's OpenGL context; none when headless.
+    static void* glContext();
     // The window's events since the previous frame; the input module reads them at the frame's start.
     static const std::vector<SDL_Event>& frameEvents();
     // Quit, focus and pause from one platform event (the main loop passes each window event).

@@ -183,7 +183,7 @@ void beginFrame() {
     if (Application::window()) {
         int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
         SDL_GetWindowSize(Application::window(), &windowW, &windowH);
-        if (Application::renderer()) SDL_GetRendererOutputSize(Application::renderer(), &pixelW, &pixelH);
+        SDL_GL_GetDrawableSize(Application::window(), &pixelW, &pixelH);
         const Vector2 ratio{windowW > 0 ? float(pixelW) / float(windowW) : 1.0f, windowH > 0 ? float(pixelH) / float(windowH) : 1.0f};
         for (const SDL_Event& event : Application::frameEvents()) Input::injectSdlEvent(event, ratio, {float(pixelW), float(pixelH)});
     }

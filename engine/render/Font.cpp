@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr std::array<const char*, 4> kStyleNames = {"Normal", "Bold", "Italic", "BoldAndItalic"};
 constexpr std::array<const char*, 2> kFontDirs = {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto"};
 constexpr int32_t kLargestSize = 512;
+constexpr int32_t kAtlasSide = 1024;
+constexpr int32_t kAtlasGap = 1;
 
 bool ttfReady() {
     static const bool ready = TTF_WasInit() || TTF_Init() == 0;
@@ -171,29 +174,84 @@ float Font::kerning(char32_t previous, char32_t next, int32_t size, FontStyle st
     return float(TTF_GetFontKerningSizeGlyphs32(f, previous, next));
 }
 
+SDL_Surface* Font::renderGlyph(char32_t cp, int32_t size, FontStyle style) {
+    const GlyphMetrics metrics = glyph(cp, size, style);
+    TTF_Font* f = handle(metrics.face, size, style);
+    if (!f || metrics.maxX <= metrics.minX) return nullptr;
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
+    if (!rendered) return nullptr;
+    // The fallback face may have another ascent: align it to the main face's baseline.
+    const int lift = std::max(static_cast<int>(ascent(size, style)) - TTF_FontAscent(f), 0);
+    SDL_Surface* aligned = SDL_CreateRGBSurfaceWithFormat(0, rendered->w, rendered->h + lift, 32, SDL_PIXELFORMAT_RGBA32);
+    if (aligned) {
+        SDL_FillRect(aligned, nullptr, 0);
+        SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, lift, rendered->w, rendered->h};
+        SDL_BlitSurface(rendered, nullptr, aligned, &at);
+    }
+    SDL_FreeSurface(rendered);
+    return aligned;
+}
+
 Texture* Font::glyphTexture(char32_t cp, int32_t size, FontStyle style) {
     const auto key = std::make_tuple(cp, size, style);
     if (auto found = _glyphs.find(key); found != _glyphs.end()) return found->second.get();
     std::shared_ptr<Texture> texture;
-    const GlyphMetrics metrics = glyph(cp, size, style);
-    if (TTF_Font* f = handle(metrics.face, size, style); f && metrics.maxX > metrics.minX) {
-        if (SDL_Surface* rendered = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255})) {
-            // The fallback face may have another ascent: align it to the main face's baseline.
-            const int lift = static_cast<int>(ascent(size, style)) - TTF_FontAscent(f);
-            const int height = rendered->h + std::max(lift, 0);
-            texture = std::make_shared<Texture>(rendered->w, height);
-            SDL_Surface* target = texture->surface();
-            if (target) {
-                SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
-                SDL_Rect at{0, std::max(lift, 0), rendered->w, rendered->h};
-                SDL_BlitSurface(rendered, nullptr, target, &at);
-                texture->apply();
-            }
-            SDL_FreeSurface(rendered);
+    if (SDL_Surface* picture = renderGlyph(cp, size, style)) {
+        texture = std::make_shared<Texture>(picture->w, picture->h);
+        if (SDL_Surface* target = texture->surface()) {
+            SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(picture, nullptr, target, nullptr);
+            texture->apply();
         }
+        SDL_FreeSurface(picture);
     }
     _glyphs[key] = texture;
     return texture.get();
+}
+
+GlyphPicture Font::glyphPicture(char32_t cp, int32_t size, FontStyle style) {
+    const auto key = std::make_tuple(cp, size, style);
+    if (auto found = _placed.find(key); found != _placed.end()) return found->second;
+    GlyphPicture placed;
+    if (SDL_Surface* picture = renderGlyph(cp, size, style)) {
+        placed = placeInAtlas(picture);
+        SDL_FreeSurface(picture);
+    }
+    _placed[key] = placed;
+    return placed;
+}
+
+GlyphPicture Font::placeInAtlas(SDL_Surface* picture) {
+    // A clear pixel around each glyph keeps filtering from reaching its neighbours.
+    const int32_t w = picture->w + 2 * kAtlasGap, h = picture->h + 2 * kAtlasGap;
+    const int32_t side = std::max({kAtlasSide, w, h});
+    if (!_atlases.empty() && _shelves.x + w > _atlases.back()->width()) {
+        _shelves = {0, _shelves.y + _shelves.height, 0};
+    }
+    if (_atlases.empty() || _shelves.y + h > _atlases.back()->height() || w > _atlases.back()->width()) {
+        auto page = std::make_shared<Texture>(side, side);
+        page->fill(Color::clear());
+        page->name = _name + " glyphs";
+        _atlases.push_back(std::move(page));
+        _shelves = {};
+    }
+    Texture* page = _atlases.back().get();
+    SDL_Rect at{_shelves.x + kAtlasGap, _shelves.y + kAtlasGap, picture->w, picture->h};
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(picture, nullptr, page->surface(), &at);
+    page->apply();
+    _shelves.x += w;
+    _shelves.height = std::max(_shelves.height, h);
+    // The page's rows run from the top; texture coordinates from the bottom.
+    const float pw = float(page->width()), ph = float(page->height());
+    GlyphPicture placed;
+    placed.texture = page;
+    placed.width = picture->w;
+    placed.height = picture->h;
+    placed.uvMin = {float(at.x) / pw, (ph - float(at.y + at.h)) / ph};
+    placed.uvMax = {float(at.x + at.w) / pw, (ph - float(at.y)) / ph};
+    return placed;
 }
 
 std::shared_ptr<Font> ResourceLoader<Font>::load(const std::string& path) {

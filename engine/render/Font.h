@@ -11,9 +11,11 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -22,6 +24,13 @@ class Texture;
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 const char* fontStyleName(FontStyle style);
 std::optional<FontStyle> parseFontStyle(const std::string& name);
+
+// Where a glyph's picture sits in one of the font's glyph atlases, so that a text draws from one texture.
+struct GlyphPicture {
+    Texture* texture = nullptr;  // none for glyphs with nothing to draw
+    Vector2 uvMin, uvMax;
+    int32_t width = 0, height = 0;  // in pixels
+};
 
 struct GlyphMetrics {
     float advance = 0;
@@ -52,14 +61,27 @@ public:
     // The glyph drawn white on transparent, its top at the ascent line and its left at the pen
     // position plus min(0, minX); none for glyphs with nothing to draw.
     Texture* glyphTexture(char32_t codePoint, int32_t size, FontStyle style = FontStyle::Normal);
+    // The same picture, placed in a glyph atlas.
+    GlyphPicture glyphPicture(char32_t codePoint, int32_t size, FontStyle style = FontStyle::Normal);
 
 private:
     TTF_Font* handle(int32_t face, int32_t size, FontStyle style);
+    // The glyph drawn as glyphTexture describes, as a new surface; none for glyphs with nothing to draw.
+    SDL_Surface* renderGlyph(char32_t codePoint, int32_t size, FontStyle style);
+    GlyphPicture placeInAtlas(SDL_Surface* picture);
+
+    // Atlas pages fill shelf by shelf from the top.
+    struct AtlasShelves {
+        int32_t x = 0, y = 0, height = 0;
+    };
 
     std::string _name;
     std::vector<std::string> _files;
     std::map<std::tuple<int32_t, int32_t, FontStyle>, TTF_Font*> _handles;
     std::map<std::tuple<char32_t, int32_t, FontStyle>, std::shared_ptr<Texture>> _glyphs;
+    std::map<std::tuple<char32_t, int32_t, FontStyle>, GlyphPicture> _placed;
+    std::vector<std::shared_ptr<Texture>> _atlases;
+    AtlasShelves _shelves;
 };
 
 template <> struct ResourceLoader<Font> {

@@ -1,7 +1,7 @@
 #pragma once
-// The drawing of a frame. The window back end draws every frame into the window's renderer; the
-// headless back end draws into a software renderer on a surface when a frame is wanted (a
-// screenshot, a read-back, or `--screenshots DIR`). Drawers (cameras, canvases) run in their order.
+// The drawing of a frame. With a window every frame is drawn into it; headless, the same drawing
+// goes into an off-screen frame buffer when a frame is wanted (a screenshot, a read-back, or
+// `--screenshots DIR`). Drawers (cameras, canvases) run in their order.
 
 #include <cstdint>
 #include <functional>
@@ -9,8 +9,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-
-struct SDL_Renderer;
 
 namespace engine {
 
@@ -30,8 +28,6 @@ public:
     // The headless surface's size (750 x 1334 unless set).
     static void setHeadlessSize(int32_t width, int32_t height);
 
-    // The back end drawn on: the window's renderer, else the headless one (made on demand).
-    static SDL_Renderer* renderer();
     // Draws the frame now unless it was drawn in this frame already, so that reads see it.
     static void ensureFrameDrawn();
 
@@ -41,11 +37,7 @@ public:
 
     // Makes sure the frame hook is registered with the current runtime.
     static void ensureRegistered();
-
-    // Textures keep copies on a back end only while that back end lives.
-    static uint64_t rendererSerial(SDL_Renderer* renderer);
-    static bool rendererAlive(SDL_Renderer* renderer, uint64_t serial);
-    // Ends the headless back end (tests that change its size).
+    // Ends the headless context (tests that change its size).
     static void shutdownHeadless();
 };
 

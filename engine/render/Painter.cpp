@@ -1,85 +1,283 @@
 #include "engine/render/Painter.h"
 
-#include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
+#include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 namespace {
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// An upright rectangle of one colour showing an upright part of a picture is drawn as a copy: the
-// software back end's textured-triangle filler has crashed on large pictures, its copy never has.
-bool drawAsCopy(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<SDL_Vertex>& v, const std::vector<int32_t>& indices) {
-    if (v.size() != 4 || indices.size() != 6) return false;
-    const float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x});
-    const float x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x});
-    const float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y});
-    const float y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y});
-    if (!(x1 > x0 && y1 > y0)) return false;
-    float u[2] = {-1, -1}, t[2] = {-1, -1};  // texture coordinates at the left/right and top/bottom edges
-    for (const SDL_Vertex& p : v) {
-        if (!sameColor(p.color, v[0].color)) return false;
-        const bool left = p.position.x == x0, top = p.position.y == y0;
-        if (!left && p.position.x != x1) return false;
-        if (!top && p.position.y != y1) return false;
-        float& uEdge = u[left ? 0 : 1];
-        float& tEdge = t[top ? 0 : 1];
-        if ((uEdge >= 0 && uEdge != p.tex_coord.x) || (tEdge >= 0 && tEdge != p.tex_coord.y)) return false;
-        uEdge = p.tex_coord.x;
-        tEdge = p.tex_coord.y;
-    }
-    for (float c : {u[0], u[1], t[0], t[1]}) {
-        if (c < 0 || c > 1) return false;
-    }
-    int w = 0, h = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
-    const SDL_Rect source{static_cast<int>(std::lround(std::min(u[0], u[1]) * w)), static_cast<int>(std::lround(std::min(t[0], t[1]) * h)),
-                          static_cast<int>(std::lround(std::fabs(u[1] - u[0]) * w)), static_cast<int>(std::lround(std::fabs(t[1] - t[0]) * h))};
-    if (source.w <= 0 || source.h <= 0) return false;
-    const SDL_FRect target{x0, y0, x1 - x0, y1 - y0};
-    const int flip = (u[0] > u[1] ? SDL_FLIP_HORIZONTAL : 0) | (t[0] > t[1] ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(texture, v[0].color.a);
-    const bool drawn = SDL_RenderCopyExF(renderer, texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return drawn;
+// One program draws every kind: plain and textured triangles, text from its atlas, and 3D meshes
+// (their shading is in their vertex colours). Mask shapes leave out the pixels they do not cover.
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec2 depthAndW;
+uniform vec2 targetSize;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec2 ndc = position / targetSize * 2.0 - 1.0;
+    float w = depthAndW.y;
+    gl_Position = vec4(ndc * w, depthAndW.x * w, w);
+    vColor = color;
+    vUv = uv;
 }
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D picture;
+uniform bool textured;
+uniform bool coverageOnly;
+out vec4 fragment;
+void main() {
+    vec4 c = vColor;
+    if (textured) c *= texture(picture, vUv);
+    if (coverageOnly && c.a <= 0.0) discard;
+    fragment = c;
+}
+)";
+
+struct Pipeline {
+    uint64_t serial = 0;
+    GLuint program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    GLint targetSize = -1, textured = -1, coverageOnly = -1, picture = -1;
+};
+
+// Never destroyed: its objects belong to the context, which frees them.
+Pipeline& pipelineState() {
+    static Pipeline* p = new Pipeline();
+    return *p;
+}
+
+// The painter whose draw is waiting; another painter sends it first, so that draws keep their order.
+Painter*& waitingPainter() {
+    static Painter* waiting = nullptr;
+    return waiting;
+}
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Debug::logError(std::string("Drawing: a shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+Pipeline* pipeline() {
+    if (!gl::makeCurrent()) return nullptr;
+    Pipeline& p = pipelineState();
+    if (p.serial == gl::contextSerial()) return &p;
+    p = {};
+    p.serial = gl::contextSerial();
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    p.program = glCreateProgram();
+    glAttachShader(p.program, vs);
+    glAttachShader(p.program, fs);
+    glLinkProgram(p.program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    p.targetSize = glGetUniformLocation(p.program, "targetSize");
+    p.textured = glGetUniformLocation(p.program, "textured");
+    p.coverageOnly = glGetUniformLocation(p.program, "coverageOnly");
+    p.picture = glGetUniformLocation(p.program, "picture");
+    glGenVertexArrays(1, &p.vertexArray);
+    glBindVertexArray(p.vertexArray);
+    glGenBuffers(1, &p.vertexBuffer);
+    glGenBuffers(1, &p.indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, p.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.indexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    auto attribute = [&](GLuint index, GLint size, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 4, offsetof(Vertex, color));
+    attribute(2, 2, offsetof(Vertex, uv));
+    attribute(3, 2, offsetof(Vertex, depth));
+    static_assert(offsetof(Vertex, w) == offsetof(Vertex, depth) + sizeof(float));
+    glUseProgram(p.program);
+    glUniform1i(p.picture, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    return &p;
+}
+
+// Whole pixels of a rectangle, limited to the target; y up as GL counts.
+struct PixelBox {
+    GLint x, y;
+    GLsizei width, height;
+};
+
+PixelBox pixelBox(Rect r, int32_t targetW, int32_t targetH) {
+    const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, targetW);
+    const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, targetH);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.width)), 0, targetW);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.height)), 0, targetH);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+void bindTarget(uint32_t framebuffer, int32_t w, int32_t h) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, w, h);
+}
+
 }  // namespace
 
+Painter::Painter() : Painter(gl::screenFramebuffer(), gl::screenWidth(), gl::screenHeight()) {}
+
+Painter::Painter(uint32_t framebuffer, int32_t width, int32_t height) : _framebuffer(framebuffer), _width(width), _height(height) {}
+
+Painter::~Painter() {
+    flush();
+    if (waitingPainter() == this) waitingPainter() = nullptr;
+}
+
+void Painter::takeTurn() {
+    if (Painter* waiting = waitingPainter(); waiting && waiting != this) waiting->flush();
+}
+
+int32_t Painter::contentReference() const {
+    return _outsideMask && _maskLevel > 0 ? _maskLevel - 1 : _maskLevel;
+}
+
+void Painter::flush() {
+    if (waitingPainter() == this) waitingPainter() = nullptr;
+    if (_indices.empty()) return;
+    Pipeline* p = pipeline();
+    GLuint texture = 0;
+    if (p && _texture) texture = _texture->glTexture();
+    if (!p || (_texture && !texture)) {
+        _vertices.clear();
+        _indices.clear();
+        return;
+    }
+    bindTarget(_framebuffer, _width, _height);
+    glUseProgram(p->program);
+    glBindVertexArray(p->vertexArray);
+    glUniform2f(p->targetSize, float(_width), float(_height));
+    glUniform1i(p->textured, texture != 0);
+    glUniform1i(p->coverageOnly, _pass != Pass::Draw);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+
+    if (_clip) {
+        const PixelBox box = pixelBox(*_clip, _width, _height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    // Blending and the stencil cost the software rasteriser a read of every pixel: opaque draws
+    // outside any mask go without them.
+    const bool opaque = (!_texture || _texture->isOpaque()) &&
+                        std::all_of(_vertices.begin(), _vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
+    if (opaque && _pass == Pass::Draw) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    if (_depth == DepthMode::Off) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(_depth == DepthMode::TestAndWrite ? GL_TRUE : GL_FALSE);
+    }
+    if (_pass == Pass::Draw && _maskLevel == 0) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glEnable(GL_STENCIL_TEST);
+    }
+    glStencilMask(0xFF);
+    switch (_pass) {
+        case Pass::Draw:
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilFunc(GL_EQUAL, contentReference(), 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            break;
+        case Pass::Mark:
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(GL_EQUAL, _maskLevel, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+            break;
+        case Pass::Unmark:
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(GL_EQUAL, _maskLevel, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+            break;
+    }
+    // A mask's shape marks every pixel it covers, hidden or not by what is in front.
+    if (_pass != Pass::Draw) glDisable(GL_DEPTH_TEST);
+
+    glBindBuffer(GL_ARRAY_BUFFER, p->vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p->indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)), _indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    _vertices.clear();
+    _indices.clear();
+}
+
 void Painter::clear(Color c) {
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-    SDL_RenderClear(_renderer);
-    setClip(_clip);
+    takeTurn();
+    flush();
+    if (!pipeline()) return;
+    bindTarget(_framebuffer, _width, _height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClearDepth(1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _maskLevel = 0;
 }
 
 void Painter::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int32_t>& indices) {
     if (vertices.empty()) return;
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
-    for (const Vertex& v : vertices) {
-        out.push_back({SDL_FPoint{v.position.x, float(_height) - v.position.y},
-                       SDL_Color{byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
-                       SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
-    }
-    SDL_Texture* sdlTexture = texture ? texture->sdlTexture(_renderer) : nullptr;
-    if (texture && !sdlTexture) return;
     // A texture being drawn into cannot be read at the same time: what it shows is left out.
-    if (sdlTexture && sdlTexture == SDL_GetRenderTarget(_renderer)) return;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    if (sdlTexture && drawAsCopy(_renderer, sdlTexture, out, indices)) return;
-    static_assert(sizeof(int32_t) == sizeof(int));
-    SDL_RenderGeometry(_renderer, sdlTexture, out.data(), static_cast<int>(out.size()),
-                       indices.empty() ? nullptr : reinterpret_cast<const int*>(indices.data()), static_cast<int>(indices.size()));
+    if (auto* target = dynamic_cast<RenderTexture*>(texture); target && target->framebuffer() == _framebuffer && _framebuffer != 0) return;
+    takeTurn();
+    if (texture != _texture) flush();
+    _texture = texture;
+    waitingPainter() = this;
+    const auto base = static_cast<uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    if (indices.empty()) {
+        const size_t whole = vertices.size() - vertices.size() % 3;
+        for (size_t i = 0; i < whole; ++i) _indices.push_back(base + static_cast<uint32_t>(i));
+        return;
+    }
+    const size_t whole = indices.size() - indices.size() % 3;
+    for (size_t i = 0; i < whole; i += 3) {
+        const int32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        const auto n = static_cast<int32_t>(vertices.size());
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+        _indices.insert(_indices.end(), {base + uint32_t(a), base + uint32_t(b), base + uint32_t(c)});
+    }
 }
 
 void Painter::fillRect(Rect r, Color color) {
@@ -89,30 +287,69 @@ void Painter::fillRect(Rect r, Color color) {
 }
 
 void Painter::clearRect(Rect r, Color c) {
-    const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
-    const int top = static_cast<int>(std::floor(float(_height) - (r.y + r.height)));
-    const int bottom = static_cast<int>(std::ceil(float(_height) - r.y));
-    if (x1 <= x0 || bottom <= top) return;
-    const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-    SDL_RenderFillRect(_renderer, &rect);
+    takeTurn();
+    flush();
+    const PixelBox box = pixelBox(r, _width, _height);
+    if (box.width == 0 || box.height == 0 || !pipeline()) return;
+    bindTarget(_framebuffer, _width, _height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::clearDepth(Rect r) {
+    takeTurn();
+    flush();
+    const PixelBox box = pixelBox(r, _width, _height);
+    if (box.width == 0 || box.height == 0 || !pipeline()) return;
+    bindTarget(_framebuffer, _width, _height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Painter::setClip(std::optional<Rect> clip) {
+    if (clip == _clip) return;
+    flush();
     _clip = clip;
-    if (!clip) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        return;
-    }
-    const int x0 = static_cast<int>(std::floor(clip->x));
-    const int x1 = static_cast<int>(std::ceil(clip->x + clip->width));
-    const int top = static_cast<int>(std::floor(float(_height) - (clip->y + clip->height)));
-    const int bottom = static_cast<int>(std::ceil(float(_height) - clip->y));
-    // An empty clip rectangle means "no clip" to SDL, so a fully clipped area becomes one off-screen pixel.
-    SDL_Rect rect{x0, top, std::max(x1 - x0, 0), std::max(bottom - top, 0)};
-    if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void Painter::setDepthMode(DepthMode mode) {
+    if (mode == _depth) return;
+    flush();
+    _depth = mode;
+}
+
+void Painter::beginMask() {
+    flush();
+    _pass = Pass::Mark;
+}
+
+void Painter::endMask() {
+    flush();
+    _pass = Pass::Draw;
+    ++_maskLevel;
+}
+
+void Painter::beginUnmask() {
+    flush();
+    _pass = Pass::Unmark;
+}
+
+void Painter::endUnmask() {
+    flush();
+    _pass = Pass::Draw;
+    if (_maskLevel > 0) --_maskLevel;
+}
+
+void Painter::setOutsideMask(bool outside) {
+    if (outside == _outsideMask) return;
+    flush();
+    _outsideMask = outside;
 }
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 // A texture that cameras draw into and that images and materials show like any other. What it
-// shows lives on the drawing back end: read it with Texture::readPixels while it is the active
-// render texture. Its own CPU pixels are not what it shows. The depth value is kept for callers;
-// drawing sorts back to front and needs no depth buffer.
+// shows lives on the GPU, in a frame buffer with its own depth and stencil: read it with
+// Texture::readPixels while it is the active render texture. Its own CPU pixels are not what it shows.
 
 #include <cstdint>
 #include <memory>
@@ -16,22 +15,25 @@ public:
     RenderTexture(int32_t width, int32_t height, int32_t depth = 24);
     ~RenderTexture() override;
 
+    // The bits of its depth buffer (0: none); a depth buffer is always there for drawing.
     int32_t depth() const { return _depth; }
 
     // What Texture::readPixels reads from; none reads the screen.
     static std::shared_ptr<RenderTexture> active();
     static void setActive(const std::shared_ptr<RenderTexture>& texture);
 
-    // The drawing target on this back end, made (cleared to transparent) on first use.
-    SDL_Texture* sdlTexture(SDL_Renderer* renderer) override;
+    // What it shows, made (cleared to transparent) on first use.
+    uint32_t glTexture() override;
+    // The frame buffer to draw into; 0 until glTexture() has made it.
+    uint32_t framebuffer() const { return _framebuffer; }
 
 private:
     void dropTarget();
 
     int32_t _depth;
-    SDL_Texture* _target = nullptr;
-    SDL_Renderer* _targetRenderer = nullptr;
-    uint64_t _targetSerial = 0;
+    uint32_t _color = 0, _depthStencil = 0, _framebuffer = 0;
+    uint64_t _serial = 0;
+    TextureWrapMode _appliedWrapMode = TextureWrapMode::Clamp;
 };
 
 }  // namespace engine

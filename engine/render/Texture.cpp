@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 
@@ -66,7 +68,7 @@ Texture::Texture(int32_t width, int32_t height) : _width(std::max(width, 1)), _h
 Texture::Texture(SDL_Surface* surface) : _surface(surface), _width(surface->w), _height(surface->h) {}
 
 Texture::~Texture() {
-    dropBackendCopy();
+    dropGpuCopy();
     if (_surface) SDL_FreeSurface(_surface);
 }
 
@@ -126,10 +128,21 @@ void Texture::fill(Color color) {
         for (int32_t x = 0; x < _width; ++x) setPixel(x, y, color);
 }
 
+bool Texture::isOpaque() const {
+    if (_opaqueVersion == _version) return _opaque;
+    _opaqueVersion = _version;
+    _opaque = _surface != nullptr;
+    for (int32_t y = 0; y < _height && _opaque; ++y) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(row(y));
+        for (int32_t x = 0; x < _width && _opaque; ++x) _opaque = bytes[4 * x + 3] == 255;
+    }
+    return _opaque;
+}
+
 bool Texture::loadImage(const std::string& bytes) {
     SDL_Surface* surface = decodeSurface(bytes);
     if (!surface) return false;
-    dropBackendCopy();
+    dropGpuCopy();
     if (_surface) SDL_FreeSurface(_surface);
     _surface = surface;
     _width = surface->w;
@@ -157,68 +170,80 @@ bool Texture::savePNG(const std::string& path) const {
 }
 
 bool Texture::readPixels(Rect source, int32_t destX, int32_t destY) {
-    SDL_Renderer* renderer = Graphics::renderer();
-    if (!renderer || !_surface) return false;
+    if (!_surface || !gl::makeCurrent()) return false;
     Graphics::ensureFrameDrawn();
     const auto active = RenderTexture::active();
-    SDL_Texture* target = nullptr;
-    int sourceW = 0, sourceH = 0;
+    uint32_t framebuffer = gl::screenFramebuffer();
+    int sourceW = gl::screenWidth(), sourceH = gl::screenHeight();
     if (active) {
-        target = active->sdlTexture(renderer);
-        if (!target) return false;
+        if (!active->glTexture()) return false;
+        framebuffer = active->framebuffer();
         sourceW = active->width();
         sourceH = active->height();
     }
     // Whole pixels, limited to the picture read from and to this texture.
     const int x0 = static_cast<int>(std::lround(source.x)), y0 = static_cast<int>(std::lround(source.y));
     const int x1 = x0 + static_cast<int>(std::lround(source.width)), y1 = y0 + static_cast<int>(std::lround(source.height));
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, target) != 0) return false;
-    if (!active) SDL_GetRendererOutputSize(renderer, &sourceW, &sourceH);
     const int left = std::max({x0, 0, x0 - destX}), bottom = std::max({y0, 0, y0 - destY});
     const int right = std::min({x1, sourceW, x0 + (_width - destX)}), top = std::min({y1, sourceH, y0 + (_height - destY)});
-    bool read = true;
-    if (right > left && top > bottom) {
-        const int w = right - left, h = top - bottom;
-        std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-        const SDL_Rect from{left, sourceH - top, w, h};
-        read = SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
-        for (int r = 0; read && r < h; ++r) {
-            const int yUp = destY + (top - 1 - r - y0);
-            std::memcpy(row(yUp) + (destX + left - x0), pixels.data() + static_cast<size_t>(r) * static_cast<size_t>(w),
-                        static_cast<size_t>(w) * 4);
-        }
+    if (right <= left || top <= bottom) return true;
+    const int w = right - left, h = top - bottom;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    // GL hands rows from the bottom, as this texture counts them.
+    for (int r = 0; r < h; ++r) {
+        const int yUp = destY + (bottom + r - y0);
+        std::memcpy(row(yUp) + (destX + left - x0), pixels.data() + static_cast<size_t>(r) * static_cast<size_t>(w),
+                    static_cast<size_t>(w) * 4);
     }
-    SDL_SetRenderTarget(renderer, previous);
-    return read;
+    return true;
 }
 
 const uint8_t* Texture::rawPixels() const { return _surface ? static_cast<const uint8_t*>(_surface->pixels) : nullptr; }
 
-void Texture::dropBackendCopy() {
-    // A back end that has gone took its textures with it.
-    if (_backendTexture && Graphics::rendererAlive(_backendRenderer, _backendSerial)) SDL_DestroyTexture(_backendTexture);
-    _backendTexture = nullptr;
-    _backendRenderer = nullptr;
+void Texture::dropGpuCopy() {
+    // A context that has gone took its textures with it.
+    if (_gpuTexture && gl::contextAlive(_gpuSerial)) glDeleteTextures(1, &_gpuTexture);
+    _gpuTexture = 0;
+    _gpuSerial = 0;
 }
 
-SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
-    if (!_surface || !renderer) return nullptr;
-    const uint64_t serial = Graphics::rendererSerial(renderer);
-    if (_backendRenderer != renderer || _backendSerial != serial) dropBackendCopy();
-    if (!_backendTexture) {
-        _backendTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _width, _height);
-        if (!_backendTexture) return nullptr;
-        SDL_SetTextureBlendMode(_backendTexture, SDL_BLENDMODE_BLEND);
-        _backendRenderer = renderer;
-        _backendSerial = serial;
-        _backendVersion = 0;
+uint32_t Texture::glTexture() {
+    if (!_surface || !gl::makeCurrent()) return 0;
+    if (_gpuSerial != gl::contextSerial()) dropGpuCopy();
+    if (!_gpuTexture) {
+        glGenTextures(1, &_gpuTexture);
+        _gpuSerial = gl::contextSerial();
+        _gpuVersion = 0;
+        glBindTexture(GL_TEXTURE_2D, _gpuTexture);
+        // Texels are not blended with their neighbours: a sliced picture's parts keep to their own texels.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        applyWrapMode(wrapMode);
+        _gpuWrapMode = wrapMode;
     }
-    if (_backendVersion != _version) {
-        SDL_UpdateTexture(_backendTexture, nullptr, _surface->pixels, _surface->pitch);
-        _backendVersion = _version;
+    glBindTexture(GL_TEXTURE_2D, _gpuTexture);
+    if (_gpuVersion != _version) {
+        std::vector<uint8_t> bottomUp(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4);
+        for (int32_t y = 0; y < _height; ++y) {
+            std::memcpy(bottomUp.data() + static_cast<size_t>(y) * static_cast<size_t>(_width) * 4, row(y), static_cast<size_t>(_width) * 4);
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        _gpuVersion = _version;
     }
-    return _backendTexture;
+    if (_gpuWrapMode != wrapMode) {
+        applyWrapMode(wrapMode);
+        _gpuWrapMode = wrapMode;
+    }
+    return _gpuTexture;
+}
+
+void Texture::applyWrapMode(TextureWrapMode mode) {
+    const GLint wrap = mode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
 std::shared_ptr<Texture> ResourceLoader<Texture>::load(const std::string& path) {

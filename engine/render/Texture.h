@@ -1,6 +1,6 @@
 #pragma once
 // A picture held in CPU memory (RGBA, 8 bits a channel) with pixel access, PNG and JPEG decoding and
-// encoding, and a copy on each drawing back end made when it is first drawn after a change.
+// encoding, and a copy on the GPU made when it is first drawn after a change.
 // Pixel coordinates have their origin at the bottom-left, as the interface's do.
 
 #include <cstdint>
@@ -12,10 +12,11 @@
 #include "engine/core/Resources.h"
 
 struct SDL_Surface;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
+
+// What texture coordinates outside 0..1 show: the edge's texels, or the picture again.
+enum class TextureWrapMode { Clamp, Repeat };
 
 class Texture {
 public:
@@ -29,6 +30,7 @@ public:
     static std::shared_ptr<Texture> loadFile(const std::string& path);
 
     std::string name;
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
     int32_t width() const { return _width; }
     int32_t height() const { return _height; }
 
@@ -38,9 +40,11 @@ public:
     std::vector<Color> getPixels() const;
     void setPixels(const std::vector<Color>& pixels);
     void fill(Color color);
+    // True when no pixel lets what is behind show through (worked out once for each change).
+    bool isOpaque() const;
     // Replaces the size and content with decoded bytes; false (texture unchanged) when they do not decode.
     bool loadImage(const std::string& bytes);
-    // Makes the changes visible to the drawing back ends.
+    // Makes the changes visible to drawing.
     void apply() { ++_version; }
     // Copies a rectangle of what was drawn (the active render texture, else the screen; pixels,
     // y up) into this texture at (destX, destY); call apply() to show the change. False when
@@ -54,21 +58,28 @@ public:
     // Raw RGBA bytes, top row first (SDL's order).
     const uint8_t* rawPixels() const;
     SDL_Surface* surface() const { return _surface; }
-    // The back end's copy, made or refreshed on demand.
-    virtual SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    // The GPU's copy (rows from the bottom, as GL keeps them), made or refreshed on demand on the
+    // current context; 0 when there is none.
+    virtual uint32_t glTexture();
+
+protected:
+    // Sets the edge mode of the GL texture bound now.
+    static void applyWrapMode(TextureWrapMode mode);
 
 private:
     explicit Texture(SDL_Surface* surface);
     uint32_t* row(int32_t yUp) const;
-    void dropBackendCopy();
+    void dropGpuCopy();
 
     SDL_Surface* _surface = nullptr;
     int32_t _width = 0, _height = 0;
     uint64_t _version = 1;
-    SDL_Renderer* _backendRenderer = nullptr;
-    SDL_Texture* _backendTexture = nullptr;
-    uint64_t _backendVersion = 0;
-    uint64_t _backendSerial = 0;
+    mutable uint64_t _opaqueVersion = 0;
+    mutable bool _opaque = false;
+    uint32_t _gpuTexture = 0;
+    uint64_t _gpuSerial = 0;
+    uint64_t _gpuVersion = 0;
+    TextureWrapMode _gpuWrapMode = TextureWrapMode::Clamp;
 };
 
 // "Pictures/Flag" loads assets/Pictures/Flag.png (or .jpg, .jpeg).

@@ -1,7 +1,5 @@
 #include "engine/scene3d/Camera.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -51,11 +49,7 @@ CameraView Camera::view() const {
 }
 
 void Camera::render() {
-    SDL_Renderer* renderer = Graphics::renderer();
-    if (!renderer) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    Painter screen(renderer, w, h);
+    Painter screen;
     CameraSystem::drawCamera(*this, screen);
 }
 

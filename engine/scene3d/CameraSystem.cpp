@@ -1,7 +1,5 @@
 #include "engine/scene3d/CameraSystem.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -47,15 +45,17 @@ void clearView(const Camera& camera, Painter& painter, Rect viewport, bool toScr
             painter.setClip(viewport);
             painter.clearRect(viewport, kSkyHorizon);
             painter.drawTriangles(nullptr, sky, {0, 1, 2, 0, 2, 3});
+            painter.clearDepth(viewport);
             break;
         }
         case CameraClearFlags::SolidColor: {
             Color c = camera.backgroundColor;
             if (toScreen) c.a = 1;  // the screen has no transparency
             painter.clearRect(viewport, c);
+            painter.clearDepth(viewport);
             break;
         }
-        case CameraClearFlags::Depth:
+        case CameraClearFlags::Depth: painter.clearDepth(viewport); break;
         case CameraClearFlags::Nothing: break;
     }
 }
@@ -126,20 +126,14 @@ void CameraSystem::collect(const Camera& camera, DrawList& list) {
 }
 
 void CameraSystem::drawCamera(const Camera& camera, Painter& screen) {
+    screen.setDepthMode(DepthMode::Off);
     if (!camera.targetTexture) {
         paintCamera(camera, screen, true);
         return;
     }
-    SDL_Renderer* renderer = screen.renderer();
-    SDL_Texture* target = camera.targetTexture->sdlTexture(renderer);
-    if (!target) return;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, target) != 0) return;
-    Painter painter(renderer, camera.targetTexture->width(), camera.targetTexture->height());
-    painter.setClip(std::nullopt);
+    if (!camera.targetTexture->glTexture()) return;
+    Painter painter(camera.targetTexture->framebuffer(), camera.targetTexture->width(), camera.targetTexture->height());
     paintCamera(camera, painter, false);
-    SDL_SetRenderTarget(renderer, previous);
-    screen.setClip(screen.clip());
 }
 
 void CameraSystem::updateVisibility() {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 namespace {
@@ -13,9 +15,6 @@ namespace {
 constexpr float kGuardBand = 8;
 constexpr size_t kMaxCorners = 16;
 constexpr int32_t kMaxRepeatCells = 64;
-// Splitting stops when the far corner is at most this much deeper than the near one, or at the last level.
-constexpr float kShallowDepthRatio = 1.25f;
-constexpr int32_t kMaxSplitLevels = 5;
 
 struct Corner {
     ClipPoint p;
@@ -66,8 +65,16 @@ ClipPoint DrawList::toClip(Vector3 world) const {
     return {v.x / _halfAtOne.x, v.y / _halfAtOne.y, v.z, _view.orthographic ? 1.0f : v.z};
 }
 
-void DrawList::beginItem(int32_t sortingOrder, float depth) {
-    _items.push_back({sortingOrder, depth, static_cast<uint32_t>(_items.size()), static_cast<uint32_t>(_batches.size()), 0});
+float DrawList::depthTestValue(float viewDepth) const {
+    const float n = _view.nearClipPlane, f = _view.farClipPlane;
+    if (!(f > n)) return 0;
+    if (_view.orthographic) return 2 * (viewDepth - n) / (f - n) - 1;
+    // What a perspective projection gives: even steps on screen, as the GPU interpolates it.
+    return (f + n) / (f - n) - 2 * f * n / ((f - n) * std::max(viewDepth, n));
+}
+
+void DrawList::beginItem(int32_t sortingOrder, float depth, bool opaque) {
+    _items.push_back({sortingOrder, depth, static_cast<uint32_t>(_items.size()), static_cast<uint32_t>(_batches.size()), 0, opaque});
 }
 
 void DrawList::appendBatch(Texture* texture, uint32_t first, const std::optional<Rect>& clip) {
@@ -76,13 +83,20 @@ void DrawList::appendBatch(Texture* texture, uint32_t first, const std::optional
     const auto count = static_cast<uint32_t>(_vertices.size()) - first;
     if (item.batchCount > 0) {
         Batch& last = _batches.back();
-        if (last.texture == texture && last.clip == clip && last.firstVertex + last.vertexCount == first) {
+        if (!last.maskStep && last.texture == texture && last.clip == clip && last.outsideMask == _outsideMask &&
+            last.firstVertex + last.vertexCount == first) {
             last.vertexCount += count;
             return;
         }
     }
-    _batches.push_back({texture, first, count, clip});
+    _batches.push_back({texture, first, count, clip, _outsideMask, std::nullopt});
     ++item.batchCount;
+}
+
+void DrawList::addMaskStep(MaskStep step) {
+    if (_items.empty()) beginItem(0, 0);
+    _batches.push_back({nullptr, static_cast<uint32_t>(_vertices.size()), 0, std::nullopt, false, step});
+    ++_items.back().batchCount;
 }
 
 void DrawList::addTriangle(Texture* texture, const WorldVertex* corners, Faces faces, const std::optional<Rect>& clip) {
@@ -113,29 +127,11 @@ void DrawList::addTriangle(Texture* texture, const WorldVertex* corners, Faces f
 
     const auto first = static_cast<uint32_t>(_vertices.size());
     for (size_t i = 1; i + 1 < n; ++i) {
-        for (size_t k : {size_t(0), i, i + 1}) _vertices.push_back({screen[k].xy(), poly[k].color, poly[k].uv});
+        for (size_t k : {size_t(0), i, i + 1}) {
+            _vertices.push_back({screen[k].xy(), poly[k].color, poly[k].uv, depthTestValue(poly[k].p.z), poly[k].p.w});
+        }
     }
     appendBatch(texture, first, clip);
-}
-
-void DrawList::addShallow(Texture* texture, const WorldVertex* corners, Faces faces, const std::optional<Rect>& clip,
-                          int32_t level) {
-    if (texture && !_view.orthographic && level < kMaxSplitLevels) {
-        float nearest = depthOf(corners[0].position), farthest = nearest;
-        for (size_t i = 1; i < 3; ++i) {
-            const float z = depthOf(corners[i].position);
-            nearest = std::min(nearest, z);
-            farthest = std::max(farthest, z);
-        }
-        if (farthest > _view.nearClipPlane && farthest > kShallowDepthRatio * std::max(nearest, _view.nearClipPlane)) {
-            const WorldVertex ab = mixWorld(corners[0], corners[1], 0.5f), bc = mixWorld(corners[1], corners[2], 0.5f),
-                              ca = mixWorld(corners[2], corners[0], 0.5f);
-            const WorldVertex parts[4][3] = {{corners[0], ab, ca}, {ab, corners[1], bc}, {ca, bc, corners[2]}, {ab, bc, ca}};
-            for (const auto& part : parts) addShallow(texture, part, faces, clip, level + 1);
-            return;
-        }
-    }
-    addTriangle(texture, corners, faces, clip);
 }
 
 void DrawList::addRepeating(Texture* texture, const WorldVertex* corners, Faces faces, const std::optional<Rect>& clip) {
@@ -158,7 +154,7 @@ void DrawList::addRepeating(Texture* texture, const WorldVertex* corners, Faces 
             shifted[k] = corners[k];
             shifted[k].uv = {math::clamp01(corners[k].uv.x - du), math::clamp01(corners[k].uv.y - dv)};
         }
-        addShallow(texture, shifted.data(), faces, clip, 0);
+        addTriangle(texture, shifted.data(), faces, clip);
         return;
     }
     for (int32_t j = j0; j <= std::max(j0, j1); ++j) {
@@ -174,7 +170,7 @@ void DrawList::addRepeating(Texture* texture, const WorldVertex* corners, Faces 
             for (size_t k = 0; k < n; ++k) poly[k].uv = {math::clamp01(poly[k].uv.x - fi), math::clamp01(poly[k].uv.y - fj)};
             for (size_t k = 1; k + 1 < n; ++k) {
                 const WorldVertex piece[3] = {poly[0], poly[k], poly[k + 1]};
-                addShallow(texture, piece, faces, clip, 0);
+                addTriangle(texture, piece, faces, clip);
             }
         }
     }
@@ -189,12 +185,22 @@ void DrawList::addTriangles(Texture* texture, const WorldVertex* vertices, size_
         }
         std::array<WorldVertex, 3> clamped = {vertices[t], vertices[t + 1], vertices[t + 2]};
         for (auto& v : clamped) v.uv = {math::clamp01(v.uv.x), math::clamp01(v.uv.y)};
-        addShallow(texture, clamped.data(), faces, clip, 0);
+        addTriangle(texture, clamped.data(), faces, clip);
     }
 }
 
 void DrawList::addSortedTriangles(int32_t sortingOrder, Texture* texture, const WorldVertex* vertices, size_t count,
                                   Faces faces, bool repeat) {
+    bool opaque = !texture || texture->isOpaque();
+    for (size_t i = 0; i < count && opaque; ++i) opaque = vertices[i].color.a >= 1;
+    if (opaque) {
+        // The depth buffer orders opaque triangles; the item's depth only places it among the others.
+        float depth = 0;
+        for (size_t i = 0; i < count; ++i) depth += depthOf(vertices[i].position) / float(count);
+        beginItem(sortingOrder, depth, true);
+        addTriangles(texture, vertices, count, faces, repeat);
+        return;
+    }
     for (size_t t = 0; t + 2 < count; t += 3) {
         const float depth = (depthOf(vertices[t].position) + depthOf(vertices[t + 1].position) + depthOf(vertices[t + 2].position)) / 3;
         beginItem(sortingOrder, depth);
@@ -216,24 +222,49 @@ void DrawList::paint(Painter& painter, Rect viewport) const {
     std::vector<Vertex> run;
     Texture* runTexture = nullptr;
     std::optional<Rect> runClip;
+    bool runOutside = false;
     auto flush = [&] {
         if (run.empty()) return;
         painter.setClip(runClip);
+        painter.setOutsideMask(runOutside);
         painter.drawTriangles(runTexture, run);
         run.clear();
     };
-    for (const Item& item : _items) {
+    auto paintItem = [&](const Item& item) {
         for (uint32_t b = item.firstBatch; b < item.firstBatch + item.batchCount; ++b) {
             const Batch& batch = _batches[b];
+            if (batch.maskStep) {
+                flush();
+                switch (*batch.maskStep) {
+                    case MaskStep::BeginMask: painter.beginMask(); break;
+                    case MaskStep::EndMask: painter.endMask(); break;
+                    case MaskStep::BeginUnmask: painter.beginUnmask(); break;
+                    case MaskStep::EndUnmask: painter.endUnmask(); break;
+                }
+                continue;
+            }
             const std::optional<Rect> clip = intersect(batch.clip, viewport);
             if (clip->width <= 0 || clip->height <= 0) continue;
-            if (!run.empty() && (batch.texture != runTexture || clip != runClip)) flush();
+            if (!run.empty() && (batch.texture != runTexture || clip != runClip || batch.outsideMask != runOutside)) flush();
             runTexture = batch.texture;
             runClip = clip;
+            runOutside = batch.outsideMask;
             run.insert(run.end(), _vertices.begin() + batch.firstVertex, _vertices.begin() + batch.firstVertex + batch.vertexCount);
         }
+    };
+    // Opaque items first, testing and writing depth; then the others in their order, behind what is nearer.
+    painter.setDepthMode(DepthMode::TestAndWrite);
+    for (const Item& item : _items) {
+        if (item.opaque) paintItem(item);
     }
     flush();
+    painter.setDepthMode(DepthMode::Test);
+    for (const Item& item : _items) {
+        if (!item.opaque) paintItem(item);
+    }
+    flush();
+    painter.setDepthMode(DepthMode::Off);
+    painter.setOutsideMask(false);
 }
 
 }  // namespace engine

@@ -77,17 +77,18 @@ void TextMesh::draw(DrawList& list) {
     const Transform* t = transform();
     list.beginItem(sortingOrder, list.depthOf(t->position()));
     for (const TextQuad& q : l.quads) {
-        Texture* glyph = font->glyphTexture(q.codePoint, q.pixelSize, q.style);
-        if (!glyph) continue;
+        const GlyphPicture glyph = font->glyphPicture(q.codePoint, q.pixelSize, q.style);
+        if (!glyph.texture) continue;
         const float x0 = q.glyphOrigin.x * scale, y1 = q.glyphOrigin.y * scale;
-        const float x1 = x0 + float(glyph->width()) * scale, y0 = y1 - float(glyph->height()) * scale;
+        const float x1 = x0 + float(glyph.width) * scale, y0 = y1 - float(glyph.height) * scale;
         const Color c = q.color * tint;
-        const WorldVertex bl{t->transformPoint({x0, y0, offsetZ}), c, {0, 0}};
-        const WorldVertex br{t->transformPoint({x1, y0, offsetZ}), c, {1, 0}};
-        const WorldVertex tr{t->transformPoint({x1, y1, offsetZ}), c, {1, 1}};
-        const WorldVertex tl{t->transformPoint({x0, y1, offsetZ}), c, {0, 1}};
+        const Vector2 uv0 = glyph.uvMin, uv1 = glyph.uvMax;
+        const WorldVertex bl{t->transformPoint({x0, y0, offsetZ}), c, uv0};
+        const WorldVertex br{t->transformPoint({x1, y0, offsetZ}), c, {uv1.x, uv0.y}};
+        const WorldVertex tr{t->transformPoint({x1, y1, offsetZ}), c, uv1};
+        const WorldVertex tl{t->transformPoint({x0, y1, offsetZ}), c, {uv0.x, uv1.y}};
         const WorldVertex quad[6] = {bl, br, tr, bl, tr, tl};
-        list.addTriangles(glyph, quad, 6);
+        list.addTriangles(glyph.texture, quad, 6);
     }
 }
 

@@ -32,11 +32,17 @@ class Graphic : public Component {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Draws only outside the mask it sits in (within any outer masks); inside no mask, as usual.
+    bool showOutsideMask = false;
 
     // The mesh in local space; colours already include `color`.
     virtual void populateMesh(UIMesh& mesh) = 0;
     // True when a screen point counts as a hit (inside the rectangle by default).
     virtual bool raycast(Vector2 screenPoint) const;
+    // True when the mesh is made for whole screen pixels (text from its glyph pictures): drawn flat
+    // on the screen, it is moved as a whole onto the pixel grid so that every glyph stays sharp and
+    // the gaps between letters even.
+    virtual bool snapsToPixels() const { return false; }
 
     Canvas* canvas() const;
     // Fades the drawn colour towards `target` (colour, alpha, or both).

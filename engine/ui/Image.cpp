@@ -60,6 +60,29 @@ void addWedge(MeshBatch& batch, Rect r, Vector2 center, float start, float sweep
     }
 }
 
+// More tiles than this stretch one picture instead, as a tiny tile over a large rectangle would
+// cost more vertices than it is worth.
+constexpr int32_t kMaxTiles = 10000;
+
+// Fills `area` with copies of a picture part `tile` in size, from the bottom-left; the last row and
+// column show as much of the part as fits.
+void addTiles(MeshBatch& batch, Rect area, Vector2 tile, Color c, Vector2 uvMin, Vector2 uvMax) {
+    if (area.width <= 0 || area.height <= 0) return;
+    const float columns = tile.x > 0 ? std::ceil(area.width / tile.x) : 0, rows = tile.y > 0 ? std::ceil(area.height / tile.y) : 0;
+    if (columns < 1 || rows < 1 || columns * rows > kMaxTiles) {
+        batch.addQuad(area, c, uvMin, uvMax);
+        return;
+    }
+    for (float y = area.y; y < area.y + area.height - 1e-3f; y += tile.y) {
+        const float h = std::min(tile.y, area.y + area.height - y);
+        for (float x = area.x; x < area.x + area.width - 1e-3f; x += tile.x) {
+            const float w = std::min(tile.x, area.x + area.width - x);
+            const Vector2 partMax{uvMin.x + (uvMax.x - uvMin.x) * w / tile.x, uvMin.y + (uvMax.y - uvMin.y) * h / tile.y};
+            batch.addQuad({x, y, w, h}, c, uvMin, partMax);
+        }
+    }
+}
+
 }  // namespace
 
 float Image::spriteUnitsPerPixel() const {
@@ -135,10 +158,20 @@ void Image::populateMesh(UIMesh& mesh) {
         for (int x = 0; x < 3; ++x) {
             for (int y = 0; y < 3; ++y) {
                 if (x == 1 && y == 1 && !fillCenter) continue;
-                if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
-                batch.addQuad({xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, color, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+                const Rect piece{xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]};
+                if (piece.width <= 0 || piece.height <= 0) continue;
+                if (type == ImageType::Tiled && (x == 1 || y == 1)) {
+                    // The middle and the edges repeat their part of the picture along their length.
+                    const Vector2 tile{x == 1 ? (us[2] - us[1]) * tw * k : piece.width, y == 1 ? (vs[2] - vs[1]) * th * k : piece.height};
+                    addTiles(batch, piece, tile, color, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+                    continue;
+                }
+                batch.addQuad(piece, color, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
             }
         }
+    } else if (type == ImageType::Tiled && sprite) {
+        const float k = spriteUnitsPerPixel();
+        addTiles(batch, r, {sprite->rect().width * k, sprite->rect().height * k}, color, uvMin, uvMax);
     } else if (type == ImageType::Filled) {
         const float amount = math::clamp01(fillAmount);
         if (amount <= 0) return;

@@ -1,6 +1,7 @@
 #pragma once
-// A sprite drawn simple, nine-sliced, or filled (horizontal, vertical, radial 90/180/360 from an
-// origin by an amount). Without a sprite it draws a plain rectangle of its colour.
+// A sprite drawn simple, nine-sliced, tiled (the picture repeated at its own size; with a border,
+// corners kept and the middle and edges repeated), or filled (horizontal, vertical, radial
+// 90/180/360 from an origin by an amount). Without a sprite it draws a plain rectangle of its colour.
 
 #include <memory>
 

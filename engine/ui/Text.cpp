@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
@@ -62,14 +65,18 @@ void Text::populateMesh(UIMesh& mesh) {
     Font* f = _layoutSettings.font.get();
     if (!f) return;
     const float scale = _layoutSettings.scale > 0 ? _layoutSettings.scale : 1;
+    // Glyphs of one atlas page go in one batch, so a text is usually one draw.
     for (const TextQuad& q : layout.quads) {
-        Texture* glyph = f->glyphTexture(q.codePoint, q.pixelSize, q.style);
-        if (!glyph) continue;
-        MeshBatch batch;
-        batch.texture = glyph;
-        const float w = float(glyph->width()), h = float(glyph->height());
-        batch.addQuad({q.glyphOrigin.x / scale, (q.glyphOrigin.y - h) / scale, w / scale, h / scale}, q.color);
-        mesh.push_back(std::move(batch));
+        const GlyphPicture glyph = f->glyphPicture(q.codePoint, q.pixelSize, q.style);
+        if (!glyph.texture) continue;
+        auto batch = std::find_if(mesh.begin(), mesh.end(), [&](const MeshBatch& b) { return b.texture == glyph.texture; });
+        if (batch == mesh.end()) {
+            mesh.emplace_back();
+            batch = std::prev(mesh.end());
+            batch->texture = glyph.texture;
+        }
+        const float w = float(glyph.width), h = float(glyph.height);
+        batch->addQuad({q.glyphOrigin.x / scale, (q.glyphOrigin.y - h) / scale, w / scale, h / scale}, q.color, glyph.uvMin, glyph.uvMax);
     }
 }
 

@@ -38,6 +38,7 @@ public:
     float pixelsPerUnit() const;
 
     void populateMesh(UIMesh& mesh) override;
+    bool snapsToPixels() const override { return true; }
     float preferredWidth() const override;
     float preferredHeight() const override;
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include <SDL.h>
-
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -40,16 +38,68 @@ std::optional<Rect> intersect(std::optional<Rect> a, Rect b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The shape masks around a graphic, innermost first; each lives in the visit of its own object.
+struct MaskShape {
+    Graphic* graphic;
+    const MaskShape* outer;
+};
+
 struct VisitState {
     float alpha = 1;
     bool blocksRaycasts = true;
     std::optional<Rect> clip;
+    // The clip without the innermost mask's rectangle, for graphics that show outside it.
+    std::optional<Rect> clipOutsideMask;
+    const MaskShape* shapes = nullptr;
 };
+
+// True when the graphic draws a pixel with any alpha under a screen point, as a mask's stencil marks it.
+bool drawsAt(Graphic* graphic, Vector2 point) {
+    Vector2 p;
+    if (!screenPointToLocalPointInRectangle(graphic->rectTransform(), point, p)) return false;
+    UIMesh mesh;
+    graphic->populateMesh(mesh);
+    for (const MeshBatch& batch : mesh) {
+        const size_t count = batch.indices.empty() ? batch.vertices.size() : batch.indices.size();
+        auto corner = [&](size_t i) -> const UIVertex* {
+            const size_t at = batch.indices.empty() ? i : static_cast<size_t>(batch.indices[i]);
+            return at < batch.vertices.size() ? &batch.vertices[at] : nullptr;
+        };
+        for (size_t t = 0; t + 2 < count; t += 3) {
+            const UIVertex *a = corner(t), *b = corner(t + 1), *c = corner(t + 2);
+            if (!a || !b || !c) continue;
+            const Vector2 ab = b->position - a->position, ac = c->position - a->position, ap = p - a->position;
+            const float area = ab.x * ac.y - ab.y * ac.x;
+            if (area == 0) continue;
+            const float v = (ap.x * ac.y - ap.y * ac.x) / area, w = (ab.x * ap.y - ab.y * ap.x) / area, u = 1 - v - w;
+            if (u < 0 || v < 0 || w < 0) continue;
+            float alpha = a->color.a * u + b->color.a * v + c->color.a * w;
+            if (batch.texture) {
+                const Vector2 uv = a->uv * u + b->uv * v + c->uv * w;
+                alpha *= batch.texture->getPixel(static_cast<int32_t>(std::floor(uv.x * float(batch.texture->width()))),
+                                                 static_cast<int32_t>(std::floor(uv.y * float(batch.texture->height())))).a;
+            }
+            if (alpha > 0) return true;
+        }
+    }
+    return false;
+}
 
 bool masks(const GameObject* go) {
     if (auto* m = componentOf<RectMask2D>(go); m && m->enabled()) return true;
     if (auto* m = componentOf<Mask>(go); m && m->enabled()) return true;
     return false;
+}
+
+void enterMask(const GameObject* go, VisitState& state) {
+    if (!masks(go)) return;
+    const Rect bounds = UiSystem::screenBounds(go->rectTransform());
+    if (auto* m = go->getComponent<Mask>(); m && m->enabled()) {
+        state.clipOutsideMask = state.clip;
+    } else {
+        state.clipOutsideMask = intersect(state.clipOutsideMask, bounds);
+    }
+    state.clip = intersect(state.clip, bounds);
 }
 
 // The state that a nested, separately sorted canvas inherits from above it.
@@ -60,9 +110,9 @@ VisitState inheritedState(const GameObject* go) {
     const GroupState groups = groupStateOf(parent);
     s.alpha = groups.alpha;
     s.blocksRaycasts = groups.blocksRaycasts;
-    for (const GameObject* p = parent; p; p = detail::parentOf(p)) {
-        if (masks(p)) s.clip = intersect(s.clip, UiSystem::screenBounds(p->rectTransform()));
-    }
+    std::vector<const GameObject*> above;
+    for (const GameObject* p = parent; p; p = detail::parentOf(p)) above.push_back(p);
+    for (auto p = above.rbegin(); p != above.rend(); ++p) enterMask(*p, s);
     return s;
 }
 
@@ -70,18 +120,13 @@ using Visitor = std::function<void(Graphic*, const VisitState&)>;
 // Draws a mask's children itself (through `drawChildren`) so that it can cut them to its graphic.
 using MaskedChildren = std::function<void(GameObject* mask, const VisitState&, const std::function<void()>& drawChildren)>;
 
-// A mask whose graphic is a picture cuts to that picture's shape; a plain one, to its rectangle.
+// A mask cuts to the shape its graphic draws (the stencil keeps every pixel with any alpha).
 Graphic* shapeMaskGraphic(GameObject* go) {
     auto* mask = go->getComponent<Mask>();
     if (!mask || !mask->enabled()) return nullptr;
     Graphic* graphic = go->getComponent<Graphic>();
     if (!graphic || !graphic->enabled()) return nullptr;
-    UIMesh mesh;
-    graphic->populateMesh(mesh);
-    for (const MeshBatch& batch : mesh) {
-        if (batch.texture) return graphic;
-    }
-    return nullptr;
+    return graphic;
 }
 
 void visit(GameObject* go, VisitState state, const GameObject* canvasRoot, const Visitor& visitor,
@@ -103,13 +148,16 @@ void visit(GameObject* go, VisitState state, const GameObject* canvasRoot, const
         if (hideOwnGraphic) own.alpha = 0;
         visitor(graphic, own);
     });
-    if (masks(go)) state.clip = intersect(state.clip, UiSystem::screenBounds(go->rectTransform()));
+    enterMask(go, state);
     auto children = [&] {
         for (Transform* child : std::vector<Transform*>(go->transform()->children())) {
             visit(child->gameObject(), state, canvasRoot, visitor, maskedChildren);
         }
     };
-    if (maskedChildren && shapeMaskGraphic(go)) {
+    Graphic* shape = shapeMaskGraphic(go);
+    const MaskShape link{shape, state.shapes};
+    if (shape) state.shapes = &link;
+    if (maskedChildren && shape) {
         (*maskedChildren)(go, state, children);
     } else {
         children();
@@ -144,20 +192,38 @@ template <class Emit> void worldMeshOf(Graphic* graphic, const VisitState& state
     }
 }
 
+// True when a graphic's rectangle lies wholly outside its clip (rows of a scroll view out of sight):
+// such a graphic is not drawn at all, its mesh not even made.
+bool outsideClip(Graphic* graphic, const std::optional<Rect>& clip) {
+    if (!clip) return false;
+    const Rect r = UiSystem::screenBounds(graphic->rectTransform());
+    return r.x > clip->x + clip->width || r.x + r.width < clip->x || r.y > clip->y + clip->height || r.y + r.height < clip->y;
+}
+
 void drawGraphic(Painter& painter, Graphic* graphic, const VisitState& state) {
-    painter.setClip(state.clip);
+    const std::optional<Rect>& clip = graphic->showOutsideMask ? state.clipOutsideMask : state.clip;
+    if (outsideClip(graphic, clip)) return;
+    painter.setOutsideMask(graphic->showOutsideMask);
+    painter.setClip(clip);
+    std::optional<Vector2> shift;
     worldMeshOf(graphic, state, [&](Texture* texture, const std::vector<WorldVertex>& world, const std::vector<int32_t>& indices) {
+        if (!shift && !world.empty()) {
+            const Vector2 p = world[0].position.xy();
+            shift = graphic->snapsToPixels() ? Vector2{std::round(p.x) - p.x, std::round(p.y) - p.y} : Vector2{};
+        }
         std::vector<Vertex> vertices;
         vertices.reserve(world.size());
-        for (const WorldVertex& v : world) vertices.push_back({v.position.xy(), v.color, v.uv});
+        for (const WorldVertex& v : world) vertices.push_back({v.position.xy() + *shift, v.color, v.uv});
         painter.drawTriangles(texture, vertices, indices);
     });
 }
 
 void addGraphic(DrawList& list, Graphic* graphic, const VisitState& state) {
+    list.setOutsideMask(graphic->showOutsideMask);
+    const std::optional<Rect>& clip = graphic->showOutsideMask ? state.clipOutsideMask : state.clip;
     worldMeshOf(graphic, state, [&](Texture* texture, const std::vector<WorldVertex>& world, const std::vector<int32_t>& indices) {
         if (indices.empty()) {
-            list.addTriangles(texture, world.data(), world.size(), Faces::Both, false, state.clip);
+            list.addTriangles(texture, world.data(), world.size(), Faces::Both, false, clip);
             return;
         }
         std::vector<WorldVertex> triangles;
@@ -165,66 +231,21 @@ void addGraphic(DrawList& list, Graphic* graphic, const VisitState& state) {
         for (int32_t i : indices) {
             if (i >= 0 && static_cast<size_t>(i) < world.size()) triangles.push_back(world[static_cast<size_t>(i)]);
         }
-        list.addTriangles(texture, triangles.data(), triangles.size() - triangles.size() % 3, Faces::Both, false, state.clip);
+        list.addTriangles(texture, triangles.data(), triangles.size() - triangles.size() % 3, Faces::Both, false, clip);
     });
+    list.setOutsideMask(false);
 }
 
-// Draws the children onto a layer of their own, then keeps only the pixels that the mask's graphic
-// covers (any alpha at all, as a stencil would) and lays the result over what was drawn before.
-void drawShapeMasked(Painter& painter, Graphic* maskGraphic, std::optional<Rect> clip, const std::function<void()>& drawChildren) {
-    SDL_Renderer* renderer = painter.renderer();
-    const Rect bounds = intersect(clip, UiSystem::screenBounds(maskGraphic->rectTransform())).value();
-    const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)));
-    const int x1 = std::min(painter.width(), static_cast<int>(std::ceil(bounds.x + bounds.width)));
-    const int y1 = std::min(painter.height(), static_cast<int>(std::ceil(bounds.y + bounds.height)));
-    if (x1 <= x0 || y1 <= y0) return;
-    const int w = x1 - x0, h = y1 - y0;
-
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    auto layer = [&](const std::function<void()>& draw) {
-        std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-        SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, painter.width(), painter.height());
-        if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
-            if (target) SDL_DestroyTexture(target);
-            return pixels;
-        }
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
-        draw();
-        const SDL_Rect area{x0, painter.height() - y1, w, h};
-        SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
-        SDL_SetRenderTarget(renderer, previous);
-        SDL_DestroyTexture(target);
-        return pixels;
-    };
-    const std::vector<uint32_t> content = layer(drawChildren);
-    const std::vector<uint32_t> shape = layer([&] { drawGraphic(painter, maskGraphic, VisitState{1, true, clip}); });
-
-    // The layer holds colours multiplied by their alpha (drawn over transparent); undo that.
-    auto cut = std::make_shared<Texture>(w, h);
-    std::vector<Color> pixels(content.size());
-    for (int row = 0; row < h; ++row) {
-        for (int col = 0; col < w; ++col) {
-            const size_t from = static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col);
-            const auto* c = reinterpret_cast<const uint8_t*>(&content[from]);
-            const auto* m = reinterpret_cast<const uint8_t*>(&shape[from]);
-            Color out{0, 0, 0, 0};
-            if (m[3] > 0 && c[3] > 0) {
-                const float a = c[3] / 255.0f;
-                out = {std::min(1.0f, c[0] / 255.0f / a), std::min(1.0f, c[1] / 255.0f / a), std::min(1.0f, c[2] / 255.0f / a), a};
-            }
-            pixels[static_cast<size_t>(h - 1 - row) * static_cast<size_t>(w) + static_cast<size_t>(col)] = out;
-        }
-    }
-    cut->setPixels(pixels);
-    cut->apply();
-    const float fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0), fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1);
-    painter.setClip(std::nullopt);
-    painter.drawTriangles(cut.get(), {{{fx0, fy0}, Color::white(), {0, 0}}, {{fx1, fy0}, Color::white(), {1, 0}},
-                                      {{fx1, fy1}, Color::white(), {1, 1}}, {{fx0, fy1}, Color::white(), {0, 1}}},
-                          {0, 1, 2, 0, 2, 3});
+// Marks the mask graphic's shape on the stencil, draws the children within it, then removes the mark.
+void drawShapeMasked(Painter& painter, Graphic* maskGraphic, const VisitState& state, const std::function<void()>& drawChildren) {
+    const VisitState shape{1, true, state.clipOutsideMask, state.clipOutsideMask};
+    painter.beginMask();
+    drawGraphic(painter, maskGraphic, shape);
+    painter.endMask();
+    drawChildren();
+    painter.beginUnmask();
+    drawGraphic(painter, maskGraphic, shape);
+    painter.endUnmask();
 }
 
 // A camera's share of the canvases: its camera canvases and the world canvases on layers it draws.
@@ -236,8 +257,18 @@ void addCanvases(const Camera& camera, DrawList& list) {
         if (!mine) continue;
         list.beginItem(canvas->sortingOrder, list.depthOf(root->transform()->position()));
         GameObject* go = canvas->gameObject();
+        const MaskedChildren cutToShape = [&](GameObject* mask, const VisitState& state, const std::function<void()>& addChildren) {
+            const VisitState shape{1, true, state.clipOutsideMask, state.clipOutsideMask};
+            list.addMaskStep(MaskStep::BeginMask);
+            addGraphic(list, shapeMaskGraphic(mask), shape);
+            list.addMaskStep(MaskStep::EndMask);
+            addChildren();
+            list.addMaskStep(MaskStep::BeginUnmask);
+            addGraphic(list, shapeMaskGraphic(mask), shape);
+            list.addMaskStep(MaskStep::EndUnmask);
+        };
         visit(go, canvas->isRootCanvas() ? VisitState{} : inheritedState(go), go,
-              [&](Graphic* graphic, const VisitState& state) { addGraphic(list, graphic, state); });
+              [&](Graphic* graphic, const VisitState& state) { addGraphic(list, graphic, state); }, &cutToShape);
     }
 }
 
@@ -355,6 +386,9 @@ std::vector<RaycastResult> UiSystem::raycastAll(Vector2 point) {
             ++depth;
             if (!reachable || !graphic->raycastTarget || !state.blocksRaycasts) return;
             if (state.clip && !state.clip->contains(point)) return;
+            for (const MaskShape* m = state.shapes; m; m = m->outer) {
+                if (!drawsAt(m->graphic, point)) return;
+            }
             if (!graphic->raycast(point)) return;
             hits.push_back({graphic->gameObject(), graphic, order, depth, cameraRank, distance});
         },
@@ -404,7 +438,7 @@ void UiSystem::layoutNow() {
 
 void UiSystem::draw(Painter& painter) {
     const MaskedChildren cutToShape = [&](GameObject* mask, const VisitState& state, const std::function<void()>& drawChildren) {
-        drawShapeMasked(painter, shapeMaskGraphic(mask), state.clip, drawChildren);
+        drawShapeMasked(painter, shapeMaskGraphic(mask), state, drawChildren);
     };
     for (Canvas* canvas : canvasesInDrawOrder()) {
         if (canvas->rootCanvas()->drawnByCameras()) continue;

@@ -6,10 +6,14 @@
 #include "app/ui/BannerScrollPipController.h"
 #include "app/ui/ButtonTextColour.h"
 #include "app/ui/DisableWith.h"
+#include "app/ui/InverseMaskSprite.h"
 #include "app/ui/LayoutAspectRatio.h"
 #include "app/ui/ScrollViewSnapping.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "tests/app/ui/WidgetTestFixture.h"
 
 namespace {
@@ -153,6 +157,28 @@ TEST_F(WidgetTest, ContentSizeRefreshLaysOutThenRemovesItself) {
     harness.step(2);
     EXPECT_FALSE(fitter->enabled());
     EXPECT_FALSE(panel->getComponent<ContentSizeRefresh>());
+}
+
+// A hidden mask with a picture opaque only on its left half, 200 pixels wide at the screen's centre,
+// holding an inverse-mask image over the whole mask.
+TEST_F(WidgetTest, AnInverseMaskSpriteShowsOnlyOutsideItsMask) {
+    auto half = std::make_shared<engine::Texture>(4, 4);
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) half->setPixel(x, y, {1, 1, 1, x < 2 ? 1.0f : 0.0f});
+    half->apply();
+    auto* maskObject = engine::GameObject::createRect("Mask", canvas->transform());
+    kittest::placeAt(maskObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
+    maskObject->addComponent<engine::Image>()->sprite = engine::Sprite::create(half);
+    maskObject->addComponent<engine::Mask>()->showMaskGraphic = false;
+    auto* cutOut = engine::GameObject::createRect("CutOut", maskObject->transform());
+    kittest::placeAt(cutOut, {0, 0}, {1, 1});
+    cutOut->addComponent<InverseMaskSprite>()->color = {1, 0, 0, 1};
+    harness.step();
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    const int32_t cx = frame->width() / 2, cy = frame->height() / 2;
+    EXPECT_NEAR(frame->getPixel(cx - 50, cy).r, 0, 0.03f);  // under the mask's opaque half
+    EXPECT_NEAR(frame->getPixel(cx + 50, cy).r, 1, 0.03f);  // under its transparent half
 }
 
 }  // namespace

@@ -76,11 +76,43 @@ TEST_F(TextureCamera, NearerThingsCoverFartherOnesWhateverTheOrderTheyWereMadeIn
     expectColor(*picture, 20, 32, kRed);
     expectColor(*picture, 44, 32, kBlue);
 
-    // A higher sorting order draws over whatever is nearer.
+    // Opaque shapes keep to the depth buffer: a higher sorting order does not bring the far one forward.
     farQuad->getComponent<MeshRenderer>()->sortingOrder = 1;
     picture = read();
-    expectColor(*picture, 32, 32, kRed);
+    expectColor(*picture, 32, 32, kBlue);
     (void)nearQuad;
+}
+
+// Two quads turned opposite ways about the vertical through the centre: each is nearer on one side.
+TEST_F(TextureCamera, CrossingShapesEachShowWhereTheyAreNearer) {
+    for (bool redFirst : {true, false}) {
+        SCOPED_TRACE(redFirst ? "red made first" : "green made first");
+        GameObject* quads[2];
+        for (int i = 0; i < 2; ++i) {
+            const bool red = (i == 0) == redFirst;
+            quads[i] = scenetest::makeShape(PrimitiveType::Quad, {0, 0, 0}, red ? kRed : kGreen, {1.6f, 1.6f, 1});
+            quads[i]->transform()->setEulerAngles({0, red ? 40.0f : -40.0f, 0});
+        }
+        auto picture = read();
+        // Turned by +40 degrees about y, the red quad's right half comes towards the camera.
+        expectColor(*picture, 44, 32, kRed);
+        expectColor(*picture, 20, 32, kGreen);
+        expectColor(*picture, 44, 50, kRed);
+        expectColor(*picture, 20, 14, kGreen);
+        for (GameObject* q : quads) harness.runtime().destroyImmediate(q);
+    }
+}
+
+// See-through shapes still draw over what is farther and hide behind what is nearer.
+TEST_F(TextureCamera, SeeThroughShapesBlendOverWhatIsBehindAndHideBehindWhatIsInFront) {
+    scenetest::makeShape(PrimitiveType::Quad, {0, 0, 1}, kRed, {2, 2, 1});
+    GameObject* glass = scenetest::makeShape(PrimitiveType::Quad, {-0.5f, 0, 0}, {0, 1, 0, 0.5f}, {1, 2, 1});
+    scenetest::makeShape(PrimitiveType::Quad, {-0.5f, 0, -1}, kBlue, {0.5f, 0.5f, 1});
+    auto picture = read();
+    expectColor(*picture, 8, 8, {0.5f, 0.5f, 0});  // glass over red
+    expectColor(*picture, 16, 32, kBlue);          // the blue square in front of the glass
+    expectColor(*picture, 48, 32, kRed);
+    (void)glass;
 }
 
 TEST_F(TextureCamera, TexturesRepeatAndScrollByTheMaterialsScaleAndOffset) {

@@ -98,24 +98,10 @@ TEST_F(Screenshots, CanvasGroupAlphaAndRectMaskApplyToTheSubtree) {
     expectColor(*frame, 360, 320, {0, 0, 0});
 }
 
-// A round picture: opaque inside the circle, transparent outside.
-std::shared_ptr<Sprite> discSprite(int32_t size) {
-    auto texture = std::make_shared<Texture>(size, size);
-    const float r = size / 2.0f;
-    for (int32_t y = 0; y < size; ++y) {
-        for (int32_t x = 0; x < size; ++x) {
-            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
-            texture->setPixel(x, y, dx * dx + dy * dy <= r * r ? Color::white() : Color{1, 1, 1, 0});
-        }
-    }
-    texture->apply();
-    return Sprite::create(texture);
-}
-
 TEST_F(Screenshots, AMaskWithAPictureCutsItsSubtreeToThePicturesShape) {
     uitest::makeImage("Backdrop", canvas->transform(), {0, 0, 750, 1334}, {0, 1, 0});
     auto* disc = uitest::makeImage("Disc", canvas->transform(), {200, 200, 200, 200}, Color::white());
-    disc->sprite = discSprite(64);
+    disc->sprite = uitest::discSprite(64);
     disc->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
     auto* photo = uitest::makeImage("Photo", disc->transform(), {-50, -50, 300, 300}, {1, 0, 0});
     harness.step();

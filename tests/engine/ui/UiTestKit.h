@@ -44,4 +44,18 @@ inline engine::Image* makeImage(const std::string& name, engine::Transform* pare
     return image;
 }
 
+// A round picture: opaque inside the circle, transparent outside.
+inline std::shared_ptr<engine::Sprite> discSprite(int32_t size) {
+    auto texture = std::make_shared<engine::Texture>(size, size);
+    const float r = size / 2.0f;
+    for (int32_t y = 0; y < size; ++y) {
+        for (int32_t x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+            texture->setPixel(x, y, dx * dx + dy * dy <= r * r ? engine::Color::white() : engine::Color{1, 1, 1, 0});
+        }
+    }
+    texture->apply();
+    return engine::Sprite::create(texture);
+}
+
 }  // namespace uitest

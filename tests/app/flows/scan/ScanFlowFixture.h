@@ -38,10 +38,6 @@ inline std::shared_ptr<engine::Texture> stillPicture() {
 class ScanFlowTest : public clienttest::ClientTest {
 protected:
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        // The software back end crashes drawing the camera picture under AddressSanitizer only.
-        GTEST_SKIP() << "camera picture drawing is not run under AddressSanitizer";
-#endif
         ClientTest::SetUp();
         GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
         const std::string scan = server->baseAddress() + "/index.php/scan/";
