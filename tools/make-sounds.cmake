@@ -1,5 +1,5 @@
-# Makes the app's own sounds with sox: the game effects, the two game music loops and the on-screen
-# keyboard's click. Run as: cmake -DSOX=/usr/bin/sox -DOUT=<assets>/Audio -P make-sounds.cmake
+# Makes the app's own sounds with sox: the game effects, the two game music loops, the on-screen
+# keyboard's click and the lesson's motivation fanfares. Run as: cmake -DSOX=/usr/bin/sox -DOUT=<assets>/Audio -P make-sounds.cmake
 # Each entry: resource path below OUT, then the sox synthesis arguments (";"-separated chains are
 # joined with sox's ":" so that they play one after another).
 
@@ -46,3 +46,9 @@ make_sound(Games/GameBG2
 
 # The on-screen keyboard's key click.
 make_sound(UI/KeyboardClick synth 0.02 whitenoise vol 0.3 highpass 2000 fade q 0 0.02 0.015)
+
+# The lesson's motivation pop-up: a rising fanfare per entry.
+make_sound(Lesson/Motivation0 synth 0.12 sine 523 vol 0.5 : synth 0.12 sine 659 vol 0.5 : synth 0.4 sine 784 fade q 0 0.4 0.3 vol 0.5)
+make_sound(Lesson/Motivation1 synth 0.1 triangle 587 vol 0.5 : synth 0.1 triangle 740 vol 0.5 : synth 0.1 triangle 880 vol 0.5 : synth 0.4 triangle 1175 fade q 0 0.4 0.3 vol 0.5)
+make_sound(Lesson/Motivation2 synth 0.14 sine 392 vol 0.5 : synth 0.14 sine 523 vol 0.5 : synth 0.45 sine 659 fade q 0 0.45 0.35 vol 0.5)
+make_sound(Lesson/Motivation3 synth 0.1 sine 659 vol 0.5 : synth 0.1 sine 784 vol 0.5 : synth 0.1 sine 988 vol 0.5 : synth 0.5 sine 1319 fade q 0 0.5 0.4 vol 0.5)

@@ -102,6 +102,7 @@ MatchIconChallengeOptionPanelComponent* addPictureGrid(const Screen& screen, flo
     auto* grid = makeGridPanel("OptionsPanel", screen.root->transform(), top, kFooterHeight, kPictureCell, 2);
     auto* panel = grid->addComponent<MatchIconChallengeOptionPanelComponent>();
     panel->gridLayout = grid->getComponent<engine::GridLayoutGroup>();
+    panel->largestCell = kPictureCell;
     return panel;
 }
 

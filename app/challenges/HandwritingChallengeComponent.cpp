@@ -22,8 +22,6 @@ namespace {
 constexpr double kPlayButtonPause = 2.0;
 constexpr float kSlideSpeed = 4800;
 constexpr float kGuideThreshold = 155.0f / 255.0f;
-constexpr const char* kUploadName = "temp_abc";
-constexpr const char* kUploadType = "letters";
 }  // namespace
 
 using PressEvent = PopUpDialogControllerOption::PressEvent;
@@ -44,6 +42,18 @@ std::shared_ptr<engine::Texture> HandwritingChallengeComponent::makeTracingGuide
     guide->setPixels(pixels);
     guide->apply();
     return guide;
+}
+
+void HandwritingChallengeComponent::applyTracingGuide(const engine::Texture& lastFrame) {
+    _canContinue = true;
+    _hasTransitioned = false;
+    const auto guide = makeTracingGuide(lastFrame);
+    for (const auto& image : {tracingImg, exampleImg}) {
+        if (!image) continue;
+        image->texture = guide;
+        image->color = engine::Color::white();
+    }
+    EnableContinueBtn();
 }
 
 engine::Button* HandwritingChallengeComponent::_currentButton() const {
@@ -277,7 +287,7 @@ engine::Step HandwritingChallengeComponent::_sendImage() {
     }
     engine::Ref<HandwritingChallengeComponent> self(this);
     uploads->uploadChallengeImage(
-        bytes, kUploadName, letter_, kUploadType,
+        bytes, uploadFileName, letter_, uploadType,
         [self, drawn](const std::string& reply) {
             if (!self) return;
             const auto accuracy = HandwritingReply::readAccuracy(reply);

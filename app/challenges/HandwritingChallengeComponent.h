@@ -10,6 +10,7 @@
 #include "app/challenges/BaseLessonChallengeComponent.h"
 #include "app/challenges/DrawPortraitComponent.h"
 #include "app/challenges/HandwritingChallengeResultsComponent.h"
+#include "app/challenges/HandwritingTrailsController.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/UIThemeComponent.h"
 
@@ -24,6 +25,9 @@ class HandwritingChallengeComponent : public BaseLessonChallengeComponent {
 public:
     enum class Stage : int32_t { Video = 0, Trace = 1, Draw = 2 };
     TOVIK_NESTED_ENUM_NAMES(Stage, Video, Trace, Draw)
+    // The recognition upload's file name and kind.
+    static constexpr const char* uploadFileName = "temp_abc";
+    static constexpr const char* uploadType = "letters";
 
     engine::Ref<HandwritingChallengeResultsComponent> resultsComp;
     engine::Ref<engine::RawImage> tracingImg;
@@ -51,6 +55,13 @@ public:
     engine::Color btnNonInteractableColour;
     std::vector<engine::Ref<engine::Button>> audioBtns;
     engine::Ref<UIThemeComponent> uiThemeComponent;
+    // The trail surface and its pieces; the challenge writes with its drawing surfaces and starts none
+    // of them.
+    engine::Ref<HandwritingTrailsController> trailsController;
+    engine::Ref<engine::GameObject> screenCaptureCamera;
+    engine::Ref<engine::GameObject> screenCapturePlane;
+    engine::Ref<HandwritingPanelComponent> tracingPanelComponent;
+    engine::Ref<HandwritingPanelComponent> drawingPanelComponent;
 
     void initChallenge(const std::vector<std::shared_ptr<WordDataModel>>& options, OptionTypes optionType,
                        const std::string& iconURL, bool help, bool showInstructionAudio, bool localise) override;
@@ -67,6 +78,9 @@ public:
     static bool AreLettersEquivalents(const std::string& rhs, const std::string& lhs);
     // A video frame as a tracing guide: its light pixels become transparent.
     static std::shared_ptr<engine::Texture> makeTracingGuide(const engine::Texture& frame);
+    // The letter video's last frame: its dark strokes become the guide of the tracing section and
+    // the example beside the result, and the learner may go on.
+    void applyTracingGuide(const engine::Texture& lastFrame);
 
     Stage stage() const { return _stage; }
     const std::string& letter() const { return letter_; }

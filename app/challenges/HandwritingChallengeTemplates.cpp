@@ -5,6 +5,9 @@
 #include "app/ui/Style.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
@@ -18,6 +21,9 @@ constexpr float kSectionsTop = kContentTop;
 constexpr float kSectionsBottom = Style::margin + 2 * (Style::touchTarget + Style::gap);
 constexpr float kSurfaceSide = 480;
 constexpr float kReferenceWidth = 750;
+constexpr const char* kTrailTemplate = "Templates/Challenges/Handwriting/HandwritingTrail";
+// The trail surface's capture is laid out on a 512-unit square.
+constexpr int32_t kCaptureSide = 512;
 
 engine::Text* taskText(const std::string& name, engine::Transform* section) {
     auto* holder = engine::GameObject::createRect(name + "Task", section);
@@ -186,6 +192,24 @@ engine::GameObject* buildHandwriting() {
     dialog->setActive(false);
     challenge->popUp = dialog->getComponent<PopUpDialogControllerOption>();
 
+    // The trail surface, inert: nothing in the challenge starts it.
+    challenge->tracingPanelComponent = tracePaper->addComponent<HandwritingPanelComponent>();
+    challenge->drawingPanelComponent = drawPaper->addComponent<HandwritingPanelComponent>();
+    auto* trails = engine::GameObject::create("TrailsController", root);
+    challenge->trailsController = trails->addComponent<HandwritingTrailsController>();
+    challenge->trailsController->trailTemplate = engine::Resources::load<engine::GameObject>(kTrailTemplate);
+    trails->setActive(false);
+    auto* captureCamera = engine::GameObject::create("ScreenCaptureCamera", root);
+    auto* camera = captureCamera->addComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color::white();
+    camera->targetTexture = std::make_shared<engine::RenderTexture>(kCaptureSide, kCaptureSide);
+    captureCamera->setActive(false);
+    challenge->screenCaptureCamera = captureCamera;
+    auto* capturePlane = engine::GameObject::create("ScreenCapturePlane", root);
+    capturePlane->setActive(false);
+    challenge->screenCapturePlane = capturePlane;
+
     auto* theme = screen.root->addComponent<UIThemeComponent>();
     theme->prompt_elements.push_back(engine::Ref<engine::Graphic>(screen.question));
     challenge->uiThemeComponent = theme;
@@ -195,5 +219,13 @@ engine::GameObject* buildHandwriting() {
 }  // namespace
 
 void registerHandwritingChallengeTemplates() {
+    engine::Templates::registerTemplate(kTrailTemplate, [] {
+        auto* trail = engine::GameObject::create("HandwritingTrail");
+        auto* line = trail->addComponent<engine::LineRenderer>();
+        line->setWidth(0.12f, 0.12f);
+        line->setColors(engine::Color::black(), engine::Color::black());
+        trail->addComponent<HandwritingTrail>();
+        return trail;
+    });
     engine::Templates::registerTemplate(kChallengesRoot + "Handwriting/HandwritingChallenge", buildHandwriting);
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 
+#include <SDL.h>
 #include <sys/utsname.h>
 
 #include <mutex>
@@ -89,6 +90,12 @@ std::string SystemInfo::deviceModel() {
 
 std::string SystemInfo::deviceName() {
     return kernel().nodename;
+}
+
+float SystemInfo::screenDpi() {
+    float diagonal = 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) != 0) return 0;
+    return diagonal;
 }
 
 std::string SystemInfo::loadOrCreateDeviceId(const std::string& folder) {

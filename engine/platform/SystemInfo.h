@@ -11,6 +11,8 @@ struct SystemInfo {
     // "Linux x86_64 PC": desktops have no model name of their own.
     static std::string deviceModel();
     static std::string deviceName();
+    // Dots per inch of the first display's diagonal; 0 when the display does not say (headless).
+    static float screenDpi();
     // Random, made once and kept in the data folder; nothing about the hardware goes into it.
     static std::string deviceUniqueIdentifier();
 

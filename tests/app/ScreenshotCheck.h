@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiSystem.h"
 
 namespace testsupport {
 
@@ -22,6 +28,52 @@ inline ::testing::AssertionResult showsAScreen(const std::string& path, size_t m
         if (colours.size() >= minimumColours) return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << path << " holds only " << colours.size() << " colours: a blank screen";
+}
+
+// What a control covers on the screen, read from a screenshot (both in pixels, y up).
+inline engine::Rect regionOf(const engine::RectTransform* rect) { return engine::UiSystem::screenBounds(rect); }
+
+inline bool near(engine::Color a, engine::Color b, float tolerance) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+// The control's fill shows at a point inside it, clear of its corners and of a centred label.
+inline ::testing::AssertionResult showsFill(const engine::Texture& picture, const engine::RectTransform* rect,
+                                            engine::Color expected, float tolerance = 0.05f) {
+    if (!rect) return ::testing::AssertionFailure() << "no control";
+    const engine::Rect r = regionOf(rect);
+    const int32_t x = static_cast<int32_t>(r.x + r.width * 0.08f + 4), y = static_cast<int32_t>(r.y + r.height * 0.5f);
+    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) {
+        return ::testing::AssertionFailure() << rect->gameObject()->name << " is off the screen";
+    }
+    const engine::Color shown = picture.getPixel(x, y);
+    if (near(shown, expected, tolerance)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << rect->gameObject()->name << " shows (" << shown.r << ", " << shown.g << ", "
+                                         << shown.b << ") where (" << expected.r << ", " << expected.g << ", "
+                                         << expected.b << ") belongs";
+}
+
+// Something is drawn over the control's ground: text or a picture leaves pixels of at least
+// `minimumShare` of its area that differ clearly from the commonest colour there.
+inline ::testing::AssertionResult showsInk(const engine::Texture& picture, const engine::RectTransform* rect,
+                                           float minimumShare = 0.01f) {
+    if (!rect) return ::testing::AssertionFailure() << "no control";
+    const engine::Rect r = regionOf(rect);
+    const int32_t x0 = std::max(0, static_cast<int32_t>(r.x)), y0 = std::max(0, static_cast<int32_t>(r.y));
+    const int32_t x1 = std::min(picture.width(), static_cast<int32_t>(r.x + r.width));
+    const int32_t y1 = std::min(picture.height(), static_cast<int32_t>(r.y + r.height));
+    if (x1 <= x0 || y1 <= y0) return ::testing::AssertionFailure() << rect->gameObject()->name << " is off the screen";
+    const engine::Color ground = picture.getPixel(x0 + 1, y0 + 1);
+    int32_t inked = 0;
+    for (int32_t y = y0; y < y1; ++y) {
+        for (int32_t x = x0; x < x1; ++x) {
+            if (!near(picture.getPixel(x, y), ground, 0.15f)) ++inked;
+        }
+    }
+    const float share = static_cast<float>(inked) / static_cast<float>((x1 - x0) * (y1 - y0));
+    if (share >= minimumShare) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << rect->gameObject()->name << " shows nothing over its ground (" << share * 100
+                                         << "% drawn)";
 }
 
 }  // namespace testsupport

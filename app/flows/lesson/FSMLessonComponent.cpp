@@ -45,6 +45,7 @@ void FSMLessonComponent::_submStart() {
     model.sidePanelText = references.sidePanelText;
     model.sidePanelBG = references.sidePanelBG;
     model.motivationContainer = references.motivationContainer;
+    model.graduationReport = references.graduationReport;
     model.topPanelComponent = references.topPanelComponent;
     model.signOutButton = references.signOutButton;
 

@@ -109,6 +109,8 @@ public:
     engine::Ref<engine::Text> sidePanelText;
     engine::Ref<engine::Image> sidePanelBG;
     engine::Ref<engine::GameObject> motivationContainer;
+    // Shown after the results of the lesson that completes the course.
+    engine::Ref<engine::GameObject> graduationReport;
     engine::Ref<TopPanelComponent> topPanelComponent;
     lessonExits selectedExit = lessonExits::LearningJourney;
     engine::Ref<SignOutButton> signOutButton;

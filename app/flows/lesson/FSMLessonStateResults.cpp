@@ -4,6 +4,7 @@
 #include "app/data/DataDefsManager.h"
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
+#include "app/flows/lesson/GradudationReportComponent.h"
 #include "app/flows/lesson/LessonAccuracy.h"
 #include "app/flows/lesson/LessonListeners.h"
 #include "app/flows/lesson/ResultsAreaComponent.h"
@@ -103,7 +104,9 @@ SourceTextConverter* FSMLessonStateResults::_setSourceTextComponent(engine::Text
 void FSMLessonStateResults::_saveProgress() {
     auto& model = _controller->model();
     const WordDataMap words = model.words ? *model.words : WordDataMap{};
+    const bool graduatedBefore = GradudationReportComponent::hasGraduated();
     UserDataManager::instance().onLessonUpdate(_controller->lessonID(), true, _lessonAccuracy, words, [] {});
+    _graduatedNow = !graduatedBefore && GradudationReportComponent::hasGraduated();
 }
 
 void FSMLessonStateResults::_setProgressBar() {
@@ -130,6 +133,10 @@ void FSMLessonStateResults::_onContinue(const LessonExitEvent& eventData) {
     }
     if (eventData.exitType == LessonExitEvent::ExitTypes::Games) {
         _controller->goToGames();
+    } else if (_graduatedNow && _controller->model().graduationReport) {
+        // The report's own continue leaves the lesson.
+        _graduatedNow = false;
+        _controller->model().graduationReport->setActive(true);
     } else {
         _controller->onExit();
     }

@@ -49,4 +49,6 @@ private:
     int32_t _lessonAccuracy = 0;
     std::string _topStrength;
     int32_t _topStrengthAccuracy = 0;
+    // This lesson completed the course: its continue shows the graduation report.
+    bool _graduatedNow = false;
 };

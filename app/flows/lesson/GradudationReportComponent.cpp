@@ -7,7 +7,11 @@
 #include "app/data/UserDataManager.h"
 #include "app/flows/lesson/FSMLessonComponent.h"
 #include "app/services/StringUtil.h"
+#include "app/ui/SmallToggles.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/video/FullScreenMovie.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -15,6 +19,7 @@
 namespace {
 
 constexpr int32_t targetGameScore = 50000;
+constexpr const char* graduationVideo = "Video/GraduationVideo";
 
 template <class Visit>
 void forEachCategory(Visit visit) {
@@ -80,6 +85,24 @@ int32_t GradudationReportComponent::getTotalGames() {
     return count;
 }
 
+bool GradudationReportComponent::hasGraduated() {
+    const int32_t lessons = getTotalLessons();
+    return lessons > 0 && getTotalLessonsLearnt() >= lessons;
+}
+
+void GradudationReportComponent::replayVideo() {
+    const auto file = engine::Resources::findFile(graduationVideo, {".mp4"});
+    if (!file) {
+        engine::Debug::logWarning("The graduation video is missing");
+        return;
+    }
+    engine::FullScreenMovie::play("file://" + file->string(), UserDataManager::instance().getVideoBGColour().toColor(),
+                                  engine::FullScreenMovieControlMode::CancelOnInput, [] {
+                                      auto* player = engine::GameObject::findObjectOfType<VideoPlayerComponent>();
+                                      if (player) player->onVideo();
+                                  });
+}
+
 void GradudationReportComponent::_submStart() {
     BaseBehaviour::_submStart();
     fill();
@@ -109,7 +132,7 @@ void GradudationReportComponent::fill() {
     setText(txtLesson, std::to_string(getTotalLessonsLearnt()) + "/" + std::to_string(getTotalLessons()));
     setText(txtGame, std::to_string(getGamesPlayed()) + "/" + std::to_string(getTotalGames()));
     if (btnReplay) {
-        btnReplay->onClick.bind([] { FSMLessonController::playFullScreenVideo("GraduationVideo.mp4", false); });
+        btnReplay->onClick.bind([] { replayVideo(); });
     }
     if (btnContinue) {
         btnContinue->onClick.bind([] {

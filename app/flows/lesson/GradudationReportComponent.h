@@ -1,6 +1,7 @@
 #pragma once
 // The report card of a learner who has graduated from a course: the course's flag and name, the
-// learner's name and four figures over the whole course. It fills itself when first shown.
+// learner's name and four figures over the whole course. It fills itself when first shown. The
+// lesson shows it after the results of the lesson that completes the course.
 
 #include <cstdint>
 
@@ -35,6 +36,11 @@ public:
     // Categories whose word games reached the target score (played, high score of 50000 or more).
     static int32_t getGamesPlayed();
     static int32_t getTotalGames();
+    // Every lesson of the course is complete.
+    static bool hasGraduated();
+    // The graduation film over the whole screen until its end or a touch; then the portrait
+    // orientation is restored.
+    static void replayVideo();
 
     void fill();
 

@@ -21,6 +21,7 @@
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/PopUpDialogTemplates.h"
 #include "app/ui/ScreenControllerComponent.h"
+#include "app/ui/SmallToggles.h"
 #include "app/ui/Style.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -209,10 +210,14 @@ void buildLessonScene() {
         tipContinue->gameObject()->addComponent<ContinueTipControler>();
     }
     buildResultsScreen(screen[3]);
+    engine::GameObject* graduation = buildGraduationReport(canvas->transform());
 
     auto* motivation = engine::GameObject::createRect("MotivationContainer", canvas->transform());
     Style::stretch(motivation->rectTransform());
     motivation->setActive(false);
+    // The layer above the lesson's panels that full-screen pieces (the motivation's overlay, the
+    // microphone permission panel) join.
+    Style::stretch(engine::GameObject::createRect("Fixed Panel Layout", canvas->transform())->rectTransform());
 
     ReportIssueComponent* reportPanel = buildReportPanel(canvas->transform());
 
@@ -243,6 +248,8 @@ void buildLessonScene() {
         player->playOnAwake = false;
         return player;
     };
+    // Restores the portrait orientation after a full-screen video.
+    controller->addComponent<VideoPlayerComponent>();
     auto* flow = controller->addComponent<FSMLessonComponent>();
     auto& refs = flow->references;
     refs.analyticsComponent = analytics;
@@ -269,6 +276,7 @@ void buildLessonScene() {
     refs.resultsAudioClip = chime("Results", {523, 659, 784, 1047}, 0.14f);
     refs.challengeCanvas = canvas;
     refs.motivationContainer = motivation;
+    refs.graduationReport = graduation;
     refs.reportButton = reportIssue->gameObject();
     if (auto* results = refs.resultsAreaComponent.get()) {
         results->progressPanel = progress->gameObject();

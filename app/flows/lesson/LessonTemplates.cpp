@@ -3,12 +3,11 @@
 #include "app/data/ColourDataDefs.h"
 #include "app/data/DataDefsManager.h"
 #include "app/flows/journey/JourneyInfoWidgets.h"
-#include "app/flows/lesson/FSMLessonStatePostChallenge.h"
+#include "app/flows/lesson/GradudationReportComponent.h"
 #include "app/flows/lesson/LessonFlashCardAreaComponent.h"
-#include "app/flows/lesson/LessonMotionComponents.h"
 #include "app/flows/lesson/LessonTipAreaComponent.h"
 #include "app/flows/lesson/LessonVideoPreviewComponent.h"
-#include "app/flows/lesson/MotivationController.h"
+#include "app/flows/lesson/MotivationTemplate.h"
 #include "app/flows/lesson/ResultsAreaComponent.h"
 #include "app/flows/social/SocialLayout.h"
 #include "app/ui/Style.h"
@@ -347,38 +346,56 @@ engine::GameObject* buildResultsScreen(engine::Transform* screen) {
     return screen->gameObject();
 }
 
-namespace {
+engine::GameObject* buildGraduationReport(engine::Transform* parent) {
+    auto* root = rect("GraduationReport", parent);
+    Style::makeBackdrop("Background", root->transform(), named(&ColourDataDefs::appBGWhite));
+    auto* report = root->addComponent<GradudationReportComponent>();
+    const engine::Color title = named(&ColourDataDefs::appHeaderGrey);
+    const engine::Color caption = named(&ColourDataDefs::appGrey);
+    const engine::Color value = named(&ColourDataDefs::appBlue);
+    report->txtGraduation = band("Graduation", root->transform(), "", 0.9f, 0.96f, Style::titleSize,
+                                 named(&ColourDataDefs::newAppOrange), true);
+    auto* flag = engine::GameObject::createRect("Flag", root->transform());
+    Style::place(flag->rectTransform(), {0.5f, 0.82f}, {0, 0}, {140, 140});
+    report->imgFlag = flag->addComponent<engine::Image>();
+    report->imgFlag->preserveAspect = true;
+    report->txtTitle = band("Title", root->transform(), "", 0.7f, 0.76f, Style::titleSize, title, true);
+    report->txtName = band("Name", root->transform(), "", 0.645f, 0.7f, Style::bodySize, caption);
 
-engine::GameObject* buildMotivation() {
-    auto* root = engine::GameObject::createRect("New Motivation");
-    Style::stretch(root->rectTransform());
-    Style::makeBackdrop("Backdrop", root->transform(), engine::Color{0, 0, 0, 0.35f});
-    auto* panel = Style::makePanel("Panel", root->transform(), named(&ColourDataDefs::fullWhite));
-    span(panel->gameObject(), {0, 0.36f}, {1, 0.64f}, {Style::margin, 0}, {-Style::margin, 0});
-    auto* icon = engine::GameObject::createRect("Star", panel->transform());
-    Style::place(icon->rectTransform(), {0.5f, 0.68f}, {0, 0}, {150, 150});
-    auto* star = icon->addComponent<engine::Image>();
-    star->sprite = social::glyphSprite(Style::Icon::star);
-    star->color = named(&ColourDataDefs::newAppOrange);
-    star->preserveAspect = true;
-    auto* pulse = icon->addComponent<ScalePingPong>();
-    pulse->_Speed = 0.5f;
-    pulse->_MinSize = 1.0f;
-    pulse->_MaxSize = 1.15f;
-    pulse->_JustXAxisPingPong = false;
-    pulse->_AllAxisPingPong = true;
-    pulse->_LoopNonePingPong = false;
-    auto* motivation = root->addComponent<MotivationController>();
-    motivation->txt_header = band("Heading", panel->transform(), "", 0.08f, 0.38f, 48,
-                                  named(&ColourDataDefs::appBlue), true);
-    motivation->items = {{"MOTIVATION_1", ColourDataDefs{}.appOrange},
-                         {"MOTIVATION_2", ColourDataDefs{}.appBlue},
-                         {"MOTIVATION_3", ColourDataDefs{}.appGreen},
-                         {"MOTIVATION_5", ColourDataDefs{}.grammarLessonPurple}};
+    auto* card = rect("ReportCard", root->transform());
+    span(card, {0, 0.22f}, {1, 0.63f}, {Style::margin, 0}, {-Style::margin, 0});
+    Style::makePanel("Shadow", card->transform(), named(&ColourDataDefs::footerBarLightGrey));
+    auto* face = Style::makePanel("Face", card->transform(), named(&ColourDataDefs::fullWhite));
+    Style::stretch(face->rectTransform(), 4);
+    report->txtCompletion = band("Completion", face->transform(), "", 0.82f, 0.97f, Style::bodySize, title, true);
+    auto row = [&](const std::string& name, float bottom, float top, engine::Ref<engine::Text>& label,
+                   engine::Ref<engine::Text>& figure) {
+        auto* line = rect(name, face->transform());
+        span(line, {0, bottom}, {1, top}, {Style::margin, 0}, {-Style::margin, 0});
+        auto* left = rect("LabelHolder", line->transform());
+        span(left, {0, 0}, {0.6f, 1});
+        label = Style::makeLabel("Label", left->transform(), "", Style::bodySize, caption, false,
+                                 engine::TextAnchor::MiddleLeft);
+        auto* right = rect("FigureHolder", line->transform());
+        span(right, {0.6f, 0}, {1, 1});
+        figure = Style::makeLabel("Figure", right->transform(), "", Style::bodySize, value, true,
+                                  engine::TextAnchor::MiddleRight);
+    };
+    row("Xp", 0.62f, 0.8f, report->txtXpLabel, report->txtXp);
+    row("Words", 0.42f, 0.6f, report->txtWordsLabel, report->txtWords);
+    row("Lessons", 0.22f, 0.4f, report->txtLessonLabel, report->txtLesson);
+    row("Games", 0.02f, 0.2f, report->txtGameLabel, report->txtGame);
+
+    engine::Button* replay = bottomButton("ReplayButton", root->transform(), "", named(&ColourDataDefs::appBlue),
+                                          Style::margin + Style::touchTarget + Style::gap);
+    engine::Button* go = bottomButton("ContinueButton", root->transform(), "", named(&ColourDataDefs::appGreen));
+    report->btnReplay = replay;
+    report->btnTxtReplay = buttonLabel(replay);
+    report->btnContinue = go;
+    report->btnTxtContinue = buttonLabel(go);
+    root->setActive(false);
     return root;
 }
-
-}  // namespace
 
 static engine::GameObject* buildTipVideoContainer() {
     auto* root = engine::GameObject::createRect("GrammarPanelContainer");
@@ -409,5 +426,5 @@ void registerLessonTemplates() {
     engine::Templates::registerTemplate(lessonTipVideoContainerTemplate, [] { return buildTipVideoContainer(); });
     engine::Templates::registerTemplate(lessonTipVideoPlayerTemplate, [] { return buildTipVideoPlayer(); });
     engine::Templates::registerTemplate(lessonTipTemplate, [] { return buildLessonTipCard("LessonTip", nullptr); });
-    engine::Templates::registerTemplate(FSMLessonStatePostChallenge::motivationTemplate, [] { return buildMotivation(); });
+    registerMotivationTemplates();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Builders of the lesson's screens and templates: the tip card, the flash-card screen, the results
-// screen and the motivation pop-up, laid out with the app's look.
+// screen, the graduation report and the motivation pop-up, laid out with the app's look.
 
 #include <string>
 
@@ -24,5 +24,8 @@ engine::GameObject* buildLessonTipCard(const std::string& name, engine::Transfor
 engine::GameObject* buildFlashCardScreen(engine::Transform* screen);
 // The report card of a finished lesson.
 engine::GameObject* buildResultsScreen(engine::Transform* screen);
+
+// The graduation report card over `parent`, hidden until the lesson shows it.
+engine::GameObject* buildGraduationReport(engine::Transform* parent);
 
 void registerLessonTemplates();

@@ -2,6 +2,7 @@
 
 #include "app/data/DataDefsManager.h"
 #include "app/data/UserDataManager.h"
+#include "app/flows/lesson/MotivationAnimationManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -22,6 +23,7 @@ void MotivationController::show(int32_t index, std::function<void()> completedCa
                                               entry.text_colour.b / 255.0f, entry.text_colour.a / 255.0f};
         }
     }
+    if (auto* animation = getComponent<MotivationAnimationManager>()) animation->SetUpAnimation(index);
     const auto& clip = index == 1 ? clip1 : index == 2 ? clip2 : index == 3 ? clip3 : clip0;
     if (motivationAudioSource && clip && UserDataManager::instance().canPlaySFX()) motivationAudioSource->playOneShot(clip);
     invoke("hide", getEndOfAnimationTime(), [this] { hide(); });
@@ -35,4 +37,12 @@ void MotivationController::hide() {
     invoke("destroySelf", 0.2, [this] { destroySelf(); });
 }
 
-void MotivationController::destroySelf() { engine::destroy(gameObject()); }
+float MotivationController::getEndOfAnimationTime() const {
+    const auto* animation = getComponent<MotivationAnimationManager>();
+    return animation ? animation->GetEndOfAnimationTime() : 1.0f;
+}
+
+void MotivationController::destroySelf() {
+    if (auto* animation = getComponent<MotivationAnimationManager>()) animation->DestroyMotivationAnimation();
+    engine::destroy(gameObject());
+}

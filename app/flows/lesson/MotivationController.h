@@ -1,6 +1,7 @@
 #pragma once
-// The short celebration after a run of right answers: a heading in its own colour and a sound; after
-// its animation time it hides, reports through the completion callback and removes itself.
+// The short celebration after a run of right answers: a heading in its own colour, a sound and the
+// animated figure; after its animation time it hides, reports through the completion callback and
+// removes itself.
 
 #include <cstdint>
 #include <functional>
@@ -31,16 +32,14 @@ public:
     engine::Ref<engine::AudioSource> motivationAudioSource;
     std::shared_ptr<engine::AudioClip> clip0, clip1, clip2, clip3, clip4;
     std::vector<MotivationModel> items;
-    // Seconds from show to hide.
-    float endOfAnimation = 2.0f;
-    float bufferTime = 1.0f;
 
     void show(int32_t index, std::function<void()> completedCallback);
     void init() { _completeCallback = nullptr; }
     void hide();
     void destroySelf();
 
-    float getEndOfAnimationTime() const { return endOfAnimation + bufferTime; }
+    // Seconds from show to hide: the animation's, or a second without one.
+    float getEndOfAnimationTime() const;
 
 protected:
     void _submAwake() override;

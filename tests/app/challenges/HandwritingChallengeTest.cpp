@@ -5,7 +5,13 @@
 #include "app/challenges/DrawComponent.h"
 #include "app/challenges/HandwritingChallengeComponent.h"
 #include "app/challenges/HandwritingPredictionDataModel.h"
+#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/LineRenderer.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoWriter.h"
+#include "tests/engine/video/TestClip.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
@@ -200,13 +206,110 @@ TEST_F(Handwriting, CancelAfterAVideoErrorSlidesOnceToTheTracingItSetsUp) {
     EXPECT_TRUE(challenge->tracingContinueBtn->interactable);
 }
 
-TEST_F(Handwriting, TracingGuideKeepsOnlyTheDarkStrokes) {
-    engine::Texture frame(2, 1);
-    frame.setPixel(0, 0, engine::Color{0.1f, 0.1f, 0.1f, 1});
-    frame.setPixel(1, 0, engine::Color{0.9f, 0.9f, 0.9f, 1});
-    auto guide = HandwritingChallengeComponent::makeTracingGuide(frame);
-    EXPECT_GT(guide->getPixel(0, 0).a, 0.9f);
-    EXPECT_EQ(guide->getPixel(1, 0), engine::Color::clear());
+TEST_F(Handwriting, TheLastFrameOfTheLetterVideoBecomesTheGuideAndTheExample) {
+    // A letter video: a light page, and in its last frame a dark upright stroke in the middle.
+    constexpr int32_t width = 64, height = 48, frames = 12;
+    const std::string path = (engine::testclip::folder() / "letter.mp4").string();
+    {
+        engine::VideoWriter writer;
+        ASSERT_TRUE(writer.open(path, width, height, 24));
+        std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4));
+        for (int32_t f = 0; f < frames; ++f) {
+            for (int32_t y = 0; y < height; ++y) {
+                for (int32_t x = 0; x < width; ++x) {
+                    const bool stroke = f == frames - 1 && x >= 28 && x < 36;
+                    uint8_t* p = &pixels[static_cast<size_t>((y * width + x) * 4)];
+                    p[0] = p[1] = p[2] = stroke ? 30 : 235;
+                    p[3] = 255;
+                }
+            }
+            ASSERT_TRUE(writer.write(pixels.data(), width * 4));
+        }
+        ASSERT_TRUE(writer.close());
+    }
+    auto* challenge = lesson();
+    auto* player = engine::GameObject::create("LetterVideo")->addComponent<engine::VideoPlayer>();
+    player->url = "file://" + path;
+    player->prepare();
+    for (int i = 0; i < 30 && !player->isPrepared(); ++i) harness.step(1);
+    ASSERT_TRUE(player->isPrepared());
+    player->setFrame(player->frameCount() - 1);
+    harness.step(2);
+    ASSERT_TRUE(player->texture());
+    challenge->SetCurrentContinueBtnInteractable(false);
+
+    challenge->applyTracingGuide(*player->texture());
+    for (const auto& image : {challenge->tracingImg, challenge->exampleImg}) {
+        ASSERT_TRUE(image->texture);
+        EXPECT_EQ(image->texture->width(), width);
+        const engine::Color ink = image->texture->getPixel(32, 24);
+        EXPECT_LT(ink.r, 0.3f);
+        EXPECT_FLOAT_EQ(ink.a, 1);
+        EXPECT_EQ(image->texture->getPixel(5, 24), engine::Color::clear());
+        EXPECT_EQ(image->texture->getPixel(60, 40), engine::Color::clear());
+        EXPECT_FLOAT_EQ(image->color.a, 1);
+    }
+    EXPECT_TRUE(challenge->videoContinueBtn->interactable);
+}
+
+TEST_F(Handwriting, TheTrailSurfaceIsInertUntilStartedThenDrawsOverItsPanelAndEnablesContinue) {
+    auto* challenge = lesson();
+    auto* trails = challenge->trailsController.get();
+    ASSERT_TRUE(trails && trails->trailTemplate);
+    EXPECT_FALSE(challenge->screenCaptureCamera->activeSelf());
+    EXPECT_FALSE(challenge->screenCapturePlane->activeSelf());
+    auto* eye = engine::GameObject::create("MainCamera")->addComponent<engine::Camera>();
+
+    // Not started: a stroke over the panel makes no trail.
+    trails->panelComponent = challenge->tracingPanelComponent;
+    trails->gameObject()->setActive(true);
+    challenge->tracingPanelComponent->isPointerOnPanel = true;
+    harness.drag({300, 600}, {400, 650}, 4);
+    EXPECT_EQ(trails->transform()->childCount(), 0);
+
+    trails->initTrails(challenge->screenCaptureCamera.get(), challenge->screenCapturePlane.get());
+    EXPECT_TRUE(trails->canUpdate);
+    EXPECT_FALSE(trails->gameObject()->activeSelf());
+    EXPECT_TRUE(challenge->screenCaptureCamera->activeSelf());
+    EXPECT_TRUE(challenge->screenCapturePlane->activeSelf());
+    EXPECT_NEAR(trails->plane.getDistanceToPoint(eye->transform()->position()), 7.57f, 1e-4);
+
+    // The press point lies on the plane, 7.57 in front of the camera.
+    engine::Input::injectPointerMove({375, 667});
+    harness.step(1);
+    engine::Vector3 at;
+    ASSERT_TRUE(trails->GetDrawingPosition(at));
+    EXPECT_NEAR(trails->plane.getDistanceToPoint(at), 0, 1e-3);
+
+    // Started and shown: a stroke over the panel makes one trail that follows the finger; off the
+    // panel nothing is drawn.
+    trails->gameObject()->setActive(true);
+    challenge->tracingPanelComponent->isPointerOnPanel = false;
+    harness.drag({300, 600}, {400, 650}, 4);
+    EXPECT_EQ(trails->transform()->childCount(), 0);
+    challenge->SetCurrentContinueBtnInteractable(false);
+    challenge->tracingPanelComponent->isPointerOnPanel = true;
+    harness.drag({300, 600}, {400, 650}, 4);
+    ASSERT_EQ(trails->transform()->childCount(), 1);
+    EXPECT_FALSE(trails->currentTrail);
+    auto* line = trails->transform()->getChild(0)->gameObject()->getComponent<engine::LineRenderer>();
+    ASSERT_TRUE(line);
+    EXPECT_GE(line->positionCount(), 3);
+    harness.step(1);
+    EXPECT_TRUE(challenge->videoContinueBtn->interactable);
+}
+
+TEST(HandwritingTrails, TheCaptureKeepsDarkStrokesAndWhitensMiddleGreys) {
+    engine::Texture capture(4, 1);
+    capture.setPixel(0, 0, engine::Color{0.1f, 0.1f, 0.1f, 1});     // lightness 0.1: a stroke
+    capture.setPixel(1, 0, engine::Color{0.5f, 0.5f, 0.5f, 1});     // 0.5: smudge, to white
+    capture.setPixel(2, 0, engine::Color{0.2f, 0.2f, 0.2f, 0.5f});  // 0.2: to opaque white
+    capture.setPixel(3, 0, engine::Color{0.95f, 0.95f, 0.95f, 1});  // 0.95: the page, kept
+    HandwritingTrailsController::cleanCapture(capture);
+    EXPECT_NEAR(capture.getPixel(0, 0).r, 0.1f, 0.01f);
+    EXPECT_EQ(capture.getPixel(1, 0), engine::Color::white());
+    EXPECT_EQ(capture.getPixel(2, 0), engine::Color::white());
+    EXPECT_NEAR(capture.getPixel(3, 0).r, 0.95f, 0.01f);
 }
 
 TEST_F(Handwriting, Screenshots) {

@@ -9,6 +9,7 @@
 #include "app/challenges/MatchSourceTargetAnswerOptionComponent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
 using namespace challengetest;
@@ -88,6 +89,29 @@ TEST_F(PictureChoice, AssessmentAnswersWithTheTappedAddress) {
     EXPECT_TRUE(optionWithID<IconOption>(panel(challenge), b)->selected());
     EXPECT_FALSE(first->selected());
     EXPECT_TRUE(challenge->continueButton->interactable);
+}
+
+TEST_F(PictureChoice, FourPicturesFitAboveTheSkipButtonOnTheLessonsScreen) {
+    // The lesson's challenge screen: the canvas less its header and progress bar.
+    area->rectTransform()->setOffsetMax({0, -196});
+    auto fourth = word("w4", "tree", "Baum");
+    fourth->iconURL = "https://content.example/icons/tree.png";
+    auto options = words;
+    options.push_back(fourth);
+    auto* challenge = openLesson<ListeningIconComponent>(kListeningIcon, options, OptionTypes::ICON, "Listen", "");
+    challenge->skipButton->setActive(true);
+    // Past the pictures' entrance.
+    harness.stepSeconds(2);
+    const engine::Rect skip = engine::UiSystem::screenBounds(challenge->skipButton->rectTransform());
+    const engine::Rect audio = engine::UiSystem::screenBounds(challenge->audioButton->rectTransform());
+    const auto tiles = challenge->optionPanel->gameObject()->getComponentsInChildren<IconOption>();
+    ASSERT_EQ(tiles.size(), 4u);
+    for (const IconOption* tile : tiles) {
+        const engine::Rect r = engine::UiSystem::screenBounds(tile->rectTransform());
+        EXPECT_GE(r.y + 0.5f, skip.y + skip.height) << "a picture runs over the skip button";
+        EXPECT_LT(r.y + r.height, audio.y + 0.5f) << "a picture runs over the audio button";
+        EXPECT_GT(r.width, 100);
+    }
 }
 
 TEST_F(PictureChoice, ListeningIconPlaysOnceByItselfThenOnEachTapWithAPulse) {

@@ -33,25 +33,37 @@ protected:
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
 
-    // One finger through the centres of the cells, a few frames per cell.
-    void dragThrough(const std::vector<GridGenerator::Cell>& cells) {
+    enum class Pointer { Finger, Mouse };
+
+    // One finger (or the mouse with its button held) through the centres of the cells, a few frames
+    // per cell.
+    void dragThrough(const std::vector<GridGenerator::Cell>& cells, Pointer pointer = Pointer::Finger) {
         ASSERT_FALSE(cells.empty());
+        auto send = [pointer](engine::TouchPhase phase, engine::Vector2 at) {
+            if (pointer == Pointer::Finger) {
+                engine::Input::injectTouch(0, phase, at);
+                return;
+            }
+            engine::Input::injectPointerMove(at);
+            if (phase == engine::TouchPhase::Began) engine::Input::injectPointerButton(0, true, at);
+            if (phase == engine::TouchPhase::Ended) engine::Input::injectPointerButton(0, false, at);
+        };
         engine::Vector2 at = centreOf(game->tileAt(cells[0][0], cells[0][1]));
-        engine::Input::injectTouch(0, engine::TouchPhase::Began, at);
+        send(engine::TouchPhase::Began, at);
         harness->step(1);
         for (size_t i = 0; i < cells.size(); ++i) {
             const engine::Vector2 to = centreOf(game->tileAt(cells[i][0], cells[i][1]));
             for (int f = 1; f <= 6; ++f) {
                 const float t = f / 6.0f;
-                engine::Input::injectTouch(0, engine::TouchPhase::Moved, {at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t});
+                send(engine::TouchPhase::Moved, {at.x + (to.x - at.x) * t, at.y + (to.y - at.y) * t});
                 harness->step(1);
             }
             // Jitter inside the tile so the move lands in its inner zone even without a threshold step.
-            engine::Input::injectTouch(0, engine::TouchPhase::Moved, {to.x + 1, to.y});
+            send(engine::TouchPhase::Moved, {to.x + 1, to.y});
             harness->step(1);
             at = to;
         }
-        engine::Input::injectTouch(0, engine::TouchPhase::Ended, at);
+        send(engine::TouchPhase::Ended, at);
         harness->step(1);
     }
 
@@ -86,6 +98,15 @@ TEST_F(WordSearchGameTest, AWrongDragResetsTheGridWithoutTakingTime) {
     const float frames = 2.0f + 7.0f * static_cast<float>(prefix.size());
     EXPECT_LE(engine()->timer()->total_time - before, frames / 60.0f + 0.4f + 0.05f) << "only frame time, no penalty";
     EXPECT_EQ(engine()->getScore(), 0);
+}
+
+TEST_F(WordSearchGameTest, TheMouseSpellsTheWordAsAFingerDoes) {
+    startWordSearch();
+    ASSERT_NE(game, nullptr);
+    dragThrough(game->positions, Pointer::Mouse);
+    EXPECT_FALSE(game->is_timer_active) << "the word was recognised";
+    harness->stepSeconds(3);
+    EXPECT_EQ(engine()->getScore(), 1500);
 }
 
 TEST_F(WordSearchGameTest, ARightDragScoresAndTheNextGameFollows) {

@@ -112,7 +112,8 @@ TEST_F(AssessmentScreensTest, TilesShowDoneLockedStartedOrNewByTheLinksAndThePro
     for (size_t i = 0; i < tiles.size(); ++i) {
         SCOPED_TRACE(tiles[i]->disciplineID);
         EXPECT_EQ(markOf(tiles[i]), expected[i]);
-        EXPECT_EQ(tiles[i]->secondaryText->text().back(), static_cast<char>('1' + i));
+        // "Skill " and the tile's number.
+        EXPECT_EQ(tiles[i]->secondaryText->text(), "Skill " + std::to_string(i + 1));
     }
     EXPECT_FALSE(zone->timeContainer->activeSelf());
     EXPECT_TRUE(zone->practiceZonePanel->activeSelf());

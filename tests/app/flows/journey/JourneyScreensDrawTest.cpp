@@ -1,10 +1,17 @@
-// Every journey screen draws headless; the pictures are kept under $QUORVIA_SCREENSHOTS when set.
+// Every journey screen draws headless with its tiles, pictures and buttons in their places; the
+// pictures are kept under $QUORVIA_SCREENSHOTS when set.
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/ui/MultiColumnVerticalLayout.h"
+#include "app/ui/PopUpDialogControllers.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/flows/journey/JourneyFlowFixture.h"
 
 namespace journeytest {
@@ -12,25 +19,58 @@ namespace {
 
 class JourneyScreensDraw : public JourneyFlowTest {
 protected:
-    void expectDrawn(const std::string& name) {
+    // The screen as drawn; a blank or broken frame fails here.
+    std::shared_ptr<engine::Texture> expectDrawn(const std::string& name) {
         harness->stepSeconds(1.0);
         const char* folder = std::getenv("QUORVIA_SCREENSHOTS");
         const std::string file = (folder ? std::string(folder) : dataFolder) + "/journey-" + name + ".png";
-        ASSERT_TRUE(harness->screenshot(file)) << name;
-        EXPECT_TRUE(exists(file));
+        EXPECT_TRUE(harness->screenshot(file)) << name;
+        EXPECT_TRUE(testsupport::showsAScreen(file)) << name;
+        auto picture = engine::Texture::loadFile(file);
+        EXPECT_TRUE(picture) << name;
+        return picture;
+    }
+    // The first tiles of a list show their titles, and their pictures where they have one.
+    static void expectTiles(const engine::Texture& picture, engine::Transform* list, size_t count, bool withPictures) {
+        const auto tiles = tilesUnder(list);
+        ASSERT_GE(tiles.size(), count);
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_FALSE(tiles[i]->titleText->text().empty());
+            EXPECT_TRUE(testsupport::showsInk(picture, tiles[i]->titleText->rectTransform())) << i;
+            if (withPictures) {
+                ASSERT_TRUE(tiles[i]->iconImage);
+                EXPECT_TRUE(testsupport::showsInk(picture, tiles[i]->iconImage->rectTransform(), 0.2f))
+                    << tiles[i]->titleText->text();
+            }
+        }
+    }
+    // A button whose label is drawn where it stands.
+    static void expectButton(const engine::Texture& picture, const engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        auto* label = button->gameObject()->getComponentInChildren<engine::Text>();
+        ASSERT_NE(label, nullptr) << button->gameObject()->name;
+        EXPECT_FALSE(label->text().empty()) << button->gameObject()->name;
+        EXPECT_TRUE(testsupport::showsInk(picture, label->rectTransform())) << button->gameObject()->name;
     }
 };
 
 TEST_F(JourneyScreensDraw, EveryScreenOfTheJourney) {
     loadJourney();
-    expectDrawn("categories");
+    auto picture = expectDrawn("categories");
+    ASSERT_TRUE(picture);
+    expectTiles(*picture, model().lessonContentEducation.get(), 2, true);
     openCategory("Nourriture et boissons");
-    expectDrawn("lessons");
+    picture = expectDrawn("lessons");
+    expectTiles(*picture, model().lessonSelectContents.get(), 2, false);
     openLesson(0);
-    expectDrawn("feature");
+    picture = expectDrawn("feature");
+    expectButton(*picture, model().lessonFeatureSelectPanel()->lessonButton.get());
+    expectButton(*picture, model().lessonFeatureSelectPanel()->flashCardsButton.get());
     press(model().lessonFeatureSelectPanel()->flashCardsButton.get());
     ASSERT_TRUE(driveUntil([&] { return state() == States::LearnWords; }));
-    expectDrawn("cards");
+    picture = expectDrawn("cards");
+    ASSERT_TRUE(model().carouselItemsPanel());
+    EXPECT_TRUE(testsupport::showsInk(*picture, model().carouselItemsPanel()->rectTransform(), 0.02f));
 }
 
 TEST_F(JourneyScreensDraw, TheDownloadQuestionAndTheLoadingPanel) {
@@ -39,10 +79,19 @@ TEST_F(JourneyScreensDraw, TheDownloadQuestionAndTheLoadingPanel) {
     for (auto* tile : tilesUnder(model().lessonContentEducation.get())) {
         if (tile->titleText->text() == "Les voyages") press(tile->button.get());
     }
-    expectDrawn("download-question");
+    auto picture = expectDrawn("download-question");
+    ASSERT_TRUE(picture);
+    auto* question = model().categoryOptionPopUp()->getComponent<PopUpDialogControllerOption>();
+    ASSERT_NE(question, nullptr);
+    expectButton(*picture, question->uiOKButton.get());
+    expectButton(*picture, question->uiCancelButton.get());
     server->faults().setNext(path(clienttest::Service::Content, "getwordsv49"), clienttest::Fault::stall());
-    model().categoryOptionPopUp()->getComponent<PopUpDialogControllerOption>()->onOK();
-    expectDrawn("download-loading");
+    question->onOK();
+    picture = expectDrawn("download-loading");
+    ASSERT_TRUE(model().loadingPanel()->activeInHierarchy());
+    EXPECT_TRUE(testsupport::showsInk(*picture, model().loadingPanel()->rectTransform()));
+    // The question has gone.
+    EXPECT_FALSE(model().categoryOptionPopUp()->activeInHierarchy());
 }
 
 }  // namespace

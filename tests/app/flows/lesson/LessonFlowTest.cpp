@@ -6,6 +6,8 @@
 #include "app/flows/journey/JourneyTemplates.h"
 #include "app/flows/journey/WordCarouselItemComponent.h"
 #include "app/flows/lesson/FSMLessonStateTransitions.h"
+#include "app/flows/lesson/GradudationReportComponent.h"
+#include "app/flows/lesson/MotivationAnimationManager.h"
 #include "app/flows/lesson/ReportIssueComponent.h"
 #include "app/flows/lesson/ResultsAreaComponent.h"
 #include "app/flows/lesson/LessonTipAreaComponent.h"
@@ -17,7 +19,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/FullScreenMovie.h"
 #include "tests/app/flows/lesson/LessonFlowFixture.h"
 
 using namespace lessontest;
@@ -84,6 +88,46 @@ TEST_F(LessonFlowTest, ALessonPlayedRightToItsEndIsSavedTrackedAndLeft) {
 
     results.onContinue();
     EXPECT_FALSE(UserDataManager::instance().selectedLessonID.has_value());
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+}
+
+TEST_F(LessonFlowTest, TheLessonThatCompletesTheCourseShowsTheGraduationReportAndItsFilm) {
+    // A course of this one lesson.
+    auto content = LanguageDataManager::instance().categoriesData();
+    for (auto& level : content->levelCategories) {
+        std::erase_if(level->categories, [](const auto& c) { return c->categoryID != category; });
+        for (auto& kept : level->categories) {
+            auto only = std::make_shared<LessonDataMap>();
+            only->insertOrAssign(lessonID, kept->lessons->at(lessonID));
+            kept->lessons = only;
+        }
+    }
+    loadLesson();
+    auto* panel = model().graduationReport.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    playLesson();
+    ASSERT_EQ(state(), FSMLessonStates::Results);
+    harness->step(5);
+    model().resultsAreaComponent->onContinue();
+    harness->step(3);
+    ASSERT_TRUE(panel->activeInHierarchy()) << "the results lead to the report";
+    EXPECT_EQ(state(), FSMLessonStates::Results);
+    auto* report = panel->getComponent<GradudationReportComponent>();
+    EXPECT_EQ(text(report->txtGraduation), "YOU HAVE GRADUATED");
+    EXPECT_EQ(text(report->txtLesson), "1/1");
+    EXPECT_EQ(text(report->btnTxtReplay), "Replay graduation ceremony");
+
+    // The film plays over the whole screen until a touch.
+    report->btnReplay->onClick.invoke();
+    harness->step(3);
+    EXPECT_TRUE(engine::FullScreenMovie::isPlaying());
+    harness->tap({375, 667});
+    harness->step(3);
+    EXPECT_FALSE(engine::FullScreenMovie::isPlaying());
+    EXPECT_TRUE(panel->activeInHierarchy());
+
+    report->btnContinue->onClick.invoke();
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
 }
 
@@ -223,9 +267,26 @@ TEST_F(LessonFlowTest, Screenshots) {
     model().tipAreaComponent->onContinue();
 
     playLesson([] { return model().motivationContainer->activeSelf(); }, nullptr, 30);
-    harness->step(30);
+    // Once the cover has wiped away and the figure has slid up, its suit and face are drawn in
+    // their colours where they stand.
+    harness->stepSeconds(1.2);
     EXPECT_TRUE(harness->screenshot(folder + "motivation.png"));
     expectSomethingDrawn("motivation");
+    auto* animation = model().motivationContainer->getComponentInChildren<MotivationAnimationManager>();
+    ASSERT_NE(animation, nullptr);
+    const auto* person = animation->_personParent->transform();
+    for (const char* part : {"Body/Torso", "Head/Face"}) {
+        auto* image = person->find(part)->gameObject()->getComponent<engine::Image>();
+        // The parts are painted on the figure's 400 x 600 canvas: the torso's middle is at (200, 290),
+        // the face below its mask at (200, 128).
+        const engine::Rect figure = engine::UiSystem::screenBounds(image->rectTransform());
+        const float y = std::string(part) == "Head/Face" ? 128.0f : 290.0f;
+        const engine::Color shown = drawnAt(image->rectTransform(), {0, figure.height * (0.5f - y / 600.0f)});
+        EXPECT_NEAR(shown.r, image->color.r, 0.06f) << part;
+        EXPECT_NEAR(shown.g, image->color.g, 0.06f) << part;
+        EXPECT_NEAR(shown.b, image->color.b, 0.06f) << part;
+    }
+    EXPECT_EQ(harness->find("Canvas/MotivationContainer")->transform()->childCount(), 1);
     playLesson(nullptr, nullptr, 30);
     harness->step(60);
     EXPECT_TRUE(harness->screenshot(folder + "results.png"));

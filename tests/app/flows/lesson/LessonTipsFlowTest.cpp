@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/data/UserDownloadComponent.h"
+#include "app/flows/lesson/ContinueTipControler.h"
 #include "app/flows/lesson/LessonTipAreaComponent.h"
 #include "app/flows/lesson/ReportIssueComponent.h"
 #include "app/ui/ScreenControllerComponent.h"
@@ -124,6 +125,40 @@ TEST_F(LessonFlowTest, ATipIsDueOnceEveryWordItNamesHasHadAChallenge) {
     harness->step(3);
     EXPECT_TRUE(remaining->empty());
     EXPECT_EQ(model().tipAreaComponent->tipData()->header.value_or(""), "Later");
+}
+
+TEST_F(LessonFlowTest, TheTipsContinueIsGatedOnlyWhileACardShowsBetweenChallenges) {
+    auto lesson = sampleLesson();
+    ASSERT_NE(lesson, nullptr);
+    lesson->tips = {tip("Soon", std::nullopt)};
+    loadLesson();
+    auto* card = model().tipAreaComponent.get();
+    auto* go = card->goButtonText->gameObject()->getComponentInParent<engine::Button>();
+    ASSERT_NE(go, nullptr);
+    auto* gate = go->gameObject()->getComponent<ContinueTipControler>();
+    ASSERT_NE(gate, nullptr);
+
+    // In a challenge the gate stays off.
+    ASSERT_TRUE(enterChallenge(true));
+    harness->step(3);
+    EXPECT_FALSE(gate->runningGate());
+
+    // Between challenges, with the card shown, the button waits for the card's reverse.
+    playLesson([] { return state() == FSMLessonStates::PostChallenge; }, [](int32_t) { return false; });
+    ASSERT_TRUE(stepUntil([card] { return card->tipData() != nullptr; }));
+    harness->step(3);
+    EXPECT_TRUE(gate->runningGate());
+    EXPECT_FALSE(go->interactable);
+    card->flipTip();
+    harness->stepSeconds(1.5);
+    ASSERT_EQ(card->currentSide(), LessonTipAreaComponent::TipFlipSides::Reverse);
+    EXPECT_TRUE(go->interactable);
+
+    // Leaving the tip for the next challenge ends the gating.
+    card->onContinue();
+    ASSERT_TRUE(enterChallenge(false));
+    harness->step(2);
+    EXPECT_FALSE(gate->runningGate());
 }
 
 TEST_F(LessonFlowTest, AnIssueReportCarriesTheChallengeAndTheCategorysContentSets) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 
 #include "app/data/DataDefsManager.h"
 #include "app/data/LanguageDataManager.h"
@@ -251,6 +253,29 @@ TEST_F(LoginFlow, ASuspendedInstitutionShowsTheLockout) {
         EXPECT_EQ(flow()->lockoutBlocker->bodyText->text(), DataDefsManager::instance().text(body));
         EXPECT_FALSE(active(flow()->errorDialog));
     }
+}
+
+TEST_F(LoginFlow, TheLockoutsLogOutDeletesTheLearnersDataAndStartsAgain) {
+    ASSERT_TRUE(openLogin());
+    server->faults().setNext(app("loginv2"), Fault::error(200, R"({"error":"Institution is suspended."})"));
+    type(flow()->loginEmailAddress, "someone@example.com");
+    type(flow()->loginPassword, "pass");
+    flow()->onLogin();
+    ASSERT_TRUE(driveUntil([] { return flow()->lockoutBlocker->gameObject()->activeInHierarchy(); }));
+    UserDataManager& store = UserDataManager::instance();
+    store.sourceLanguage = "FRE";
+    const std::string file = store.userFilePath();
+    ASSERT_FALSE(file.empty());
+    std::ofstream(file) << "{}";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(flow()->lockoutBlocker->logOutText->text(), DataDefsManager::instance().text("loginLockoutBlockerLogout"));
+
+    auto* logOut = flow()->lockoutBlocker->logOutText->gameObject()->getComponentInParent<engine::Button>();
+    ASSERT_NE(logOut, nullptr);
+    logOut->onClick.invoke();
+    EXPECT_TRUE(driveUntilSceneRequested("Scene_GameSettings"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(store.sourceLanguage, "ENG");
 }
 
 TEST_F(LoginFlow, AOneCharacterReplyChangesNothing) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/data/DataDefsManager.h"
 #include "app/flows/startup/ExpandableRect.h"
 #include "app/flows/startup/LanguageFeatureSelectComponent.h"
@@ -248,6 +250,22 @@ TEST_F(StartupWidgets, TheConveyorRepeatsItsPicturesAndRestsWhenInactive) {
     conveyor->stopConveyor();
     harness->stepSeconds(1.0);
     EXPECT_EQ(belt->transform()->childCount(), 0);
+}
+
+TEST_F(StartupWidgets, TheClocksHourHandTurnsTwentyDegreesASecondAndTheMinuteHandTwelveTimesFaster) {
+    struct Case {
+        const char* name;
+        float degrees;  // after one second, clockwise
+    };
+    for (const Case& c : {Case{"hour", 20}, Case{"minutes", 240}, Case{"seconds", 0}}) {
+        auto* hand = engine::GameObject::createRect(c.name);
+        hand->addComponent<SchoolClock>();
+        harness->stepSeconds(1.0, 0.05);
+        const float z = hand->transform()->localEulerAngles().z;
+        // A clockwise turn of d degrees reads as 360 - d.
+        EXPECT_NEAR(std::fmod(360.0f - z, 360.0f), c.degrees, 0.5f) << c.name;
+        engine::destroyImmediate(hand);
+    }
 }
 
 TEST_F(StartupWidgets, ATutorialSwipeTurnsOnePageAndNeedsANewHold) {
