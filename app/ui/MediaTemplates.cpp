@@ -23,7 +23,7 @@ namespace {
 constexpr float kTrackInset = 0.05f;
 constexpr float kHandleTravel = 1 - 2 * kTrackInset;
 constexpr float kTrackHeight = 12;
-constexpr float kHandleSize = 44;
+constexpr float kHandleSize = 36;
 // The picture's share of the panel's height.
 constexpr float kVideoBottom = 0.22f;
 constexpr float kVideoTop = 0.72f;
@@ -94,14 +94,18 @@ AudioPlayerComponent* makeAudioPlayer(engine::Transform* holder) {
     fill->raycastTarget = false;
     player->fill = fill;
 
+    // The handle's anchors carry it along the track; its knob keeps one size at its centre.
     auto* handle = engine::GameObject::createRect("Handle", slider->transform());
-    player->handle = rectOf(handle, {0, 0.5f}, {kTrackInset * 2, 0.5f});
-    player->handle->sizeDelta = {0, kHandleSize};
-    auto* knob = handle->addComponent<engine::Image>();
-    knob->sprite = Style::circleSprite();
-    knob->preserveAspect = true;
-    knob->color = Style::colour(&ColourDataDefs::appBlue);
+    player->handle = rectOf(handle, {0, 0}, {kTrackInset * 2, 1});
+    auto* grip = handle->addComponent<engine::Image>();
+    grip->color = engine::Color::clear();
     handle->addComponent<AudioPlayerHandle>()->player = player;
+    auto* knobObject = engine::GameObject::createRect("Knob", handle->transform());
+    Style::place(knobObject->rectTransform(), {0.5f, 0.5f}, {0, 0}, {kHandleSize, kHandleSize});
+    auto* knob = knobObject->addComponent<engine::Image>();
+    knob->sprite = Style::circleSprite();
+    knob->color = Style::colour(&ColourDataDefs::appBlue);
+    knob->raycastTarget = false;
 
     // Said over the track when a screen has no clip to give the player.
     auto* notice = Style::makeLabel("Notice", slider->transform(), "", Style::captionSize,
