@@ -27,13 +27,14 @@ bool isSafeRelativePath(std::string_view path) {
 }
 
 std::string_view contentTypeForFile(const std::filesystem::path& file) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> table{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> table{{
       {".png", "image/png"},
       {".jpg", "image/jpeg"},
       {".jpeg", "image/jpeg"},
       {".ogg", "audio/ogg"},
       {".wav", "audio/wav"},
       {".mp4", "video/mp4"},
+      {".mkv", "video/x-matroska"},
       {".json", "application/json"},
       {".txt", "text/plain; charset=utf-8"},
       {".dat", "application/octet-stream"},

@@ -52,10 +52,7 @@ engine::GameObject* buildReordering() {
     Style::place(audio->rectTransform(), {1, 1}, {-Style::margin - 44, -kQuestionTop - 44}, {88, 88});
     audio->setActive(false);
     challenge->audioButtonObj = audio;
-    auto* longAudio = Style::makePanel("LongAudioPlayer", screen.root->transform(), Style::colour(&ColourDataDefs::fullWhite));
-    placeBand(longAudio->rectTransform(), kQuestionTop, Style::touchTarget, Style::margin);
-    longAudio->gameObject()->setActive(false);
-    challenge->longAudioPlayerContainer = longAudio->gameObject();
+    challenge->longAudioPlayerContainer = makeLongAudioHolder(screen.root->transform(), kQuestionTop, Style::touchTarget);
     // Continue submits the order.
     engine::Ref<ReorderingChallengeComponent> ref(challenge);
     screen.continueButton->onClick.unbindAll();

@@ -1,5 +1,6 @@
 #include "app/challenges/ChallengeScenes.h"
 
+#include "app/challenges/ChallengeAnimations.h"
 #include "app/challenges/ChallengeTemplateKit.h"
 #include "app/challenges/ChallengeTemplates.h"
 #include "app/challenges/ListeningChallengeComponent.h"
@@ -10,6 +11,7 @@
 
 void registerChallengeScenes() {
     ChallengeTemplateKit::registerOptionTemplates();
+    ChallengeAnimations::registerControllers();
     registerChoiceChallengeTemplates();
     registerSpellingChallengeTemplates();
     registerSpeakingChallengeTemplates();

@@ -5,6 +5,12 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class AudioSource;
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace ChallengeSupport {
 
 // The text of a text id; "" before any text table exists or for an unknown id.
@@ -13,5 +19,12 @@ std::string text(const std::string& textID);
 engine::Color themeBlue();
 // True when the learner's screens take the adult-education theme.
 bool adultTheme();
+
+// Shows a long-audio holder and binds its player to `source` and the clip's address, re-fitting it on
+// the screen's canvas. Without a source or an address the player shows, without a clip, that the
+// passage has no audio.
+// Gives the screen's "ContinueButton" (a child of `root`) an animator running the continue button's controller.
+void animateContinueButton(engine::Transform* root);
+void bindLongAudio(engine::GameObject* holder, engine::AudioSource* source, const std::string& audioURL);
 
 }  // namespace ChallengeSupport

@@ -8,6 +8,7 @@
 #include "app/challenges/FadeAndAnimateChallenge.h"
 #include "app/challenges/MatchIconAnswerOption.h"
 #include "app/challenges/MatchSourceTargetAnswerOptionComponent.h"
+#include "app/ui/MediaTemplates.h"
 #include "app/ui/Style.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -202,6 +203,14 @@ engine::GameObject* makeAudioButton(const std::string& name, engine::Transform* 
         if (ref) ref->onPlayAudio();
     });
     return object;
+}
+
+engine::GameObject* makeLongAudioHolder(engine::Transform* parent, float top, float height) {
+    auto* holder = Style::makePanel("LongAudioPlayer", parent, Style::colour(&ColourDataDefs::fullWhite));
+    placeBand(holder->rectTransform(), top, height, Style::margin);
+    MediaTemplates::makeAudioPlayer(holder->transform());
+    holder->gameObject()->setActive(false);
+    return holder->gameObject();
 }
 
 engine::GameObject* makeSelector(engine::Transform* parent) {

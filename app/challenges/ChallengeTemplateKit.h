@@ -66,6 +66,8 @@ void placeBand(engine::RectTransform* rect, float top, float height, float sideM
 // A round audio button that calls `onPlayAudio`.
 engine::GameObject* makeAudioButton(const std::string& name, engine::Transform* parent,
                                     BaseLessonChallengeComponent* challenge);
+// A hidden band `top` down holding a long-audio player (`AudioPlayerComponent`) as its first child.
+engine::GameObject* makeLongAudioHolder(engine::Transform* parent, float top, float height);
 // The frame that an option shows after the verdict; hidden until then.
 engine::GameObject* makeSelector(engine::Transform* parent);
 // A raw image stretched over its parent, hidden until it has a picture.

@@ -73,25 +73,6 @@ engine::GameObject* addAudioButton(BaseLessonChallengeComponent* challenge, cons
 }
 
 // The holder of the long-audio player: a bar with a play control.
-engine::GameObject* addLongAudioHolder(BaseLessonChallengeComponent* challenge, const Screen& screen, float top) {
-    auto* holder = Style::makePanel("LongAudioPlayer", screen.root->transform(), Style::colour(&ColourDataDefs::fullWhite));
-    placeBand(holder->rectTransform(), top, Style::touchTarget + Style::gap, Style::margin);
-    auto* play = makeAudioButton("PlayButton", holder->transform(), challenge);
-    auto* rect = play->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0, 0.5f};
-    rect->pivot = {0, 0.5f};
-    rect->anchoredPosition = {Style::gap, 0};
-    rect->sizeDelta = {Style::touchTarget - Style::gap, Style::touchTarget - Style::gap};
-    auto* track = Style::makePanel("Bar", holder->transform(), Style::colour(&ColourDataDefs::appGrey, 0.3f));
-    auto* trackRect = track->rectTransform();
-    trackRect->anchorMin = {0, 0.5f};
-    trackRect->anchorMax = {1, 0.5f};
-    trackRect->setOffsetMin({Style::touchTarget + Style::margin, -6});
-    trackRect->setOffsetMax({-Style::margin, 6});
-    holder->gameObject()->setActive(false);
-    return holder->gameObject();
-}
-
 UIThemeComponent* addAudioTheme(const Screen& screen, engine::GameObject* audio) {
     auto* theme = addTheme(screen);
     if (auto* image = audio->getComponent<engine::Image>()) theme->audio_elements.push_back(engine::Ref<engine::Graphic>(image));
@@ -124,7 +105,7 @@ engine::GameObject* buildListeningIcon() {
     challenge->audioButton = audio;
     challenge->audioIconPulseComponent = audio->addComponent<PulseComponent>();
     challenge->audioIconPulseComponent->animate = false;
-    challenge->longAudioPlayerContainer = addLongAudioHolder(challenge, screen, kQuestionTop + kQuestionHeight);
+    challenge->longAudioPlayerContainer = makeLongAudioHolder(screen.root->transform(), kQuestionTop + kQuestionHeight, Style::touchTarget + Style::gap);
     challenge->uiThemeComponent = addAudioTheme(screen, audio);
     challenge->optionPanel = addPictureGrid(screen, kContentTop + kAudioButtonSize);
     return screen.root;
@@ -137,7 +118,7 @@ engine::GameObject* buildListening() {
     auto* audio = addAudioButton(challenge, screen, kQuestionTop);
     audio->setActive(false);
     challenge->audioButtonObj = audio;
-    challenge->longAudioPlayerContainer = addLongAudioHolder(challenge, screen, kQuestionTop + kQuestionHeight);
+    challenge->longAudioPlayerContainer = makeLongAudioHolder(screen.root->transform(), kQuestionTop + kQuestionHeight, Style::touchTarget + Style::gap);
     challenge->uiThemeComponent = addAudioTheme(screen, audio);
     challenge->testAudioClip = tone("ListeningPractice", {440, 550, 660}, 0.2f);
     challenge->optionPanel = addColumn(screen, kContentTop + kAudioButtonSize);

@@ -1,11 +1,13 @@
 #include "app/challenges/HandwritingChallengeComponent.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/challenges/ChallengeSupport.h"
 #include "app/challenges/HandwritingPredictionDataModel.h"
 #include "app/data/DataDefsManager.h"
 #include "app/data/LanguagesDownloadComponent.h"
+#include "app/data/UserDataManager.h"
 #include "app/data/UserDownloadComponent.h"
 #include "app/services/CacheManager.h"
 #include "app/ui/Style.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/video/FullScreenMovie.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace {
 constexpr double kPlayButtonPause = 2.0;
@@ -154,11 +158,12 @@ void HandwritingChallengeComponent::_onVideo(std::shared_ptr<std::vector<uint8_t
     if (bytes && !bytes->empty()) {
         if (playVideoBtn) playVideoBtn->setActive(true);
         startStep(_hideVideoPlayBtnTemporarily());
-        // The video itself plays in the lesson's video panel; the learner may go on once it is here.
-        _canContinue = true;
+        if (videoPlayer) videoPlayer->gameObject()->rectTransform()->anchoredPosition = {0, 10000};
+        _playVideo(_vidPath);
         return;
     }
     _showPopUp("errorGenericHeader", "LChallenge37PromptVideoLoadingError");
+    if (videoPlayer) videoPlayer->gameObject()->setActive(false);
     if (popUp && popUp->uiOKButton) _setLabel(popUp->uiOKButton.get(), "LSpeakingChallengeRetry");
     if (popUp && popUp->eventsDispatcher()) {
         popUp->eventsDispatcher()->listenerAdd(
@@ -196,7 +201,64 @@ engine::Step HandwritingChallengeComponent::_hideVideoPlayBtnTemporarily() {
     SetCurrentContinueBtnInteractable(true);
 }
 
-void HandwritingChallengeComponent::PlayVideo() { startStep(_hideVideoPlayBtnTemporarily()); }
+void HandwritingChallengeComponent::PlayVideo() {
+    startStep(_hideVideoPlayBtnTemporarily());
+    _playVideo(_vidPath);
+}
+
+engine::VideoPlayer* HandwritingChallengeComponent::_panelPlayer() const {
+    return videoPlayer && videoPlayer->videoPlayer ? videoPlayer->videoPlayer->videoPlayer.get() : nullptr;
+}
+
+void HandwritingChallengeComponent::_playVideo(const std::string& path) {
+    if (!videoPlayer || path.empty()) return;
+    _hasTransitioned = false;
+    videoPlayer->gameObject()->setActive(true);
+    videoPlayer->showVideo("file://" + path, false);
+    auto* player = _panelPlayer();
+    if (!player) return;
+    player->sendFrameReadyEvents = true;
+    engine::Ref<HandwritingChallengeComponent> self(this);
+    player->frameReady.addListener(this, "_onReadyFrame", [self](engine::VideoPlayer& source, int64_t frame) {
+        if (self) self->_onReadyFrame(source, frame);
+    });
+    // A clip whose count of pictures was only estimated may end before the picture counted last.
+    player->loopPointReached.addListener(this, "_onVideoEnd", [self](engine::VideoPlayer& source) {
+        if (self && self->_hasTransitioned) self->_takeGuide(source);
+    });
+    // A file that does not play leaves the learner a way on, without a guide.
+    player->errorReceived.addListener(this, "_onVideoError", [self](engine::VideoPlayer&, const std::string&) {
+        if (!self) return;
+        self->_canContinue = true;
+        self->SetCurrentContinueBtnInteractable(true);
+    });
+}
+
+void HandwritingChallengeComponent::_onReadyFrame(engine::VideoPlayer& source, int64_t frameIndex) {
+    if (!_hasTransitioned) {
+        // The learner watches full screen while the hidden panel runs on to the last picture.
+        _canContinue = true;
+        _hasTransitioned = true;
+        source.setFrame(std::max<int64_t>(0, source.frameCount() - 10));
+        engine::FullScreenMovie::play("file://" + _vidPath, UserDataManager::instance().getVideoBGColour().toColor(),
+                                      engine::FullScreenMovieControlMode::CancelOnInput);
+        SetCurrentContinueBtnInteractable(true);
+        return;
+    }
+    if (frameIndex < source.frameCount() - 1) return;
+    _takeGuide(source);
+}
+
+void HandwritingChallengeComponent::_takeGuide(engine::VideoPlayer& source) {
+    _canContinue = true;
+    _hasTransitioned = false;
+    source.frameReady.removeListener(this, "_onReadyFrame");
+    source.loopPointReached.removeListener(this, "_onVideoEnd");
+    source.errorReceived.removeListener(this, "_onVideoError");
+    if (auto frame = source.texture()) applyTracingGuide(*frame);
+    if (videoPlayer) videoPlayer->endVideo();
+    SetCurrentContinueBtnInteractable(true);
+}
 
 // ---- sections ----
 

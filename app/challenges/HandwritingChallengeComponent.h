@@ -13,12 +13,14 @@
 #include "app/challenges/HandwritingTrailsController.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/UIThemeComponent.h"
+#include "app/ui/VideoPanelComponent.h"
 
 namespace engine {
 class Button;
 class RawImage;
 class Text;
 class Texture;
+class VideoPlayer;
 }  // namespace engine
 
 class HandwritingChallengeComponent : public BaseLessonChallengeComponent {
@@ -49,6 +51,8 @@ public:
     engine::Ref<engine::Button> videoContinueBtn;
     engine::Ref<engine::Button> tracingContinueBtn;
     engine::Ref<engine::Button> drawingContinueBtn;
+    // Plays the letter's video out of view, so that its last picture becomes the tracing guide.
+    engine::Ref<VideoPanelComponent> videoPlayer;
     // The width of one section, the distance of a slide.
     engine::Ref<engine::RectTransform> aspectFitPanel;
     engine::Color btnInteractableColour;
@@ -93,6 +97,10 @@ protected:
     engine::Button* _currentButton() const;
     void _startVideo();
     void _onVideo(std::shared_ptr<std::vector<uint8_t>> bytes);
+    void _playVideo(const std::string& path);
+    void _onReadyFrame(engine::VideoPlayer& source, int64_t frameIndex);
+    void _takeGuide(engine::VideoPlayer& source);
+    engine::VideoPlayer* _panelPlayer() const;
     void _onVideoPopUpButtonPress(const PopUpDialogControllerOption::PressEvent& e);
     void _onResultsPopUpButtonPress(const PopUpDialogControllerOption::PressEvent& e);
     void _showPopUp(const std::string& headerID, const std::string& bodyID);

@@ -1,6 +1,7 @@
 #include "app/challenges/ChallengeTemplateKit.h"
 #include "app/challenges/ChallengeTemplates.h"
 #include "app/challenges/HandwritingChallengeComponent.h"
+#include "app/ui/MediaTemplates.h"
 #include "app/ui/PopUpDialogTemplates.h"
 #include "app/ui/Style.h"
 #include "engine/core/Resources.h"
@@ -103,6 +104,7 @@ engine::GameObject* buildHandwriting() {
     });
     challenge->playVideoBtn = play;
     challenge->videoContinueBtn = sectionButton("VideoContinueButton", video->transform());
+    challenge->videoPlayer = MediaTemplates::makeVideoPanel(video->transform());
 
     // Trace: the guide over the surface.
     auto* tracing = section("Tracing", panel->transform(), 1);

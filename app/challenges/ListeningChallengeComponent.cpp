@@ -1,7 +1,9 @@
 #include "app/challenges/ListeningChallengeComponent.h"
 
 #include "app/challenges/ChoiceChallengeOptions.h"
+#include "app/challenges/ChallengeSupport.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -9,6 +11,7 @@
 namespace {
 constexpr double kOpeningAudioDelay = 0.2;
 constexpr const char* kPracticePrompt = "Listen and select the correct word.";
+constexpr const char* kLessonController = "FSMController";
 }  // namespace
 
 void ListeningChallengeComponent::_submOnDestroy() { BaseLessonChallengeComponent::_submOnDestroy(); }
@@ -42,11 +45,15 @@ void ListeningChallengeComponent::initSuperChallenge(const std::vector<std::stri
                                                      int32_t incorrectCount, bool showInstructionAudio) {
     BaseLessonChallengeComponent::initSuperChallenge(options, audioClips, icons, extractID, incorrectCount,
                                                      showInstructionAudio);
+    // The lesson keeps the passage on its controller's audio source; without it, or without a passage, the
+    // player shows that there is no audio.
+    auto* controller = engine::GameObject::find(kLessonController);
+    auto* source = controller ? controller->getComponent<engine::AudioSource>() : nullptr;
     _isSuperChallenge = true;
     _initAnswerOptions();
     if (questionText) questionText->gameObject()->setActive(true);
     if (audioButtonObj) audioButtonObj->setActive(false);
-    if (longAudioPlayerContainer) longAudioPlayerContainer->setActive(true);
+    ChallengeSupport::bindLongAudio(longAudioPlayerContainer.get(), source, audioClips.empty() ? "" : audioClips.front());
     hideSkipButton();
     UIThemeComponent::applyForAdultEducation(uiThemeComponent.get());
     startStep(_shiftLayout());
@@ -58,8 +65,9 @@ void ListeningChallengeComponent::initAssessmentChallenge(const AssessmentChalle
     _initAnswerOptions();
     hideSkipButton();
     if (initModel.longAudio) {
-        if (longAudioPlayerContainer) longAudioPlayerContainer->setActive(true);
         if (audioButtonObj) audioButtonObj->setActive(false);
+        ChallengeSupport::bindLongAudio(longAudioPlayerContainer.get(), initModel.contentAudioSource.get(),
+                                        initModel.questionAudio);
         startStep(_shiftLayout());
     } else if (audioButtonObj) {
         audioButtonObj->setActive(true);

@@ -1,5 +1,8 @@
 #include "app/challenges/ListeningIconComponent.h"
 
+#include "app/challenges/ChallengeSupport.h"
+
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 
@@ -18,6 +21,7 @@ void ListeningIconComponent::initChallenge(const std::vector<std::shared_ptr<Wor
                                            bool showInstructionAudio, bool localise) {
     BaseLessonChallengeComponent::initChallenge(options, optionType, iconURL, help, showInstructionAudio, localise);
     _initAnswerOptions();
+    _initContinueButton();
     if (audioButton) audioButton->setActive(true);
     startStep(_playOpeningAudio());
     UIThemeComponent::applyForAdultEducation(uiThemeComponent.get());
@@ -26,8 +30,10 @@ void ListeningIconComponent::initChallenge(const std::vector<std::shared_ptr<Wor
 void ListeningIconComponent::initAssessmentChallenge(const AssessmentChallengeInitModel& initModel) {
     BaseLessonChallengeComponent::initAssessmentChallenge(initModel);
     _initAnswerOptions();
-    if (initModel.longAudio && longAudioPlayerContainer) {
-        longAudioPlayerContainer->setActive(true);
+    _initContinueButton();
+    if (initModel.longAudio) {
+        ChallengeSupport::bindLongAudio(longAudioPlayerContainer.get(), initModel.contentAudioSource.get(),
+                                        initModel.questionAudio);
     } else if (audioButton) {
         audioButton->setActive(true);
     }

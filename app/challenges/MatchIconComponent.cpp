@@ -1,5 +1,6 @@
 #include "app/challenges/MatchIconComponent.h"
 
+#include "app/challenges/ChallengeSupport.h"
 #include "app/challenges/ChoiceChallengeOptions.h"
 #include "app/challenges/MatchIconAnswerOption.h"
 #include "engine/core/Transform.h"
@@ -19,8 +20,11 @@ void MatchIconComponent::initChallenge(const std::vector<std::shared_ptr<WordDat
 void MatchIconComponent::initAssessmentChallenge(const AssessmentChallengeInitModel& initModel) {
     BaseLessonChallengeComponent::initAssessmentChallenge(initModel);
     _initAnswerOptions();
+    _initContinueButton();
     UIThemeComponent::applyForAdultEducation(uiThemeComponent.get());
 }
+
+void MatchIconComponent::_initContinueButton() { ChallengeSupport::animateContinueButton(transform()); }
 
 void MatchIconComponent::_initAnswerOptions() {
     ChoiceChallengeOptions::drawInRandomOrder(_options, [&](const Option& entry) {

@@ -27,6 +27,8 @@ public:
 protected:
     void _submOnDestroy() override;
     void _initAnswerOptions();
+    // The continue button's animator, on top of the base's set-up of the button.
+    void _initContinueButton();
     engine::Transform* _panel() const;
 
     std::string _selectedWord;

@@ -1,7 +1,9 @@
 #include "app/challenges/ReorderingChallengeComponent.h"
 
+#include "app/challenges/ChallengeSupport.h"
 #include "app/challenges/ChoiceChallengeOptions.h"
 #include "app/challenges/ReorderingChallengeAnswerOption.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 
 std::string ReorderingChallengeComponent::joinOrder(const std::vector<std::string>& options) {
@@ -26,7 +28,8 @@ void ReorderingChallengeComponent::initAssessmentChallenge(const AssessmentChall
     hideSkipButton();
     if (!initModel.questionAudio.empty()) {
         if (initModel.longAudio) {
-            if (longAudioPlayerContainer) longAudioPlayerContainer->setActive(true);
+            ChallengeSupport::bindLongAudio(longAudioPlayerContainer.get(), initModel.contentAudioSource.get(),
+                                            initModel.questionAudio);
             if (audioButtonObj) audioButtonObj->setActive(false);
         } else if (audioButtonObj) {
             audioButtonObj->setActive(true);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "app/challenges/ChallengeAnimations.h"
+#include "app/challenges/ChallengeSupport.h"
 #include "app/challenges/LetterTilesChallengeComponent.h"
 #include "app/data/UserDataManager.h"
 #include "app/framework/Shuffle.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -50,7 +53,8 @@ void SentenceChallengeComponent::initAssessmentChallenge(const AssessmentChallen
     if (initModel.questionAudio.empty()) {
         _hideAudio();
     } else if (initModel.longAudio) {
-        if (longAudioBtnContainer) longAudioBtnContainer->setActive(true);
+        ChallengeSupport::bindLongAudio(longAudioBtnContainer.get(), initModel.contentAudioSource.get(),
+                                        initModel.questionAudio);
     } else {
         if (audioButtonContainer) audioButtonContainer->setActive(true);
         startStep(_playAudioAfter(kOpeningAudioDelay));
@@ -213,6 +217,10 @@ void SentenceChallengeComponent::onResult(const std::string& correctWord, const 
 }
 
 void SentenceChallengeComponent::onPlayAudio() { BaseLessonChallengeComponent::onPlayAudio(); }
+
+void SentenceChallengeComponent::PlayAnim() {
+    if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger(ChallengeAnimations::speakerTrigger);
+}
 void SentenceChallengeComponent::onChallengeEnd() { BaseLessonChallengeComponent::onChallengeEnd(); }
 
 engine::Step SentenceChallengeComponent::_playAudioAfter(double seconds) {

@@ -61,6 +61,8 @@ public:
     void initAssessmentChallenge(const AssessmentChallengeInitModel& initModel) override;
     void onResult(const std::string& correctWord, const std::string& displayText, bool correct) override;
     void onPlayAudio() override;
+    // The speaker's bounce on the screen's animator.
+    void PlayAnim();
     void onChallengeEnd() override;
     void setQuestionText(const std::string& question) override;
 

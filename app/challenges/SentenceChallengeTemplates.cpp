@@ -1,7 +1,10 @@
+#include "app/challenges/ChallengeAnimations.h"
 #include "app/challenges/ChallengeTemplateKit.h"
 #include "app/challenges/ChallengeTemplates.h"
 #include "app/challenges/SentenceChallengeComponent.h"
 #include "app/ui/Style.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -80,10 +83,13 @@ engine::GameObject* buildSentence() {
     audioRect->sizeDelta = {120, 120};
     audio->setActive(false);
     challenge->audioButtonContainer = audio;
-    auto* longAudio = Style::makePanel("LongAudioPlayer", root, Style::colour(&ColourDataDefs::fullWhite));
-    placeBand(longAudio->rectTransform(), kQuestionTop, Style::touchTarget, Style::margin);
-    longAudio->gameObject()->setActive(false);
-    challenge->longAudioBtnContainer = longAudio->gameObject();
+    // The speaker bounces each time it is pressed.
+    screen.root->addComponent<engine::Animator>()->setController(
+        engine::Resources::load<engine::AnimatorController>(ChallengeAnimations::speakerController));
+    audio->getComponent<engine::Button>()->onClick.bind([ref] {
+        if (ref) ref->PlayAnim();
+    });
+    challenge->longAudioBtnContainer = makeLongAudioHolder(root, kQuestionTop, Style::touchTarget);
 
     auto* line = Style::makePanel("AnswerLine", root, Style::colour(&ColourDataDefs::fullWhite));
     placeBand(line->rectTransform(), kLineTop, kLineHeight, Style::margin);

@@ -9,6 +9,7 @@
 #include "app/framework/Shuffle.h"
 #include "app/services/AndroidPermissionGranter.h"
 #include "app/services/CacheManager.h"
+#include "app/ui/AudioPlayerComponent.h"
 #include "app/ui/Style.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Microphone.h"
@@ -18,6 +19,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Rounding.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -115,7 +118,11 @@ void SpeakingChallengeComponent::initAssessmentChallenge(const AssessmentChallen
             rect->anchorMin = {rect->anchorMin.x, 0.88f};
             rect->anchorMax = {rect->anchorMax.x, 0.95f};
         }
-        if (initModel.longAudio && !_isPractice) _show(audioButton, false);
+        if (initModel.longAudio && !_isPractice) {
+            _show(audioButton, false);
+            ChallengeSupport::bindLongAudio(longAudioPlayerContainer.get(), initModel.contentAudioSource.get(),
+                                            initModel.questionAudio);
+        }
         startStep(_playAudioAfter(kOpeningAudioDelay));
     }
     if (_isPractice) return;
@@ -430,8 +437,14 @@ void SpeakingChallengeComponent::_showResults(bool correct, const std::string& c
 void SpeakingChallengeComponent::_onNonSpeechSuccess(std::shared_ptr<engine::AudioClip> recordedClip) {
     _recordedClip = std::move(recordedClip);
     _showOf(playbackButton, true);
+    startStep(_playbackAnimation());
     if (playbackSource) {
-        _playBackInitComplete = true;
+        if (!_playBackInitComplete) {
+            if (auto* player = playbackSource->getComponent<AudioPlayerComponent>()) {
+                player->Init(playbackSource.get(), engine::GameObject::findObjectOfType<engine::Canvas>(), "", true);
+            }
+            _playBackInitComplete = true;
+        }
         playbackSource->loop = false;
         playbackSource->setClip(_recordedClip);
         if (_recordedClip) playbackSource->play();
@@ -537,7 +550,39 @@ void SpeakingChallengeComponent::_resetChallenge(bool isRetry) {
         if (auto* bubble = resultText->transform()->parent()) bubble->gameObject()->setActive(true);
     }
     if (playbackSource) playbackSource->stop();
+    _resetPlayback();
     if (isRetry) _answered = false;
+}
+
+// The playback button shrinks away, then the playback bar slides out from where it was.
+engine::Step SpeakingChallengeComponent::_playbackAnimation() {
+    co_await engine::endOfFrame();
+    if (playbackButton) engine::Tweens::scale(playbackButton->transform(), {0.2f, 0.2f, 1}, 1).setOwner(this);
+    co_await engine::seconds(1);
+    auto* bar = playbackSource ? playbackSource->transform()->parent() : nullptr;
+    if (!bar) co_return;
+    bar->gameObject()->setActive(true);
+    auto* slider = playbackSource->transform()->find("Slider");
+    auto* rect = slider ? slider->gameObject()->rectTransform() : nullptr;
+    if (!rect) co_return;
+    const engine::Vector2 home = rect->anchoredPosition;
+    const float from = playbackButton ? playbackButton->transform()->position().x - slider->position().x : 0;
+    rect->anchoredPosition = {home.x + from, home.y};
+    engine::Ref<engine::RectTransform> moving(rect);
+    engine::Tweens::value(rect, home.x + from, home.x, 1, [moving, home](float x) {
+        if (moving) moving->anchoredPosition = {x, home.y};
+    }).setOwner(this);
+}
+
+void SpeakingChallengeComponent::_resetPlayback() {
+    if (playbackButton) {
+        engine::Tweens::cancel(playbackButton->gameObject());
+        playbackButton->transform()->setLocalScale({1, 1, 1});
+    }
+    if (auto* bar = playbackSource ? playbackSource->transform()->parent() : nullptr) {
+        bar->gameObject()->setActive(false);
+        if (auto* slider = playbackSource->transform()->find("Slider")) engine::Tweens::cancel(slider->gameObject());
+    }
 }
 
 // ---- small pieces ----

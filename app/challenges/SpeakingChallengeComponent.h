@@ -129,6 +129,8 @@ protected:
     engine::Step _showSkipButton();
     engine::Step _playAudioAfter(double seconds);
     engine::Step _updateClock();
+    engine::Step _playbackAnimation();
+    void _resetPlayback();
     static void _show(const engine::Ref<engine::GameObject>& object, bool show);
     template <class T>
     static void _showOf(const engine::Ref<T>& component, bool show) {

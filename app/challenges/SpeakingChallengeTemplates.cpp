@@ -1,6 +1,7 @@
 #include "app/challenges/ChallengeTemplateKit.h"
 #include "app/challenges/ChallengeTemplates.h"
 #include "app/challenges/SpeakingChallengeComponent.h"
+#include "app/ui/AudioPlayerComponent.h"
 #include "app/ui/PopUpDialogTemplates.h"
 #include "app/ui/Style.h"
 #include "engine/audio/AudioSource.h"
@@ -20,6 +21,8 @@ constexpr float kBubbleWidth = 320;
 constexpr float kBubbleHeight = 88;
 constexpr float kResultsTop = 330;
 constexpr float kResultsHeight = 140;
+// Below the record button.
+constexpr float kPlaybackBarTop = -kRecordY + kRecordSize / 2 + 20;
 
 engine::RectTransform* placeTop(engine::GameObject* object, float y, engine::Vector2 size, float x = 0) {
     auto* rect = object->rectTransform();
@@ -62,6 +65,7 @@ engine::GameObject* buildSpeaking() {
     challenge->mediaPanel = media;
     challenge->audioButton = makeAudioButton("AudioButton", media->transform(), challenge);
     placeTop(challenge->audioButton.get(), -60, {104, 104}, -70);
+    challenge->longAudioPlayerContainer = makeLongAudioHolder(media->transform(), 0, 104);
     auto* video = roundButton("VideoButton", media->transform(), Style::Icon::play, &ColourDataDefs::appBlue, 104);
     placeTop(video->gameObject(), -60, {104, 104}, 70);
     engine::Ref<SpeakingChallengeComponent> ref(challenge);
@@ -169,8 +173,10 @@ engine::GameObject* buildSpeaking() {
     });
     playback->gameObject()->setActive(false);
     challenge->playbackButton = playback;
-    auto* playbackObject = engine::GameObject::createRect("PlaybackSource", root);
-    auto* playbackSource = playbackObject->addComponent<engine::AudioSource>();
+    // The recording's player: a seek bar, hidden until there is a recording, whose player object plays it.
+    auto* playbackBar = makeLongAudioHolder(root, kPlaybackBarTop, Style::touchTarget);
+    playbackBar->name = "PlaybackBar";
+    auto* playbackSource = playbackBar->getComponentInChildren<AudioPlayerComponent>(true)->gameObject()->addComponent<engine::AudioSource>();
     playbackSource->playOnAwake = false;
     challenge->playbackSource = playbackSource;
 

@@ -6,6 +6,7 @@
 #include "app/ui/KeyboardComponent.h"
 #include "app/ui/Style.h"
 #include "app/ui/TextLines.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -99,7 +100,7 @@ engine::Step WritingChallengeComponent::_playAudioAfter(double seconds) {
 
 void WritingChallengeComponent::_lessonSetUp(const std::string& questionAudio) {
     _initInputAndKeyboard();
-    startStep(_adjustRectTransforms(nullptr, "", questionAudio, TextFieldType::SingleLine, false));
+    startStep(_adjustRectTransforms(nullptr, "", questionAudio, TextFieldType::SingleLine, false, {}));
     _setSingleLine();
     _initTextInput(TextFieldType::SingleLine);
     _initSkipButton(false);
@@ -129,7 +130,7 @@ void WritingChallengeComponent::initAssessmentChallenge(const AssessmentChalleng
     BaseLessonChallengeComponent::initAssessmentChallenge(initModel);
     _initInputAndKeyboard();
     startStep(_adjustRectTransforms(initModel.textExtract, initModel.questionIcon, initModel.questionAudio,
-                                    initModel.textFieldType, initModel.longAudio));
+                                    initModel.textFieldType, initModel.longAudio, initModel.contentAudioSource));
     _initTextInput(initModel.textFieldType);
     if (counter) {
         counter->gameObject()->setActive(true);
@@ -156,7 +157,8 @@ void WritingChallengeComponent::initTest(AssessmentChallengeInitModel initModel)
 
 engine::Step WritingChallengeComponent::_adjustRectTransforms(std::shared_ptr<LessonExtractDataModel> extract,
                                                               std::string questionIcon, std::string questionAudio,
-                                                              TextFieldType fieldType, bool longAudio) {
+                                                              TextFieldType fieldType, bool longAudio,
+                                                              engine::Ref<engine::AudioSource> contentAudioSource) {
     co_await engine::endOfFrame();
     const bool multiline = fieldType == TextFieldType::MultiLine;
     auto* question = questionText ? questionText->rectTransform() : nullptr;
@@ -188,7 +190,7 @@ engine::Step WritingChallengeComponent::_adjustRectTransforms(std::shared_ptr<Le
     } else if (hasAudio) {
         if (longAudio) {
             if (audioButton) audioButton->setActive(false);
-            if (longAudioPlayerContainer) longAudioPlayerContainer->setActive(true);
+            ChallengeSupport::bindLongAudio(longAudioPlayerContainer.get(), contentAudioSource.get(), questionAudio);
         } else if (audioButton) {
             audioButton->setActive(true);
         }

@@ -74,7 +74,8 @@ protected:
     void _setIcon(const std::string& url);
     void _lessonSetUp(const std::string& questionAudio);
     engine::Step _adjustRectTransforms(std::shared_ptr<LessonExtractDataModel> extract, std::string questionIcon,
-                                       std::string questionAudio, TextFieldType fieldType, bool longAudio);
+                                       std::string questionAudio, TextFieldType fieldType, bool longAudio,
+                                       engine::Ref<engine::AudioSource> contentAudioSource);
     engine::Step _activateSkipBtn();
     engine::Step _playAudioAfter(double seconds);
     std::string _typedText() const;

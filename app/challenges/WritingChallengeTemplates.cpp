@@ -168,10 +168,7 @@ engine::GameObject* buildWriting() {
     audioRect->sizeDelta = {120, 120};
     audio->setActive(false);
     challenge->audioButton = audio;
-    auto* longAudio = Style::makePanel("LongAudioPlayer", root, Style::colour(&ColourDataDefs::fullWhite));
-    placeBand(longAudio->rectTransform(), kContentTop, Style::touchTarget, Style::margin);
-    longAudio->gameObject()->setActive(false);
-    challenge->longAudioPlayerContainer = longAudio->gameObject();
+    challenge->longAudioPlayerContainer = makeLongAudioHolder(root, kContentTop, Style::touchTarget);
 
     auto* extract = Style::makePanel("TextExtract", root, Style::colour(&ColourDataDefs::fullWhite));
     placeBand(extract->rectTransform(), kContentTop, 300, Style::margin);

@@ -118,6 +118,5 @@ engine::Step VideoPlayerComponent::restorePortrait() {
     co_await engine::seconds(3);
     co_await engine::nextFrame();
     co_await engine::endOfFrame();
-    // The device reports no orientation here; asking for portrait again is harmless when it holds it.
-    Screen::setOrientation(ScreenOrientation::Portrait);
+    if (Screen::orientation() != ScreenOrientation::Portrait) Screen::setOrientation(ScreenOrientation::Portrait);
 }

@@ -153,7 +153,26 @@ CATEGORIES = [
           ]},
          {"glyph": "pets",
           "title": ["Animals", "Los animales", "Les animaux", "Tiere", "الحيوانات"],
-          "challenges": ["CHALLENGE_1", "CHALLENGE_2", "CHALLENGE_3", "CHALLENGE_10", "CHALLENGE_8", "CHALLENGE_13"],
+          "challenges": ["CHALLENGE_1", "CHALLENGE_2", "CHALLENGE_3", "CHALLENGE_10", "CHALLENGE_8", "CHALLENGE_13",
+                         "SUPER_CHALLENGE_7"],
+          "videos": ["dog"],
+          # A listening passage: spoken at build time in the target language, then one question on it.
+          "passage": {
+              "text": ["My dog is called Max. He likes to run in the garden with the rabbit. In the evening he sleeps "
+                       "by the door.",
+                       "Mi perro se llama Max. Le gusta correr en el jardín con el conejo. Por la noche duerme junto "
+                       "a la puerta.",
+                       "Mon chien s'appelle Max. Il aime courir dans le jardin avec le lapin. Le soir, il dort près "
+                       "de la porte.",
+                       "Mein Hund heißt Max. Er läuft gern mit dem Kaninchen im Garten. Am Abend schläft er an der "
+                       "Tür.",
+                       "كلبي اسمه ماكس. يحب الركض في الحديقة مع الأرنب. في المساء ينام قرب الباب."],
+              "question": ["Where does the dog sleep in the evening?", "¿Dónde duerme el perro por la noche?",
+                           "Où dort le chien le soir ?", "Wo schläft der Hund am Abend?", "أين ينام الكلب في المساء؟"],
+              "answer": ["by the door", "junto a la puerta", "près de la porte", "an der Tür", "قرب الباب"],
+              "wrong": [["in the garden", "on the bed"], ["en el jardín", "en la cama"], ["dans le jardin", "sur le lit"],
+                        ["im Garten", "im Bett"], ["في الحديقة", "على السرير"]],
+          },
           "words": [
               ("dog", "pets", "dog", "el perro", ("le chien", "M"), ("der Hund", "M"), ("كلب", "M")),
               ("rabbit", "cruelty_free", "rabbit", "el conejo", ("le lapin", "M"), ("das Kaninchen", "N"), ("أرنب", "M")),
@@ -225,7 +244,7 @@ def pair_id(source, target):
     return f"{source}_{target}"
 
 
-def word_record(source, target, word, lesson_words):
+def word_record(source, target, word, lesson_words, videos=()):
     concept, glyph = word[0], word[1]
     entries = word[2:]
     target_text, gender = entries[LANGUAGE_INDEX[target]]
@@ -237,7 +256,8 @@ def word_record(source, target, word, lesson_words):
         "sourceWord": source_text,
         "targetWord": target_text,
         "gender": gender,
-        "videoURL": "",
+        # A video of the word's picture while the word is said, made at build time.
+        "videoURL": media("videos", f"{target}_{concept}.mkv") if concept in videos else "",
         "virtualTutorURL": "",
         "audioURL": media("audio", f"{target}_{concept}.ogg"),
         "sourceAudioURL": media("audio", f"{source}_{concept}.ogg"),
@@ -249,9 +269,25 @@ def word_record(source, target, word, lesson_words):
     }
 
 
+def super_challenges(target, lesson_id, lesson):
+    passage = lesson.get("passage")
+    if not passage:
+        return {}
+    index = LANGUAGE_INDEX[target]
+    return {"listeningComprehensionChallenges": [{
+        "question": passage["question"][index],
+        "correctAnswer": passage["answer"][index],
+        "incorrectOptions": passage["wrong"][index],
+        "audioURL": media("audio", f"{target}_{lesson_id}_passage.ogg"),
+        # What the media maker speaks into the audio; the app does not read it.
+        "passage": passage["text"][index],
+    }]}
+
+
 def lesson_record(source, target, category, number, lesson):
     lesson_id = f"{category['id']}_{number}"
     title = lesson["title"]
+    videos = lesson.get("videos", ())
     return lesson_id, {
         "title": title[LANGUAGE_INDEX[target]],
         "sourceTitle": title[LANGUAGE_INDEX[source]],
@@ -261,12 +297,13 @@ def lesson_record(source, target, category, number, lesson):
         "lessonIcon": "DEFAULT_ICON",
         "lessonPhoto": media("pictures", f"photo_{lesson['glyph']}.png"),
         "challengeData": lesson["challenges"],
+        "superChallengeData": super_challenges(target, lesson_id, lesson),
         "spellingChallengeHelp": False,
         "levelledChallengeCount": [4, 2],
         "tips": [],
         "extracts": [],
         "xpReward": 50,
-        "words": {f"{pair_id(source, target)}_{w[0]}": word_record(source, target, w, lesson["words"]) for w in lesson["words"]},
+        "words": {f"{pair_id(source, target)}_{w[0]}": word_record(source, target, w, lesson["words"], videos) for w in lesson["words"]},
         "isGrammarLesson": False,
         "usefulSentencesData": [],
         "isCustomLesson": False,
@@ -337,7 +374,8 @@ def assessment_item(discipline, number, word, pool, difficulty, challenge):
         "assessmentID": "AS_DEMO_1", "assessmentGrade": "G1", "itemID": f"{discipline}_{number}",
         "discipline": discipline, "difficulty": difficulty, "information": 0,
         "questions": [{
-            "longAudio": False, "challengeID": challenge, "instructionText": "", "question": french(word),
+            # Listening items play in the long-audio player, with its seek bar.
+            "longAudio": discipline == "LISTENING", "challengeID": challenge, "instructionText": "", "question": french(word),
             "questionIcon": media("pictures", f"{word[1]}.png"), "questionAudio": media("audio", f"FRE_{word[0]}.ogg"),
             "correctAnswer": french(word), "incorrectOptions": [french(w) for w in others],
             "correctIcon": media("pictures", f"{word[1]}.png"),

@@ -15,8 +15,8 @@ namespace quorvia::server::media {
 namespace {
 
 constexpr int iconSize = 256;
-constexpr int photoWidth = 640;
-constexpr int photoHeight = 400;
+constexpr int photoWidth = GlyphPainter::photoWidth;
+constexpr int photoHeight = GlyphPainter::photoHeight;
 
 struct Colour {
   uint8_t r, g, b;
@@ -85,25 +85,46 @@ std::optional<uint32_t> GlyphPainter::codepoint(const std::string& glyph) const 
   return found->second;
 }
 
-bool GlyphPainter::paint(const std::string& glyph, bool photo, const std::filesystem::path& file) const {
+SDL_Surface* GlyphPainter::render(const std::string& glyph, bool photo) const {
   const auto point = codepoint(glyph);
-  if (!point) return false;
+  if (!point) return nullptr;
   const int width = photo ? photoWidth : iconSize;
   const int height = photo ? photoHeight : iconSize;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (canvas == nullptr) return false;
+  if (canvas == nullptr) return nullptr;
   fill(canvas, colourOf(glyph), !photo);
   SDL_Surface* mark = TTF_RenderGlyph32_Blended(photo ? photoFont_ : iconFont_, *point, SDL_Color{255, 255, 255, 255});
-  bool written = false;
-  if (mark != nullptr) {
-    SDL_SetSurfaceBlendMode(mark, SDL_BLENDMODE_BLEND);
-    SDL_Rect place{(width - mark->w) / 2, (height - mark->h) / 2, mark->w, mark->h};
-    SDL_BlitSurface(mark, nullptr, canvas, &place);
-    written = IMG_SavePNG(canvas, file.c_str()) == 0;
-    SDL_FreeSurface(mark);
+  if (mark == nullptr) {
+    SDL_FreeSurface(canvas);
+    return nullptr;
   }
+  SDL_SetSurfaceBlendMode(mark, SDL_BLENDMODE_BLEND);
+  SDL_Rect place{(width - mark->w) / 2, (height - mark->h) / 2, mark->w, mark->h};
+  SDL_BlitSurface(mark, nullptr, canvas, &place);
+  SDL_FreeSurface(mark);
+  return canvas;
+}
+
+bool GlyphPainter::paint(const std::string& glyph, bool photo, const std::filesystem::path& file) const {
+  SDL_Surface* canvas = render(glyph, photo);
+  if (canvas == nullptr) return false;
+  const bool written = IMG_SavePNG(canvas, file.c_str()) == 0;
   SDL_FreeSurface(canvas);
   return written;
+}
+
+std::vector<uint8_t> GlyphPainter::photoPixels(const std::string& glyph) const {
+  SDL_Surface* canvas = render(glyph, true);
+  if (canvas == nullptr) return {};
+  std::vector<uint8_t> pixels(static_cast<size_t>(photoWidth * photoHeight * 4));
+  SDL_LockSurface(canvas);
+  for (int y = 0; y < photoHeight; ++y) {
+    const auto* row = static_cast<const uint8_t*>(canvas->pixels) + y * canvas->pitch;
+    std::copy(row, row + photoWidth * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * photoWidth * 4);
+  }
+  SDL_UnlockSurface(canvas);
+  SDL_FreeSurface(canvas);
+  return pixels;
 }
 
 }  // namespace quorvia::server::media

@@ -5,8 +5,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace quorvia::server::media {
 
@@ -23,9 +25,15 @@ class GlyphPainter {
   bool ready() const { return iconFont_ != nullptr && photoFont_ != nullptr && !codepoints_.empty(); }
   // False when the glyph is unknown or the file cannot be written.
   bool paint(const std::string& glyph, bool photo, const std::filesystem::path& file) const;
+  // The photo card of a glyph as RGBA bytes, top row first (`photoSize` pixels); empty when unknown.
+  std::vector<uint8_t> photoPixels(const std::string& glyph) const;
+  static constexpr int photoWidth = 640;
+  static constexpr int photoHeight = 400;
 
  private:
   std::optional<uint32_t> codepoint(const std::string& glyph) const;
+  // The picture of a glyph; the caller frees it. None when the glyph is unknown.
+  SDL_Surface* render(const std::string& glyph, bool photo) const;
 
   _TTF_Font* iconFont_ = nullptr;
   _TTF_Font* photoFont_ = nullptr;

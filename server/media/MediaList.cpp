@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view mediaPrefix = "{MEDIA}/";
 constexpr std::string_view picturesFolder = "pictures/";
 constexpr std::string_view photoPrefix = "photo_";
+constexpr std::string_view videosFolder = "videos/";
 
 using Json = nlohmann::json;
 
@@ -72,6 +73,37 @@ void addSpeech(const std::string& address, const std::string& words, const std::
   items.emplace(path, MediaItem{path, MediaKind::Speech, {}, words, voice});
 }
 
+// A member of an object when it is an object or an array of the kind asked for, else an empty one.
+Json objectAt(const Json& object, const char* name) {
+  if (!object.is_object()) return Json::object();
+  const auto found = object.find(name);
+  return found != object.end() && found->is_object() ? *found : Json::object();
+}
+Json arrayAt(const Json& object, const char* name) {
+  if (!object.is_object()) return Json::array();
+  const auto found = object.find(name);
+  return found != object.end() && found->is_array() ? *found : Json::array();
+}
+
+// The icon name of a picture address ("{MEDIA}/pictures/cake.png" -> "cake").
+std::string glyphOf(const std::string& pictureAddress) {
+  const std::string path = mediaPath(pictureAddress);
+  if (!path.starts_with(picturesFolder) || !path.ends_with(".png")) return {};
+  std::string stem = path.substr(picturesFolder.size(), path.size() - picturesFolder.size() - 4);
+  return stem.starts_with(photoPrefix) ? stem.substr(photoPrefix.size()) : stem;
+}
+
+void addVideo(const std::string& address, const std::string& glyph, const std::string& words, const std::string& voice,
+              std::map<std::string, MediaItem>& items, std::vector<std::string>& problems) {
+  const std::string path = mediaPath(address);
+  if (path.empty()) return;
+  if (!path.starts_with(videosFolder) || glyph.empty() || words.empty() || voice.empty()) {
+    problems.push_back(path + ": a video needs a picture, a voice and a text");
+    return;
+  }
+  items.emplace(path, MediaItem{path, MediaKind::Video, glyph, words, voice});
+}
+
 }  // namespace
 
 std::string MediaItem::description() const {
@@ -82,6 +114,8 @@ std::string MediaItem::description() const {
       return "photo " + glyph;
     case MediaKind::Speech:
       return "speech " + voice + " " + text;
+    case MediaKind::Video:
+      return "video " + glyph + " " + voice + " " + text;
   }
   return {};
 }
@@ -122,7 +156,17 @@ std::vector<MediaItem> listMedia(const std::filesystem::path& contentDir, std::v
           for (const auto& [wordID, word] : words.items()) {
             addSpeech(text(word, "audioURL"), text(word, "targetWord"), voices.second, items, problems);
             addSpeech(text(word, "sourceAudioURL"), text(word, "sourceWord"), voices.first, items, problems);
+            addVideo(text(word, "videoURL"), glyphOf(text(word, "iconURL")), text(word, "targetWord"), voices.second,
+                     items, problems);
           }
+          // A passage's words are kept beside its address for this tool; the app does not read them.
+          for (const auto& passage : arrayAt(objectAt(lesson, "superChallengeData"), "listeningComprehensionChallenges")) {
+            addSpeech(text(passage, "audioURL"), text(passage, "passage"), voices.second, items, problems);
+          }
+          const Json grammar = objectAt(lesson, "grammarLessonData");
+          const Json rule = objectAt(objectAt(grammar, "nonExceptionData"), "grammarTip");
+          addVideo(text(grammar, "videoURL"), glyphOf(text(lesson, "lessonPhoto")), text(rule, "body"), voices.second,
+                   items, problems);
         }
       }
     }

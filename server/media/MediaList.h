@@ -6,22 +6,24 @@
 
 namespace quorvia::server::media {
 
-enum class MediaKind : int { Icon, Photo, Speech };
+enum class MediaKind : int { Icon, Photo, Speech, Video };
 
 // One file the content documents refer to, with what it shows or says.
 struct MediaItem {
   std::string path;  // relative to the media folder: "pictures/pets.png", "audio/FRE_dog.ogg"
   MediaKind kind = MediaKind::Icon;
-  std::string glyph;  // icon name, for pictures
-  std::string text;   // for speech
-  std::string voice;  // speech synthesiser voice, for speech
+  std::string glyph;  // icon name, for pictures and videos
+  std::string text;   // for speech and videos
+  std::string voice;  // speech synthesiser voice, for speech and videos
 
   // What the file is made from; a file whose description changed is made again.
   std::string description() const;
 };
 
 // Every media file of the pack's documents: pictures named after their icon ("photo_" + icon for
-// photos) and the words' spoken audio, each once, in a stable order. Problems are added to `problems`.
+// photos), the words' spoken audio, the spoken listening passages, and videos (a word's picture
+// while its word is said; a grammar lesson's picture while its rule is said), each once, in a
+// stable order. Problems are added to `problems`.
 std::vector<MediaItem> listMedia(const std::filesystem::path& contentDir, std::vector<std::string>& problems);
 
 }  // namespace quorvia::server::media

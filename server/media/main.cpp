@@ -1,6 +1,7 @@
 // quorvia-content-media --content DIR --font TTF --codepoints SCSS --espeak PROGRAM --sox PROGRAM
 // Makes the media files that the pack's documents refer to, under DIR/media: pictures drawn from
-// the icon font and spoken words from the speech synthesiser. A file is made again only when what
+// the icon font, spoken words and passages from the speech synthesiser, and videos of a picture
+// with a growing progress bar while its words are said. A file is made again only when what
 // it is made from changed (DIR/media/.manifest remembers that).
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoWriter.h"
 #include "server/media/GlyphPainter.h"
 #include "server/media/MediaList.h"
 
@@ -59,6 +62,48 @@ bool speak(const Options& options, const MediaItem& item, const fs::path& file) 
   if (made) fs::rename(encoded, file, error);
   if (!made || error) fs::remove(encoded, error);
   return made && !error;
+}
+
+constexpr int videoFramesPerSecond = 15;
+constexpr int videoBarHeight = 16;
+constexpr double videoTailSeconds = 0.6;
+
+// The words said over the picture, with a bar along the bottom that fills as the video plays.
+bool makeVideo(const Options& options, const MediaItem& item, std::vector<uint8_t> picture, const fs::path& file) {
+  using quorvia::server::media::GlyphPainter;
+  const fs::path wave = file.string() + ".part.wav";
+  const fs::path encoded = file.string() + ".part" + file.extension().string();
+  std::string words = item.text;
+  if (words.starts_with('-')) words.insert(0, " ");
+  int32_t channels = 0, frequency = 0;
+  std::vector<float> sound;
+  std::string error;
+  bool made = !picture.empty() && run({options.espeak.string(), "-v", item.voice, "-w", wave.string(), words}) &&
+              engine::VideoDecoder::decodeAudio(wave.string(), channels, frequency, sound, error);
+  std::error_code ignored;
+  fs::remove(wave, ignored);
+  if (made) {
+    const int32_t soundFrames = static_cast<int32_t>(sound.size() / static_cast<size_t>(channels));
+    const double seconds = static_cast<double>(soundFrames) / frequency + videoTailSeconds;
+    const int frames = static_cast<int>(seconds * videoFramesPerSecond) + 1;
+    engine::VideoWriter writer;
+    made = writer.open(encoded.string(), GlyphPainter::photoWidth, GlyphPainter::photoHeight, videoFramesPerSecond,
+                       frequency, channels) &&
+           writer.writeSound(sound.data(), soundFrames);
+    const int pitch = GlyphPainter::photoWidth * 4;
+    for (int f = 0; made && f < frames; ++f) {
+      std::vector<uint8_t> pixels = picture;
+      const int filled = GlyphPainter::photoWidth * (f + 1) / frames;
+      for (int y = GlyphPainter::photoHeight - videoBarHeight; y < GlyphPainter::photoHeight; ++y) {
+        std::fill_n(pixels.begin() + y * pitch, filled * 4, uint8_t{255});
+      }
+      made = writer.write(pixels.data(), pitch);
+    }
+    made = writer.close() && made;
+  }
+  if (made) fs::rename(encoded, file, ignored);
+  if (!made || ignored) fs::remove(encoded, ignored);
+  return made && !ignored;
 }
 
 std::map<std::string, std::string> readManifest(const fs::path& file) {
@@ -140,6 +185,13 @@ int main(int argc, char** argv) {
         bool made = false;
         if (item.kind == MediaKind::Speech) {
           made = speak(options, item, file);
+        } else if (item.kind == MediaKind::Video) {
+          std::vector<uint8_t> picture;
+          if (painter.ready()) {
+            std::lock_guard guard(lock);
+            picture = painter.photoPixels(item.glyph);
+          }
+          made = makeVideo(options, item, std::move(picture), file);
         } else if (painter.ready()) {
           std::lock_guard guard(lock);  // the font renderer is not made for threads
           const fs::path partial = file.string() + ".part.png";

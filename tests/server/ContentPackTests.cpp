@@ -34,6 +34,10 @@ const std::set<std::string> wordFields{"wordID",     "sourceWord",     "targetWo
 bool isLessonChallenge(const std::string& id) {
   static const std::set<int> numbers{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
                                      19, 20, 21, 22, 23, 25, 26, 29, 31, 32, 37, 39, 40, 42, 43, 44, 45, 46, 47};
+  static const std::set<std::string> superChallenges{"SUPER_CHALLENGE_1", "SUPER_CHALLENGE_2", "SUPER_CHALLENGE_3",
+                                                     "SUPER_CHALLENGE_4", "SUPER_CHALLENGE_5", "SUPER_CHALLENGE_6",
+                                                     "SUPER_CHALLENGE_7"};
+  if (superChallenges.contains(id)) return true;
   if (!id.starts_with("CHALLENGE_")) return false;
   const std::string digits = id.substr(10);
   return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos &&
@@ -96,6 +100,14 @@ TEST(ContentPack, CategoriesHoldThreeLessonsOfSixToEightWordsWithValidChallenges
         EXPECT_LE(lesson["words"].size(), 8u);
         for (const auto& challenge : lesson["challengeData"]) {
           EXPECT_TRUE(isLessonChallenge(challenge.get<std::string>())) << challenge;
+          // The listening passage is spoken from the pack's own media.
+          if (challenge == "SUPER_CHALLENGE_7") {
+            const Json& passages = lesson["superChallengeData"]["listeningComprehensionChallenges"];
+            ASSERT_EQ(passages.size(), 1u) << lessonID;
+            EXPECT_TRUE(passages[0]["audioURL"].get<std::string>().starts_with(std::string(mediaToken) + "/audio/"));
+            EXPECT_FALSE(passages[0]["passage"].get<std::string>().empty());
+            EXPECT_EQ(passages[0]["incorrectOptions"].size(), 2u);
+          }
         }
         for (const auto& [wordID, word] : lesson["words"].items()) {
           ++words;

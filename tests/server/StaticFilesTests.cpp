@@ -29,6 +29,7 @@ TEST_F(StaticFilesTest, ServesFilesWithTheirContentTypes) {
       {"audio/en/cat.ogg", "ogg", "audio/ogg"},
       {"audio/en/dog.wav", "wav", "audio/wav"},
       {"video/cat.mp4", "mp4", "video/mp4"},
+      {"videos/FRE_coffee.mkv", "mkv", "video/x-matroska"},
   };
   auto http = client();
   for (const auto& item : cases) {

@@ -13,6 +13,7 @@
 #include "app/flows/assessment/FSMAssessmentStateScreens.h"
 #include "app/flows/assessment/FSMAssessmentStates.h"
 #include "app/services/MixpanelAnalyticsComponent.h"
+#include "app/ui/AudioPlayerComponent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -65,6 +66,8 @@ void FSMAssessmentController::_togglePause() {
     auto& m = model();
     m.paused = !m.paused;
     _showPausePanels(m.paused);
+    // The long audio of the challenge on screen pauses and resumes with the assessment.
+    if (auto* player = engine::GameObject::findObjectOfType<AudioPlayerComponent>()) player->ToggleAudio();
     _savePause(std::make_shared<UserAssessmentPauseSaveData>(uniqueAssessmentID(), learnerID(), currentDiscipline(),
                                                              !m.paused),
                0);

@@ -24,6 +24,7 @@
 #include "app/ui/LoadingBarComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/SmallToggles.h"
+#include "app/ui/VideoPanelComponent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -74,6 +75,11 @@ void playFullScreen(FSMLearningJourneyModel& model, const std::string& path) {
     const Colour32 background = UserDataManager::instance().getVideoBGColour();
     engine::FullScreenMovie::play("file://" + path, background.toColor(), controlMode(false));
     if (auto* player = model.videoPlayer().get()) player->onVideo();
+}
+
+// Desktop builds also play the video in the journey's own panel.
+void showInPanel(FSMLearningJourneyModel& model, const std::string& path) {
+    if (auto* panel = model.standaloneVideoPlayer.get()) panel->showVideo("file://" + path, false);
 }
 }  // namespace
 
@@ -146,7 +152,10 @@ void FSMLearningJourneyController::playCarouselVideo(engine::Button* optionButto
     auto owner = model().parentObject();
     client->startDownloadVideo(address, caches().wordVideoCache, CacheManager::getFileNamefromURL(address),
                                [this, owner, path, restore](auto) {
-                                   if (owner && fileExists(path)) playFullScreen(model(), path);
+                                   if (owner && fileExists(path)) {
+                                       playFullScreen(model(), path);
+                                       if (GameSettingsManager::instance().isStandalone()) showInPanel(model(), path);
+                                   }
                                    restore();
                                });
 }
@@ -413,5 +422,7 @@ void FSMLearningJourneyController::onGrammarTipsCleanup() {
 
 void FSMLearningJourneyController::_playTipVideo(const std::string& videoPath) {
     playFullScreen(model(), videoPath);
-    if (GameSettingsManager::instance().isStandalone()) toggleCanvasType(true);
+    if (!GameSettingsManager::instance().isStandalone()) return;
+    toggleCanvasType(true);
+    showInPanel(model(), videoPath);
 }

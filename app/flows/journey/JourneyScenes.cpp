@@ -23,6 +23,7 @@
 #include "app/ui/HeaderBarComponent.h"
 #include "app/ui/LoadingBarComponent.h"
 #include "app/ui/LoadingPanelComponent.h"
+#include "app/ui/MediaTemplates.h"
 #include "app/ui/MultiColumnVerticalLayout.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/PopUpDialogTemplates.h"
@@ -30,6 +31,7 @@
 #include "app/ui/SmallToggles.h"
 #include "app/ui/TextComponent.h"
 #include "app/ui/UIThemeComponent.h"
+#include "app/ui/VideoPanelComponent.h"
 #include "app/services/SourceTextConverter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
@@ -704,6 +706,7 @@ void buildScene() {
     flow->categoryOptionPopUp = dialogUnder(canvas, buildOptionPopUpDialog("CategoryOptionPopUp"), text("ok"));
     flow->categoryOfflinePopUp = dialogUnder(canvas, buildStandardPopUpDialog("CategoryOfflinePopUp"), text("ok"));
     flow->lockedChallengePopUp = dialogUnder(canvas, buildStandardPopUpDialog("LockedChallengePopUp"), text("ok"));
+    flow->standaloneVideoPlayer = MediaTemplates::makeVideoPanel(canvas);
     buildLoadingPanel(canvas, flow);
 }
 

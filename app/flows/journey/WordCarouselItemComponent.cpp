@@ -41,11 +41,12 @@ void WordCarouselItemComponent::initWord(std::shared_ptr<WordDataModel> word, in
                                          bool targetVideoEnabled, bool targetAudioEnabled, bool sourceVideoEnabled,
                                          bool sourceAudioEnabled, bool startOnReverseSide,
                                          engine::Ref<VideoPlayerComponent> videoPlayer,
-                                         engine::Ref<VideoPanelComponent> /*standaloneVideoPlayer*/,
+                                         engine::Ref<VideoPanelComponent> standaloneVideoPlayer,
                                          std::function<void(bool)> /*canvasToggle*/) {
     wordData = std::move(word);
     _wordIndex = wordIndex;
     _videoPlayer = videoPlayer;
+    _standaloneVideoPlayer = standaloneVideoPlayer;
     if (!wordData) return;
     if (wordData->videoFlashCard) {
         _setMediaButtons(false, false);

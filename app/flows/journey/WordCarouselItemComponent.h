@@ -78,6 +78,8 @@ private:
     bool _mediaPanelHorizontal = false;
     int32_t _wordIndex = 0;
     engine::Ref<VideoPlayerComponent> _videoPlayer;
+    // The desktop video panel; the card only keeps it.
+    engine::Ref<VideoPanelComponent> _standaloneVideoPlayer;
     std::shared_ptr<TovikLibs::Generic::EventsDispatcher> _eventsDispatcher;
 };
 

@@ -39,6 +39,7 @@ void FSMLessonComponent::_submStart() {
     model.challengeCanvas = references.challengeCanvas;
     model.tipVideoContainer = references.tipVideoContainer;
     model.tipVideoPlayer = references.tipVideoPlayer;
+    model.standaloneVideoPlayer = references.standaloneVideoPlayer;
     model.navigationBarComponent = references.navigationBarComponent;
     model.sidePanelImage = references.sidePanelImage;
     model.sidePanelRawImage = references.sidePanelRawImage;

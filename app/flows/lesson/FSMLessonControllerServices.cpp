@@ -16,6 +16,7 @@
 #include "app/services/MixpanelAnalyticsComponent.h"
 #include "app/services/SourceTextConverter.h"
 #include "app/ui/ScreenControllerComponent.h"
+#include "app/ui/VideoPanelComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/video/FullScreenMovie.h"
 #include "app/services/CacheManager.h"
+#include "app/services/GameSettingsManager.h"
 
 namespace {
 
@@ -171,7 +173,12 @@ void FSMLessonController::playFullScreenVideo(const std::string& address, bool v
                                   static_cast<engine::FullScreenMovieControlMode>(mode));
 }
 
-void FSMLessonController::_playTipVideo(const std::string& videoPath) { playFullScreenVideo(videoPath, false); }
+void FSMLessonController::_playTipVideo(const std::string& videoPath) {
+    playFullScreenVideo(videoPath, false);
+    if (!GameSettingsManager::instance().isStandalone()) return;
+    toggleCanvasType(true);
+    if (auto* panel = model().standaloneVideoPlayer.get()) panel->showVideo(videoPath, false);
+}
 
 bool FSMLessonController::showInstructionAudio() const { return UserDataManager::instance().userIsStudent(); }
 

@@ -32,6 +32,7 @@ class LanguagesDownloadComponent;
 class LessonFlashCardAreaComponent;
 class LessonTipAreaComponent;
 class LinearScreenControllerComponent;
+class VideoPanelComponent;
 class MixpanelAnalyticsComponent;
 class NavigationBarComponent;
 class PopUpDialogControllerOption;
@@ -103,6 +104,8 @@ public:
     engine::Ref<engine::GameObject> challengeCanvas;
     std::string tipVideoContainer;
     std::string tipVideoPlayer;
+    // The in-scene video panel of desktop builds.
+    engine::Ref<VideoPanelComponent> standaloneVideoPlayer;
     engine::Ref<NavigationBarComponent> navigationBarComponent;
     engine::Ref<engine::Image> sidePanelImage;
     engine::Ref<engine::RawImage> sidePanelRawImage;

@@ -11,9 +11,11 @@
 #include "app/data/UserDataManager.h"
 #include "app/flows/lesson/LessonAnswerRules.h"
 #include "app/services/CacheManager.h"
+#include "app/services/GameSettingsManager.h"
 #include "app/services/MixpanelAnalyticsComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/ScreenControllerComponent.h"
+#include "app/ui/VideoPanelComponent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -441,9 +443,15 @@ void FSMLessonStateInChallenge::_onPlayWordVideo(const LessonPlayVideoEvent&) {
     const std::string fileName = CacheManager::getFileNamefromURL(address);
     const std::string localPath = FSMLessonController::cachePath(folder, fileName);
     const bool videoFlashCard = model.currentWordData->videoFlashCard;
+    engine::Ref<VideoPanelComponent> panel = model.standaloneVideoPlayer;
     model.languagesDownloadComponent->startDownloadVideo(
-        address, folder, fileName, [localPath, videoFlashCard](std::shared_ptr<std::vector<uint8_t>> bytes) {
+        address, folder, fileName, [localPath, videoFlashCard, panel](std::shared_ptr<std::vector<uint8_t>> bytes) {
             if (!bytes || bytes->empty()) return;
+            // Desktop builds show the word's video in the lesson's own panel instead.
+            if (GameSettingsManager::instance().isStandalone() && panel) {
+                panel->showVideo("file://" + localPath, false);
+                return;
+            }
             FSMLessonController::playFullScreenVideo("file://" + localPath, videoFlashCard);
         });
 }

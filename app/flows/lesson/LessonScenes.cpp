@@ -18,11 +18,13 @@
 #include "app/flows/social/SocialLayout.h"
 #include "app/services/MixpanelAnalyticsComponent.h"
 #include "app/ui/LoadingBarComponent.h"
+#include "app/ui/MediaTemplates.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/PopUpDialogTemplates.h"
 #include "app/ui/ScreenControllerComponent.h"
 #include "app/ui/SmallToggles.h"
 #include "app/ui/Style.h"
+#include "app/ui/VideoPanelComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -269,12 +271,16 @@ void buildLessonScene() {
     refs.tipVideoContainer = lessonTipVideoContainerTemplate;
     refs.tipVideoPlayer = lessonTipVideoPlayerTemplate;
     refs.sfxAudioSource = source("SfxAudio");
-    refs.contentAudioSource = source("ContentAudio");
+    // On the controller itself: the listening passage plays from the controller's own source.
+    auto* content = controller->addComponent<engine::AudioSource>();
+    content->playOnAwake = false;
+    refs.contentAudioSource = content;
     refs.instructionAudioSource = source("InstructionAudio");
     refs.correctAudioClip = chime("Correct", {660, 880}, 0.12f);
     refs.incorrectAudioClip = chime("Incorrect", {300, 220}, 0.15f);
     refs.resultsAudioClip = chime("Results", {523, 659, 784, 1047}, 0.14f);
     refs.challengeCanvas = canvas;
+    refs.standaloneVideoPlayer = MediaTemplates::makeVideoPanel(canvas->transform());
     refs.motivationContainer = motivation;
     refs.graduationReport = graduation;
     refs.reportButton = reportIssue->gameObject();

@@ -3,6 +3,7 @@
 #include "app/ui/SmallAnimations.h"
 #include "app/ui/SmallToggles.h"
 #include "app/ui/SmallWidgets.h"
+#include "app/services/ScreenOrientation.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/tween/Tween.h"
@@ -280,6 +281,33 @@ TEST_F(Toggles, TheResultsPanelSlidesOffAndBack) {
     harness.stepSeconds(0.6);
     EXPECT_EQ(arrowImage->sprite, results->rightButton);
     EXPECT_NEAR(panel->transform()->position().x, start, 1e-2);
+}
+
+TEST_F(Toggles, TheTrueFalseCardBouncesUpToItsPlaceInASecond) {
+    auto* card = engine::GameObject::createRect("TrueFalse", canvas->transform());
+    card->transform()->setLocalPosition({40, -300, 0});
+    auto* intro = card->addComponent<TrueAndFalseIntroAnimate>();
+    harness.step();
+    EXPECT_EQ(intro->_startingPosition, (engine::Vector3{1, 1, 1}));
+    harness.stepSeconds(0.5);
+    const float midway = card->transform()->localPosition().y;
+    EXPECT_GT(midway, -300);
+    EXPECT_NE(midway, 1);
+    harness.stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(card->transform()->localPosition().y, 1);
+    EXPECT_FLOAT_EQ(card->transform()->localPosition().x, 40);
+    harness.stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(card->transform()->localPosition().y, 1);
+}
+
+TEST_F(Toggles, AfterAVideoTheScreenGoesBackToPortraitThreeSecondsLater) {
+    auto* player = engine::GameObject::create("VideoPlayer")->addComponent<VideoPlayerComponent>();
+    Screen::setOrientation(ScreenOrientation::LandscapeLeft);
+    player->onVideo();
+    harness.stepSeconds(2.9);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    harness.stepSeconds(0.2);
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
 }
 
 }  // namespace

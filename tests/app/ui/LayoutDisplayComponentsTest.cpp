@@ -5,15 +5,18 @@
 
 #include "app/ui/BannerScrollPipController.h"
 #include "app/ui/ButtonTextColour.h"
+#include "app/ui/CanvasSpriteSheet.h"
 #include "app/ui/DisableWith.h"
 #include "app/ui/InverseMaskSprite.h"
 #include "app/ui/LayoutAspectRatio.h"
 #include "app/ui/ScrollViewSnapping.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/ui/WidgetTestFixture.h"
 
 namespace {
@@ -179,6 +182,33 @@ TEST_F(WidgetTest, AnInverseMaskSpriteShowsOnlyOutsideItsMask) {
     const int32_t cx = frame->width() / 2, cy = frame->height() / 2;
     EXPECT_NEAR(frame->getPixel(cx - 50, cy).r, 0, 0.03f);  // under the mask's opaque half
     EXPECT_NEAR(frame->getPixel(cx + 50, cy).r, 1, 0.03f);  // under its transparent half
+}
+
+TEST_F(WidgetTest, ASpriteSheetPlaysItsRenderersPicturesInTheInterface) {
+    auto frame = [](engine::Color colour) {
+        auto texture = std::make_shared<engine::Texture>(8, 8);
+        texture->fill(colour);
+        texture->apply();
+        return engine::Sprite::create(texture);
+    };
+    const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    auto* sheet = engine::GameObject::createRect("Sheet", canvas->transform());
+    kittest::placeAt(sheet, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
+    auto* renderer = sheet->addComponent<engine::SpriteRenderer>();
+    renderer->setEnabled(false);
+    auto* image = sheet->addComponent<engine::Image>();
+    sheet->addComponent<CanvasSpriteSheet>();
+    const engine::Rect r = engine::UiSystem::screenBounds(sheet->rectTransform());
+    const auto shown = [&] {
+        return engine::Graphics::captureFrame()->getPixel(static_cast<int32_t>(r.x + r.width / 2),
+                                                          static_cast<int32_t>(r.y + r.height / 2));
+    };
+    for (const auto& colour : {red, green, red}) {
+        renderer->sprite = frame(colour);
+        harness.step();
+        EXPECT_EQ(image->sprite, renderer->sprite);
+        EXPECT_EQ(shown(), colour);
+    }
 }
 
 }  // namespace

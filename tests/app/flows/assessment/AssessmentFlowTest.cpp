@@ -16,6 +16,9 @@
 #include "app/flows/assessment/InChallengeComponent.h"
 #include "app/flows/assessment/TestZoneComponent.h"
 #include "app/scenes.h"
+#include "app/ui/AudioPlayerComponent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
@@ -264,6 +267,36 @@ TEST_F(AssessmentFlowTest, PausingTwiceShowsAndHidesTheDialogAndTellsTheServer) 
     EXPECT_NE(pauses[0].find("\"resumed\":false"), std::string::npos);
     EXPECT_NE(pauses[1].find("\"resumed\":true"), std::string::npos);
     EXPECT_NE(pauses[0].find("\"disciplineID\":\"LISTENING\""), std::string::npos);
+}
+
+TEST_F(AssessmentFlowTest, PausingPausesTheLongAudioAndResumingPlaysItOn) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    auto* player = engine::GameObject::findObjectOfType<AudioPlayerComponent>();
+    ASSERT_NE(player, nullptr) << "the listening item binds a long-audio player";
+    auto* source = flow()->controller().model().contentAudioSource.get();
+    ASSERT_EQ(player->_audioSource.get(), source);
+    source->setClip(engine::AudioClip::create("Item", 8000 * 20, 1, 8000));
+    harness->stepSeconds(1.5);
+    ASSERT_TRUE(source->isPlaying());
+
+    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    const float pausedAt = source->time();
+    harness->stepSeconds(1);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), pausedAt);
+    // Carrying on from the dialog resumes where the passage was.
+    ASSERT_TRUE(harness->click("Canvas/PausePopUp/PopUpDialog/OKButton"));
+    harness->stepSeconds(0.5);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), pausedAt + 0.5f, 0.2f);
+    // A pause press and a second press do the same.
+    flow()->onPause();
+    EXPECT_FALSE(source->isPlaying());
+    flow()->onPause();
+    EXPECT_TRUE(source->isPlaying());
 }
 
 TEST_F(AssessmentFlowTest, TheDialogsCancelResumesTheAssessmentAndTellsTheServer) {
