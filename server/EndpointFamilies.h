@@ -22,6 +22,7 @@ void registerSchoolEndpoints(Server& server, SharedContent content);
 void registerFriendsEndpoints(Server& server);
 void registerAssessmentEndpoints(Server& server);
 void registerScanEndpoints(Server& server, SharedContent content);
+void registerNetworkEndpoints(Server& server);
 
 // A document of the pack (or one made from it) as a reply, its media addresses pointing at this server.
 Reply documentWithMedia(const Server& server, const nlohmann::json& document);

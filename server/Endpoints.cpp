@@ -27,6 +27,7 @@ void registerEndpoints(Server& server) {
   registerFriendsEndpoints(server);
   registerAssessmentEndpoints(server);
   registerScanEndpoints(server, content);
+  registerNetworkEndpoints(server);
 }
 
 }  // namespace quorvia::server

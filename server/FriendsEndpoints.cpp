@@ -116,6 +116,8 @@ void registerFriendsEndpoints(Server& server) {
     } else {
       auto addressee = server.learners().findByEmail(other);
       if (!addressee && isPlainId(other)) addressee = server.learners().find(other);
+      // A friend from the social network is named by their network id.
+      if (!addressee && isPlainId(other)) addressee = server.learners().findByFacebookID(other);
       if (addressee) {
         const std::string name = textMember(learner.document, "firstName");
         change = friends.request(learner.id, addressee->id,

@@ -21,14 +21,15 @@ Learner learnerOf(const SqlRow& row) {
 }  // namespace
 
 std::optional<Learner> Learners::create(std::string_view email, std::string_view password,
-                                        const nlohmann::json& document) {
+                                        const nlohmann::json& document, std::optional<std::string> facebookID) {
   const auto hashed = hashPassword(password);
   if (!hashed) return std::nullopt;
   Learner learner{randomHex(8), std::string(email), document};
   const int64_t added = database_.execute(
-      "INSERT INTO users (id, email, password_hash, document) VALUES (?, ?, ?, ?) "
+      "INSERT INTO users (id, email, password_hash, document, facebook_id) VALUES (?, ?, ?, ?, ?) "
       "ON CONFLICT DO NOTHING",
-      {learner.id, learner.email, *hashed, documentText(document)});
+      {learner.id, learner.email, *hashed, documentText(document),
+       facebookID ? SqlValue(*facebookID) : SqlValue(nullptr)});
   if (added == 0) return std::nullopt;
   return learner;
 }
@@ -43,6 +44,14 @@ std::optional<Learner> Learners::find(std::string_view id) {
 std::optional<Learner> Learners::findByEmail(std::string_view email) {
   const auto row = database_.queryOne("SELECT id, email, document FROM users WHERE email = ?",
                                       {std::string(email)});
+  if (!row) return std::nullopt;
+  return learnerOf(*row);
+}
+
+std::optional<Learner> Learners::findByFacebookID(std::string_view facebookID) {
+  if (facebookID.empty()) return std::nullopt;
+  const auto row = database_.queryOne("SELECT id, email, document FROM users WHERE facebook_id = ?",
+                                      {std::string(facebookID)});
   if (!row) return std::nullopt;
   return learnerOf(*row);
 }

@@ -23,9 +23,12 @@ class Learners {
 
   // None when the e-mail address is taken (case-insensitively) or the hash could not be made.
   std::optional<Learner> create(std::string_view email, std::string_view password,
-                                const nlohmann::json& document = nlohmann::json::object());
+                                const nlohmann::json& document = nlohmann::json::object(),
+                                std::optional<std::string> facebookID = std::nullopt);
   std::optional<Learner> find(std::string_view id);
   std::optional<Learner> findByEmail(std::string_view email);
+  // The learner who signed up with this person of the social network.
+  std::optional<Learner> findByFacebookID(std::string_view facebookID);
   // None for an unknown address and for a wrong password alike.
   std::optional<Learner> authenticate(std::string_view email, std::string_view password);
   bool saveDocument(std::string_view id, const nlohmann::json& document);

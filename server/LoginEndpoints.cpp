@@ -1,7 +1,10 @@
 // "loginv2", "loginupdatev2", "signupv3" and "forgottenpassword" on the app service. Their errors are
 // replies of status 200 whose "error" the login flow shows; an unknown address and a wrong password
 // give the same answer, and cost the same password hash, so the server does not tell which
-// addresses have accounts. Repeated failures are slowed down.
+// addresses have accounts. Repeated failures are slowed down. A social-network login and sign-up
+// carry the network's access token ("accessToken"), checked with the stand-in network: the user id
+// or network id alone signs nobody in.
+#include "server/Credentials.h"
 #include "server/EndpointFamilies.h"
 #include "server/EndpointSupport.h"
 #include "server/LoginThrottle.h"
@@ -19,6 +22,9 @@ namespace {
 constexpr std::string_view incorrectCredentials = "Incorrect credentials.";
 constexpr std::string_view accountExists = "Account already exists.";
 constexpr std::string_view emailSignUpType = "0";
+constexpr std::string_view socialSignUpType = "1";
+// Social learners without an address from the network get one that no mail reaches.
+constexpr std::string_view socialAddressDomain = "@network.invalid";
 
 bool looksLikeEmail(std::string_view text) {
   const size_t at = text.find('@');
@@ -37,6 +43,25 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
+// The network person of the token signs up with their network id; the address is theirs when the
+// network gave one and no account has it yet.
+Reply socialSignUp(Server& server, const ContentPack& content, const Form& form) {
+  const std::string facebookID = form.valueOr("facebookID");
+  const auto person = server.network().personOfToken(form.valueOr("accessToken"), nowSeconds());
+  if (!person || facebookID.empty() || *person != facebookID) return loginError(incorrectCredentials);
+  if (server.learners().findByFacebookID(facebookID)) return loginError(accountExists);
+  std::string email = form.valueOr("username");
+  if (email.empty()) email = facebookID + std::string(socialAddressDomain);
+  if (!looksLikeEmail(email)) return loginError("Please enter a valid e-mail address.");
+  if (server.learners().findByEmail(email)) return loginError(accountExists);
+  nlohmann::json profile = newProfile(form.valueOr("firstName"), form.valueOr("sourceLanguage"), nowSeconds());
+  profile["facebookID"] = facebookID;
+  // Nobody signs in with a password to this account: its hash is of a secret nobody keeps.
+  const auto learner = server.learners().create(email, randomHex(32), profile, facebookID);
+  if (!learner) return loginError(accountExists);
+  return signedIn(server, content, *learner);
+}
+
 }  // namespace
 
 void registerLoginEndpoints(Server& server, SharedContent content) {
@@ -45,10 +70,18 @@ void registerLoginEndpoints(Server& server, SharedContent content) {
   server.addEndpoint(Service::App, "loginv2", [&server, content, throttle](const ReceivedRequest& request) {
     const std::string username = request.form.valueOr("username");
     const std::string password = request.form.valueOr("password");
-    if (username.empty() || password.empty()) return loginError(incorrectCredentials);
+    if (username.empty()) return loginError(incorrectCredentials);
     const std::string address = lowerCase(username);
     std::this_thread::sleep_for(throttle->delayFor(address, request.remoteAddress));
-    const auto learner = server.learners().authenticate(username, password);
+    std::optional<Learner> learner;
+    if (password.empty()) {
+      // The learner is named by user id or network id; the token must be that network person's.
+      const auto person = server.network().personOfToken(request.form.valueOr("accessToken"), nowSeconds());
+      if (person) learner = server.learners().findByFacebookID(*person);
+      if (learner && username != learner->id && username != *person) learner.reset();
+    } else {
+      learner = server.learners().authenticate(username, password);
+    }
     if (!learner) {
       throttle->failed(address, request.remoteAddress);
       return loginError(incorrectCredentials);
@@ -71,10 +104,8 @@ void registerLoginEndpoints(Server& server, SharedContent content) {
     if (!throttle->allowSignUp(request.remoteAddress)) {
       return loginError("Too many sign-ups from here. Please try again later.");
     }
-    // Social sign-ups cannot be verified here: no social network answers this server.
-    if (form.valueOr("type") != emailSignUpType) {
-      return loginError("Only e-mail sign-up is offered here.");
-    }
+    if (form.valueOr("type") == socialSignUpType) return socialSignUp(server, *content, form);
+    if (form.valueOr("type") != emailSignUpType) return loginError("This kind of sign-up is not offered here.");
     const std::string username = form.valueOr("username");
     const std::string password = form.valueOr("password");
     if (!looksLikeEmail(username)) return loginError("Please enter a valid e-mail address.");

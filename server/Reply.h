@@ -12,6 +12,8 @@ struct Reply {
   int32_t status = 200;
   std::string body;
   std::string contentType = "text/plain; charset=utf-8";
+  // Set for a redirect (a 302 of the social network's sign-in).
+  std::string location = {};
 
   static Reply json(const nlohmann::json& document, int32_t status = 200);
   static Reply text(std::string body, int32_t status = 200);

@@ -46,6 +46,7 @@ struct Server::Impl {
         learners(database),
         sessions(database, learners, options.sessionIdleLimit),
         uploads(options.dataDir / "uploads"),
+        network(database, options.networkPassword),
         recorder(options.recordedRequests),
         http(options.receiveDeadline, maxWorkers) {
     database.migrate(serverMigrations());
@@ -56,6 +57,7 @@ struct Server::Impl {
   Learners learners;
   Sessions sessions;
   UploadStore uploads;
+  StandInNetwork network;
   FaultSwitches faults;
   RequestRecorder recorder;
   Routes routes;
@@ -199,6 +201,7 @@ void Server::Impl::installHandlers() {
   const auto send = [](const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType);
+    if (!reply.location.empty()) response.set_header("Location", reply.location);
   };
   // Every path reaches dispatch; "." would not match a decoded line break.
   const std::string anyPath = R"([\s\S]*)";
@@ -313,5 +316,6 @@ Database& Server::database() { return impl_->database; }
 Learners& Server::learners() { return impl_->learners; }
 Sessions& Server::sessions() { return impl_->sessions; }
 UploadStore& Server::uploads() { return impl_->uploads; }
+StandInNetwork& Server::network() { return impl_->network; }
 
 }  // namespace quorvia::server

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "server/Routes.h"
 #include "server/ServicePaths.h"
 #include "server/Sessions.h"
+#include "server/StandInNetwork.h"
 #include "server/UploadStore.h"
 
 namespace quorvia::server {
@@ -31,6 +33,8 @@ struct ServerOptions {
   std::chrono::seconds sessionIdleLimit = std::chrono::hours(24 * 14);
   // A request must have arrived whole this soon after its connection opened.
   std::chrono::milliseconds receiveDeadline = std::chrono::seconds(15);
+  // The password of the stand-in social network's sample people; none: nobody signs in there.
+  std::optional<std::string> networkPassword = {};
 };
 
 // The local server on 127.0.0.1, serving on a background thread. Tests run it in-process;
@@ -67,6 +71,7 @@ class Server {
   Learners& learners();
   Sessions& sessions();
   UploadStore& uploads();
+  StandInNetwork& network();
 
  private:
   struct Impl;

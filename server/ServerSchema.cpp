@@ -101,6 +101,19 @@ const std::vector<Migration>& serverMigrations() {
         ALTER TABLE sessions ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0;
         UPDATE sessions SET last_used = created;
       )sql"},
+      {4, R"sql(
+        ALTER TABLE users ADD COLUMN facebook_id TEXT;
+        CREATE UNIQUE INDEX users_by_facebook_id ON users(facebook_id);
+        CREATE TABLE network_grants (
+          digest TEXT PRIMARY KEY,
+          kind TEXT NOT NULL,
+          person_id TEXT NOT NULL,
+          client_id TEXT NOT NULL,
+          challenge TEXT NOT NULL DEFAULT '',
+          redirect TEXT NOT NULL DEFAULT '',
+          expires INTEGER NOT NULL
+        );
+      )sql"},
   };
   return migrations;
 }

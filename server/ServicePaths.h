@@ -19,6 +19,8 @@ std::string endpointPath(Service service, std::string_view endpointName);
 inline constexpr std::string_view pingPath = "/index.php/app/ping";
 inline constexpr std::string_view mediaPath = "/content/";  // files of the content folder
 inline constexpr std::string_view faultControlPath = "/__faults";
+// The stand-in social network: its sign-in page, token exchange and graph.
+inline constexpr std::string_view networkPath = "/network/";
 // Learners' photos by id ("<id>.jpg"), the base of the userPhotosURL setting (without the final "/").
 inline constexpr std::string_view userPhotosPath = "/userphotos/";
 // Stored answers of the assessment's speaking items, under the names the server gave them.

@@ -79,8 +79,10 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   try {
-    quorvia::server::Server server(options);
     const auto password = quorvia::server::demoPassword(options.dataDir);
+    // The stand-in social network's sample people sign in with the demo learner's password.
+    options.networkPassword = password;
+    quorvia::server::Server server(options);
     if (!password) {
       std::fprintf(stderr, "quorvia-server: no demo learner: set %s or write %s in the data folder\n",
                    quorvia::server::demoPasswordVariable.data(), quorvia::server::demoPasswordFile.data());
