@@ -1,6 +1,7 @@
 #include "app/games/engine/GameScenes.h"
 
 #include "app/games/arcade/racer/RacerTemplates.h"
+#include "app/games/arcade/wordflip/WordFlipTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
 #include "app/games/engine/GameEngineTemplates.h"
 #include "app/games/word/WordMatchTemplates.h"
@@ -16,4 +17,5 @@ void registerGameScenes() {
     registerWordSpinTemplates();
     registerWordTapTemplates();
     registerRacerTemplates();
+    registerWordFlipTemplates();
 }
