@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <optional>
@@ -31,8 +32,6 @@ struct State {
     Vector2 position, previousPosition, wheel;
     std::vector<Touch> touches;
     bool touchSeen = false;
-    // Once the device has shown a touchscreen, only its fingers make touches.
-    bool touchscreen = false;
     int32_t primaryFinger = -1;
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     std::string text;
@@ -52,11 +51,18 @@ Touch* findTouch(int32_t finger) {
     return nullptr;
 }
 
-// Without a touchscreen the left mouse button is one finger, so code that reads touches works with a
-// mouse: down begins it, moves while held move it, up ends it.
+bool fingerOnScreen() {
+    return std::any_of(state().touches.begin(), state().touches.end(), [](const Touch& t) {
+        return t.fingerId != Input::kMouseFingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    });
+}
+
+// While no finger is on the screen the left mouse button is one finger, so code that reads touches
+// works with a mouse: down begins it, moves while held move it, up ends it. A device with both (or a
+// test that taps and clicks) keeps its mouse working after the fingers lift.
 void mouseTouch(Vector2 position, std::optional<bool> leftDown) {
     State& s = state();
-    if (s.touchscreen) return;
+    if (fingerOnScreen()) return;
     Touch* touch = findTouch(Input::kMouseFingerId);
     if (leftDown == true) {
         if (!touch) s.touches.push_back({Input::kMouseFingerId, position, {}, TouchPhase::Began, 1});
@@ -92,9 +98,8 @@ bool apply(const Event& event) {
     } else if (auto* wheel = std::get_if<Wheel>(&event)) {
         s.wheel += wheel->delta;
     } else if (auto* touch = std::get_if<TouchEvent>(&event)) {
-        if (!s.touchscreen) {
-            // A real finger: the mouse stops being one, so nothing counts twice.
-            s.touchscreen = true;
+        // A real finger: the mouse stops being one, so nothing counts twice.
+        if (touch->phase == TouchPhase::Began) {
             std::erase_if(s.touches, [](const Touch& t) { return t.fingerId == Input::kMouseFingerId; });
         }
         Touch* existing = findTouch(touch->fingerId);

@@ -2,8 +2,8 @@
 // The input state of the current frame. Platform events (the window's, or those a test injects) are
 // queued and applied at the start of each frame. Positions are in pixels of the drawing surface with
 // y up. The first touch down is the primary pointer and also drives mouse button 0; the window's
-// mouse events synthesised from touches are ignored, so nothing counts twice. Until a touchscreen
-// gives a touch, the left mouse button drives one touch (finger `kMouseFingerId`). Escape is the
+// mouse events synthesised from touches are ignored, so nothing counts twice. While no finger is on
+// the screen, the left mouse button drives one touch (finger `kMouseFingerId`). Escape is the
 // device's back key.
 
 #include <cstdint>
@@ -29,7 +29,7 @@ struct Touch {
 
 class Input {
 public:
-    // The finger of the touch that the mouse drives on a device without a touchscreen.
+    // The finger of the touch that the mouse drives while no finger is on the screen.
     static constexpr int32_t kMouseFingerId = -1;
 
     static bool getMouseButton(int32_t button);

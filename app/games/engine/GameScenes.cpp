@@ -1,5 +1,7 @@
 #include "app/games/engine/GameScenes.h"
 
+#include "app/games/arcade/racer/RacerTemplates.h"
+#include "app/games/arcade/wordflip/WordFlipTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
 #include "app/games/engine/GameEngineTemplates.h"
 #include "app/games/word/WordMatchTemplates.h"
@@ -14,4 +16,6 @@ void registerGameScenes() {
     registerWordSearchTemplates();
     registerWordSpinTemplates();
     registerWordTapTemplates();
+    registerRacerTemplates();
+    registerWordFlipTemplates();
 }

@@ -108,6 +108,8 @@ TEST_F(GameSceneTest, ASessionWithNothingToPlayReachesResultsWithoutWaitingOutTh
 // out either shows its screen at once or is skipped at once, and no game waits on an empty screen.
 TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped) {
     const std::vector<int32_t> rotation = {10, 0, 12, 4, 3, 14, 15, 19, 11, 16, 18, 6, 10, 5, 8, 2, 9};
+    // The games of the rotation that have screens in this build.
+    const std::set<int32_t> built = {0, 2, 4, 5, 19};
     for (uint64_t seed : {3u, 5u, 7u, 11u, 21u}) {
         Shuffle::seedForTests(seed);
         openScene();
@@ -116,7 +118,7 @@ TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped)
         std::set<int32_t> shown;
         FSMGameEngineStates previous = flowState();
         int framesInGame = 0;
-        for (int frame = 0; frame < 2000 && (handedOut.size() < 16 || shown.size() < 3); ++frame) {
+        for (int frame = 0; frame < 2000 && (handedOut.size() < 16 || shown.size() < built.size()); ++frame) {
             harness->step(1);
             const FSMGameEngineStates state = flowState();
             ASSERT_NE(state, FSMGameEngineStates::Results) << "seed " << seed;
@@ -139,7 +141,7 @@ TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped)
         std::set<int32_t> got;
         for (const auto& [id, count] : handedOut) got.insert(id);
         EXPECT_EQ(got, expected) << "seed " << seed;
-        EXPECT_EQ(shown, (std::set<int32_t>{0, 2, 4})) << "seed " << seed << ": the three word games of the rotation";
+        EXPECT_EQ(shown, built) << "seed " << seed;
     }
 }
 
@@ -254,8 +256,8 @@ TEST_F(GameSceneTest, ResumingDuringTheScoreCountUpLeavesTheCountdownStopped) {
 
 TEST_F(GameSceneTest, EverySoundTheGamesPlayIsAResourceAndTheMusicPlaysDuringAGame) {
     for (const char* name : {"GameCorrect", "Incorrect", "InCorrect", "Balloon/BalloonPop", "WordTap/WordTapHand",
-                             "WordSearch/TileReveal", "WordSearch/TileMove", "WordSearch/Reveal", "GameStart",
-                             "ScoreIncrease", "OnResults", "Pause"}) {
+                             "WordSearch/TileReveal", "WordSearch/TileMove", "WordSearch/Reveal", "Racer/BlowUp",
+                             "GameStart", "ScoreIncrease", "OnResults", "Pause"}) {
         auto clip = engine::Resources::load<engine::AudioClip>(std::string("Audio/Games/") + name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->length(), 0.0f) << name;

@@ -33,7 +33,7 @@ protected:
     }
 
     // Holds the wheel still with the segment of `wordID` (or any other) under the pointer, and taps.
-    void tapWithSegmentUnderPointer(bool right) {
+    void tapWithSegmentUnderPointer(bool right, bool mouse = false) {
         const std::string target = game->word_id;
         const float b = 360.0f / static_cast<float>(game->word_count);
         int32_t index = -1;
@@ -47,7 +47,11 @@ protected:
         game->velocity = 0;
         game->current_rotation = b * static_cast<float>(index) + b / 3;
         harness->step(1);
-        harness->tap({375, 300});
+        if (mouse) {
+            harness->mouseClick({375, 300});
+        } else {
+            harness->tap({375, 300});
+        }
         EXPECT_FALSE(game->is_active) << "one tap stops the wheel";
         EXPECT_EQ(game->selected_index, index);
     }
@@ -74,6 +78,13 @@ TEST_F(WordSpinGameTest, ARightTapScoresTheFullPoints) {
     EXPECT_EQ(engine()->getScore(), 1000);
     harness->stepSeconds(3);
     EXPECT_GE(engine()->getRounds(), 3) << "the next game began";
+}
+
+TEST_F(WordSpinGameTest, AClickWithTheMouseStopsTheWheelAndScores) {
+    startWordSpin();
+    tapWithSegmentUnderPointer(true, /*mouse=*/true);
+    harness->stepSeconds(1);
+    EXPECT_EQ(engine()->getScore(), 1000);
 }
 
 TEST_F(WordSpinGameTest, AWrongTapScoresNothingAndTakesTime) {

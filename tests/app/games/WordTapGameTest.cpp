@@ -79,6 +79,20 @@ TEST_F(WordTapGameTest, ARightTapCountsAndAWrongTapCostsTime) {
     EXPECT_EQ(engine()->getScore(), 500) << "one of two rounds right: half the points";
 }
 
+TEST_F(WordTapGameTest, ARightClickWithTheMouseCountsLikeATap) {
+    startWordTap();
+    CardComponent* right = waitForCard(true);
+    ASSERT_NE(right, nullptr);
+    harness->mouseClick(screenPointOf(right));
+    EXPECT_EQ(game->correct, 1);
+    harness->stepSeconds(1);
+    CardComponent* wrong = waitForCard(false);
+    ASSERT_NE(wrong, nullptr);
+    const float before = engine()->timer()->total_time;
+    harness->mouseClick(screenPointOf(wrong));
+    EXPECT_GE(engine()->timer()->total_time - before, 3.0f);
+}
+
 // The content panel shows the texture the game's camera draws into; taking a picture draws both.
 TEST_F(WordTapGameTest, AScreenshotWhilePlayingDrawsTheCamerasImage) {
     startWordTap();

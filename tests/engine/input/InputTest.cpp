@@ -94,21 +94,35 @@ TEST_F(InputState, WithoutATouchscreenTheMouseIsOneTouch) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
-TEST_F(InputState, ARealTouchscreenMakesTheOnlyTouches) {
+TEST_F(InputState, WhileAFingerIsDownTheMouseMakesNoTouch) {
     Input::injectPointerButton(0, true, {10, 20});
     harness.step();
     ASSERT_EQ(Input::touchCount(), 1);
-    // A finger shows a touchscreen: the mouse's touch goes and the finger's is the only one.
+    // A finger: the mouse's touch goes and the finger's is the only one.
     Input::injectTouch(4, TouchPhase::Began, {100, 100});
+    harness.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 4);
+    // The mouse button held through the finger's touch does not come back as a touch.
+    Input::injectPointerMove({15, 25});
     harness.step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::getTouch(0).fingerId, 4);
     Input::injectTouch(4, TouchPhase::Ended, {100, 100});
     harness.step(2);
     Input::injectPointerButton(0, false, {10, 20});
-    Input::injectPointerButton(0, true, {10, 20});
-    harness.step(2);
+    harness.step();
     EXPECT_EQ(Input::touchCount(), 0);
+    // Once the fingers have lifted, a click is a touch again (a laptop with a touchscreen, a test
+    // that taps and then clicks).
+    Input::injectPointerButton(0, true, {30, 40});
+    harness.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, Input::kMouseFingerId);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+    Input::injectPointerButton(0, false, {30, 40});
+    harness.step();
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
 }
 
 TEST_F(InputState, KeysCharactersAndTheBackKey) {

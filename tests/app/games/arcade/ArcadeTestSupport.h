@@ -1,0 +1,64 @@
+#pragma once
+// What the arcade game tests share: pointer gestures with the mouse as well as with a finger, the
+// surface point of a 3D object seen through the game's scene view, and pixels of a screenshot.
+
+#include <memory>
+#include <string>
+
+#include "app/games/arcade/common/SceneView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/UiSystem.h"
+
+namespace arcadetest {
+
+enum class Pointer { Touch, Mouse };
+
+inline const char* name(Pointer pointer) { return pointer == Pointer::Touch ? "touch" : "mouse"; }
+
+inline void tap(engine::testing::Harness& harness, Pointer pointer, engine::Vector2 point) {
+    if (pointer == Pointer::Touch) {
+        harness.tap(point);
+    } else {
+        harness.mouseClick(point);
+    }
+}
+
+inline void drag(engine::testing::Harness& harness, Pointer pointer, engine::Vector2 from, engine::Vector2 to,
+                 int moveFrames = 6) {
+    if (pointer == Pointer::Touch) {
+        harness.drag(from, to, moveFrames);
+        return;
+    }
+    engine::Input::injectPointerMove(from);
+    engine::Input::injectPointerButton(0, true, from);
+    harness.step();
+    for (int i = 1; i <= moveFrames; ++i) {
+        engine::Input::injectPointerMove(engine::Vector2::lerp(from, to, float(i) / float(moveFrames)));
+        harness.step();
+    }
+    engine::Input::injectPointerButton(0, false, to);
+    harness.step();
+}
+
+// Where a world point shows on the surface: through the camera into its texture, then onto the
+// panel that shows the texture.
+inline engine::Vector2 surfacePointOf(engine::Vector3 world) {
+    engine::Camera* camera = SceneView::camera();
+    engine::GameObject* panel = engine::GameObject::findWithTag("Main Panel");
+    if (!camera || !panel) return {};
+    const engine::Vector3 onImage = camera->worldToScreenPoint(world);
+    const engine::Rect bounds = engine::UiSystem::screenBounds(panel->rectTransform());
+    const engine::Vector2 size = camera->targetSize();
+    return {bounds.x + onImage.x / size.x * bounds.width, bounds.y + onImage.y / size.y * bounds.height};
+}
+
+inline engine::Color pixelAt(const std::shared_ptr<engine::Texture>& picture, engine::Vector2 point) {
+    return picture ? picture->getPixel(static_cast<int32_t>(point.x), static_cast<int32_t>(point.y)) : engine::Color{};
+}
+
+}  // namespace arcadetest
