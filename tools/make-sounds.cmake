@@ -26,6 +26,8 @@ make_sound(Games/ScoreIncrease synth 0.3 square 600-1400 fade q 0.01 0.3 0.1 vol
 make_sound(Games/OnResults synth 0.15 sine 523 vol 0.5 : synth 0.15 sine 784 vol 0.5 : synth 0.5 sine 1047 fade q 0 0.5 0.4 vol 0.5)
 make_sound(Games/Pause synth 0.12 sine 440-330 fade q 0.01 0.12 0.05 vol 0.4)
 make_sound(Games/Balloon/BalloonPop synth 0.07 pinknoise fade q 0 0.07 0.06 vol 0.6)
+make_sound(Games/Plane/planeSound synth 0.6 pinknoise fade q 0.2 0.6 0.3 vol 0.15 lowpass 900)
+make_sound(Games/Plane/PlaneHum synth 2 brownnoise vol 0.1 lowpass 400)
 make_sound(Games/WordTap/WordTapHand synth 0.1 sine 300-900 fade q 0.01 0.1 0.05 vol 0.5)
 make_sound(Games/WordSearch/TileMove synth 0.04 triangle 660 fade q 0 0.04 0.03 vol 0.4)
 make_sound(Games/WordSearch/TileReveal synth 0.12 sine 988 fade q 0 0.12 0.1 vol 0.4)

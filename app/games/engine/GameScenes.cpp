@@ -1,5 +1,6 @@
 #include "app/games/engine/GameScenes.h"
 
+#include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
 #include "app/games/engine/GameEngineTemplates.h"
 #include "app/games/word/WordMatchTemplates.h"
@@ -14,4 +15,5 @@ void registerGameScenes() {
     registerWordSearchTemplates();
     registerWordSpinTemplates();
     registerWordTapTemplates();
+    registerPlaneTemplates();
 }
