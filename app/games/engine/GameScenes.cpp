@@ -1,6 +1,7 @@
 #include "app/games/engine/GameScenes.h"
 
 #include "app/games/arcade/plane/PlaneTemplates.h"
+#include "app/games/arcade/vevad/VevadTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
 #include "app/games/engine/GameEngineTemplates.h"
 #include "app/games/word/WordMatchTemplates.h"
@@ -16,4 +17,5 @@ void registerGameScenes() {
     registerWordSpinTemplates();
     registerWordTapTemplates();
     registerPlaneTemplates();
+    registerVevadTemplates();
 }
