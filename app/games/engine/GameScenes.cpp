@@ -1,5 +1,6 @@
 #include "app/games/engine/GameScenes.h"
 
+#include "app/games/arcade/balloons/BalloonsTemplates.h"
 #include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/arcade/vevad/VevadTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
@@ -16,6 +17,7 @@ void registerGameScenes() {
     registerWordSearchTemplates();
     registerWordSpinTemplates();
     registerWordTapTemplates();
+    registerBalloonsTemplates();
     registerPlaneTemplates();
     registerVevadTemplates();
 }
