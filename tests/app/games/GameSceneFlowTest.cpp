@@ -94,7 +94,7 @@ TEST_F(GameSceneTest, NoLabelListensForTheSourceSwitchOnceItsScreenIsGone) {
 
 TEST_F(GameSceneTest, ASessionWithNothingToPlayReachesResultsWithoutWaitingOutTheClock) {
     // Empty, and only games whose screens this build does not have.
-    for (const std::vector<int32_t>& rotation : {std::vector<int32_t>{}, std::vector<int32_t>{13, 17, 3, 10}}) {
+    for (const std::vector<int32_t>& rotation : {std::vector<int32_t>{}, std::vector<int32_t>{13, 17, 15, 10}}) {
         openScene();
         onlyRotate(rotation);
         play();
@@ -116,7 +116,7 @@ TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped)
         std::set<int32_t> shown;
         FSMGameEngineStates previous = flowState();
         int framesInGame = 0;
-        for (int frame = 0; frame < 2000 && (handedOut.size() < 16 || shown.size() < 3); ++frame) {
+        for (int frame = 0; frame < 2000 && (handedOut.size() < 16 || shown.size() < 6); ++frame) {
             harness->step(1);
             const FSMGameEngineStates state = flowState();
             ASSERT_NE(state, FSMGameEngineStates::Results) << "seed " << seed;
@@ -139,7 +139,8 @@ TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped)
         std::set<int32_t> got;
         for (const auto& [id, count] : handedOut) got.insert(id);
         EXPECT_EQ(got, expected) << "seed " << seed;
-        EXPECT_EQ(shown, (std::set<int32_t>{0, 2, 4})) << "seed " << seed << ": the three word games of the rotation";
+        EXPECT_EQ(shown, (std::set<int32_t>{0, 2, 3, 4, 8, 11}))
+            << "seed " << seed << ": the word games and the arcade games of the rotation that are built";
     }
 }
 
