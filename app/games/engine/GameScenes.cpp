@@ -1,6 +1,9 @@
 #include "app/games/engine/GameScenes.h"
 
+#include "app/games/arcade/balloons/BalloonsTemplates.h"
+#include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/arcade/racer/RacerTemplates.h"
+#include "app/games/arcade/vevad/VevadTemplates.h"
 #include "app/games/arcade/wordflip/WordFlipTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
 #include "app/games/engine/GameEngineTemplates.h"
@@ -18,4 +21,7 @@ void registerGameScenes() {
     registerWordTapTemplates();
     registerRacerTemplates();
     registerWordFlipTemplates();
+    registerBalloonsTemplates();
+    registerPlaneTemplates();
+    registerVevadTemplates();
 }

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/games/arcade/balloons/BalloonPieces.h"
+#include "app/games/arcade/balloons/BalloonsGameComponent.h"
+#include "app/games/arcade/balloons/FSMBalloons.h"
+#include "app/games/arcade/flow/ArcadeTap.h"
+#include "app/games/engine/GameSceneTools.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/scene3d/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "tests/app/games/arcade/ArcadeTestSupport.h"
+
+namespace {
+
+using arcadetest::Pointer;
+
+constexpr int32_t kBalloons = 3;
+
+TEST(BalloonDataModelTest, AnyIdHashesAndEqualIdsAreEqualBalloons) {
+    BalloonDataModel numeric, text, huge, same;
+    numeric.id = "42";
+    text.id = "W-cat";
+    huge.id = "98765432109876543210";
+    same.id = "W-cat";
+    EXPECT_NO_THROW({
+        (void)numeric.hash();
+        (void)text.hash();
+        (void)huge.hash();
+    });
+    EXPECT_EQ(text.hash(), same.hash());
+    EXPECT_TRUE(text.equals(&same));
+    EXPECT_FALSE(text.equals(&numeric));
+    EXPECT_FALSE(text.equals(nullptr));
+    text.value = "cat";
+    EXPECT_EQ(text.toString(), "[BalloonDataModel] id: W-cat value:cat highlighted:False");
+}
+
+TEST(BalloonsPlacesTest, TwoColumnsARowPerWordGoingDown) {
+    const auto places = FSMBalloonsStateInit::setPositions(2);
+    const std::vector<std::array<float, 2>> expected = {{-0.7f, -1.2f}, {0.7f, -1.2f}, {-0.7f, -1.75f}, {0.7f, -1.75f}};
+    ASSERT_EQ(places.size(), expected.size());
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_FLOAT_EQ(places[i][0], expected[i][0]);
+        EXPECT_FLOAT_EQ(places[i][1], expected[i][1]);
+    }
+    for (int i = 0; i < 50; ++i) {
+        const float x = BalloonComponent::getRandomPosition(2);
+        EXPECT_TRUE(x >= -2 && x <= 2);
+        EXPECT_NEAR(x * 5 / 2 - std::round(x * 5 / 2), 0, 1e-4) << "steps of a tenth of the range";
+    }
+}
+
+class BalloonsGameTest : public arcadetest::ArcadeGameTest {
+protected:
+    void startBalloons() {
+        startGame(kBalloons);
+        harness->step(4);
+        ASSERT_NE(FSMBalloonsComponent::find(), nullptr);
+        ASSERT_EQ(FSMBalloonsComponent::find()->currentState(), BalloonsStates::Play);
+        game = BalloonsGameComponent::Instance();
+        ASSERT_NE(game, nullptr);
+        // The balloons rise into view.
+        harness->stepSeconds(6);
+    }
+
+    std::vector<BalloonDataModel*> balloons() { return engine::GameObject::findObjectsOfType<BalloonDataModel>(); }
+
+    BalloonDataModel* balloon(const std::string& id, bool source) {
+        for (BalloonDataModel* b : balloons()) {
+            const auto word = LanguageDataManager::instance().getWordByID("C1", b->id);
+            if (b->id == id && word && (b->value == word->sourceWord) == source) return b;
+        }
+        return nullptr;
+    }
+
+    void pick(BalloonDataModel* b, Pointer pointer) {
+        ASSERT_NE(b, nullptr);
+        press(ArcadeTap::screenPointOf(b->transform()->position()), pointer);
+    }
+
+    BalloonsGameComponent* game = nullptr;
+};
+
+TEST_F(BalloonsGameTest, EachWordRisesAsABlueAndAnOrangeBalloon) {
+    startBalloons();
+    EXPECT_EQ(GameSceneTools::descriptionText()->text(), "Pop");
+    EXPECT_EQ(GameSceneTools::descriptionText("Text (1)")->text(), "Matching Balloons");
+    EXPECT_EQ(game->word_count, 4) << "the tuning's four words at round speed 0";
+    EXPECT_EQ(balloons().size(), 8u);
+    EXPECT_EQ(engine()->games->previousGame(), kBalloons);
+    for (BalloonDataModel* b : balloons()) {
+        EXPECT_GT(b->transform()->position().y, -5.0f) << "risen through the entry edge";
+        EXPECT_EQ(ArcadeTap::pick2D(ArcadeTap::screenPointOf(b->transform()->position())), b->gameObject());
+    }
+}
+
+struct Round {
+    Pointer pointer;
+    bool right;
+};
+
+class BalloonsRoundsTest : public BalloonsGameTest, public ::testing::WithParamInterface<Round> {};
+
+TEST_P(BalloonsRoundsTest, APairIsJudgedOnce) {
+    const Round round = GetParam();
+    startBalloons();
+    const std::string first = balloons().front()->id;
+    std::string other;
+    for (BalloonDataModel* b : balloons()) {
+        if (b->id != first) other = b->id;
+    }
+    BalloonDataModel* a = balloon(first, false);
+    BalloonDataModel* b = round.right ? balloon(first, true) : balloon(other, true);
+    engine::Ref<engine::GameObject> aObject(a->gameObject()), bObject(b->gameObject());
+    const float before = elapsed();
+    pick(a, round.pointer);
+    EXPECT_NEAR(elapsed() - before, 0, 0.1f) << "a first pick costs nothing";
+    pick(b, round.pointer);
+    if (round.right) {
+        EXPECT_NEAR(elapsed() - before, -2.0f, 0.1f);
+        EXPECT_EQ(game->completed_count, 1);
+        harness->step(1);
+        EXPECT_EQ(aObject.get(), nullptr);
+        EXPECT_EQ(bObject.get(), nullptr);
+        EXPECT_EQ(balloons().size(), 6u);
+    } else {
+        EXPECT_NEAR(elapsed() - before, 3.0f, 0.1f);
+        EXPECT_FALSE(game->input_active) << "taps wait for the flash";
+        harness->stepSeconds(0.8);
+        EXPECT_EQ(game->incorrect, 1);
+        EXPECT_TRUE(game->input_active);
+        EXPECT_FALSE(a->highlighted);
+        EXPECT_FALSE(b->highlighted);
+        EXPECT_EQ(balloons().size(), 8u);
+    }
+    EXPECT_EQ(scores, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, BalloonsRoundsTest,
+                         ::testing::Values(Round{Pointer::Touch, true}, Round{Pointer::Touch, false},
+                                           Round{Pointer::Mouse, true}, Round{Pointer::Mouse, false}));
+
+TEST_F(BalloonsGameTest, TappingTheFirstBalloonAgainTakesItBack) {
+    startBalloons();
+    BalloonDataModel* a = balloons().front();
+    const float before = elapsed();
+    pick(a, Pointer::Touch);
+    EXPECT_TRUE(a->highlighted);
+    pick(a, Pointer::Touch);
+    EXPECT_FALSE(a->highlighted);
+    EXPECT_EQ(game->first_selected.get(), nullptr);
+    EXPECT_NEAR(elapsed() - before, 0, 0.1f);
+}
+
+TEST_F(BalloonsGameTest, EveryPairRightScoresThePointsOnceAndGivesTheGravityBack) {
+    const engine::Vector2 gravity = engine::Physics2D::gravity();
+    startBalloons();
+    const int32_t score = engine()->getScore();
+    std::vector<std::string> ids;
+    for (BalloonDataModel* b : balloons()) {
+        if (std::find(ids.begin(), ids.end(), b->id) == ids.end()) ids.push_back(b->id);
+    }
+    for (const std::string& id : ids) {
+        pick(balloon(id, true), Pointer::Touch);
+        pick(balloon(id, false), Pointer::Mouse);
+        harness->step(2);
+    }
+    EXPECT_EQ(game->completed_count, 4);
+    EXPECT_EQ(engine()->getScore(), score + 200) << "no wrong pair: the tuning's points in full";
+    harness->stepSeconds(1);
+    EXPECT_EQ(scores, 1);
+    // Checked as the game's screens go, before another game may set its own.
+    ASSERT_TRUE(stepUntil([] { return engine::GameObject::findObjectOfType<BalloonComponent>() == nullptr; }, 10));
+    EXPECT_EQ(engine::Physics2D::gravity().x, gravity.x);
+    EXPECT_EQ(engine::Physics2D::gravity().y, gravity.y) << "the scene's gravity once the game has gone";
+}
+
+TEST_F(BalloonsGameTest, ResumingFromPauseReopensTapsAfterATenthOfASecond) {
+    startBalloons();
+    engine()->event_dispatcher->dispatch(GamePauseEvent(true));
+    EXPECT_FALSE(game->input_active);
+    engine()->event_dispatcher->dispatch(GamePauseEvent(false));
+    EXPECT_FALSE(game->input_active);
+    harness->stepSeconds(0.15);
+    EXPECT_TRUE(game->input_active);
+}
+
+TEST_F(BalloonsGameTest, NoWordSkipsTheGameOnceFromItsStart) {
+    for (const auto& [id, lesson] : *categoryRecord->lessons) {
+        for (const auto& [wordID, word] : *lesson->words) word->targetWord = "abcdefghijklmnopqrstuvwxyz0123";
+    }
+    startGame(kBalloons);
+    harness->step(8);
+    EXPECT_GE(skips, 1);
+    EXPECT_EQ(scores, 0);
+    // The last turn may still be on its way to its skip.
+    EXPECT_LE(skips, turns) << "no turn is skipped twice";
+    EXPECT_GE(skips, turns - 1);
+}
+
+// What the screen shows once the balloons are up: a blue source balloon and an orange target one.
+TEST_F(BalloonsGameTest, TheScreenShowsBlueAndOrangeBalloons) {
+    startBalloons();
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-balloons.png"));
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_NE(frame, nullptr);
+    const std::string id = balloons().front()->id;
+    const auto colourAt = [&](BalloonDataModel* b) {
+        // Below the label, inside the balloon.
+        const engine::Vector2 at = ArcadeTap::screenPointOf(b->transform()->position() + engine::Vector3{0, -0.5f, 0});
+        return frame->getPixel(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
+    };
+    const engine::Color blue = colourAt(balloon(id, true));
+    EXPECT_GT(blue.b, 0.9f);
+    EXPECT_LT(blue.r, 0.6f);
+    const engine::Color orange = colourAt(balloon(id, false));
+    EXPECT_GT(orange.r, 0.9f);
+    EXPECT_LT(orange.b, 0.3f);
+}
+
+}  // namespace
