@@ -19,6 +19,7 @@
 
 #include "app/framework/EventDataBase.h"
 #include "app/framework/TypeName.h"
+#include "engine/core/Object.h"
 
 namespace TovikLibs::Generic {
 
@@ -56,7 +57,21 @@ public:
         template <class Owner, class Method>
             requires std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, Owner*, const T&>
         Callback(Owner* owner, Method method, std::string functionName = {}) {
-            _call = [owner, method](const T& data) { std::invoke(method, owner, data); };
+            if constexpr (std::is_base_of_v<engine::Object, Owner>) {
+                // A component or scene object may go before it unsubscribes (a game's screens removed
+                // mid-turn): once destroyed it is no longer called.
+                std::weak_ptr<engine::Object> alive = static_cast<engine::Object*>(owner)->weak_from_this();
+                const bool shared = !alive.expired();
+                _call = [alive, shared, owner, method](const T& data) {
+                    if (shared) {
+                        const auto held = alive.lock();
+                        if (!held || held->isDestroyed()) return;
+                    }
+                    std::invoke(method, owner, data);
+                };
+            } else {
+                _call = [owner, method](const T& data) { std::invoke(method, owner, data); };
+            }
             if constexpr (std::is_polymorphic_v<Owner>) {
                 _identity.object = dynamic_cast<const void*>(owner);
             } else {

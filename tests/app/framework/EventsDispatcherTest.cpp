@@ -9,6 +9,10 @@
 #include "TestEvents.h"
 #include "app/framework/BaseFSMControllerEventStateChanged.h"
 #include "app/framework/EventsDispatcher.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/testing/Harness.h"
 
 using TovikLibs::Generic::BaseFSMControllerEventStateChanged;
 using TovikLibs::Generic::EventDataBase;
@@ -31,6 +35,12 @@ public:
     void onPing(const PingEvent& event) { journal->push_back(name + ":" + std::to_string(event.value)); }
     std::string name;
     std::vector<std::string>* journal;
+};
+
+class ListeningComponent : public engine::Component {
+public:
+    void onPing(const PingEvent& event) { journal->push_back("component:" + std::to_string(event.value)); }
+    std::vector<std::string>* journal = nullptr;
 };
 
 std::vector<std::string> freeJournal;
@@ -124,6 +134,23 @@ TEST_F(EventsDispatcherTest, ListenersRunInSubscriptionOrderAndRemovalTakesTheLa
         dispatcher->dispatch(PingEvent(1));
         EXPECT_THAT(journal, ElementsAreArray(c.expected));
     }
+}
+
+// A game's screens can be removed in the middle of its turn, before it unsubscribes.
+TEST_F(EventsDispatcherTest, AComponentThatHasGoneIsNoLongerCalledAndCanStillBeRemoved) {
+    engine::testing::Harness harness;
+    auto* object = engine::GameObject::create("Listener");
+    auto* component = object->addComponent<ListeningComponent>();
+    component->journal = &journal;
+    const EventsDispatcher::Callback<PingEvent> callback(component, &ListeningComponent::onPing);
+    dispatcher->listenerAdd(callback);
+    dispatcher->dispatch(PingEvent(1));
+    engine::destroy(object);
+    harness.step();
+    dispatcher->dispatch(PingEvent(2));
+    EXPECT_THAT(journal, ElementsAre("component:1"));
+    dispatcher->listenerRemove(callback);
+    EXPECT_EQ(dispatcher->eventsCount(), 0u);
 }
 
 TEST_F(EventsDispatcherTest, ListenerIdentityIsObjectAndMemberOrFunctionOrTheSameCallback) {
