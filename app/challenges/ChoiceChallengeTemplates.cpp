@@ -60,6 +60,9 @@ engine::GameObject* buildMatchTargetSource() {
 }
 
 constexpr float kAudioButtonSize = 140;
+// Where the listening screen's layout shift puts its question and its passage player.
+constexpr float kQuestionShift = 30;
+constexpr float kPlayerShift = 70;
 constexpr float kPictureCell = 300;
 
 engine::GameObject* addAudioButton(BaseLessonChallengeComponent* challenge, const Screen& screen, float top) {
@@ -111,6 +114,20 @@ engine::GameObject* buildListeningIcon() {
     return screen.root;
 }
 
+// A band of the screen whose middle lies `below` over where its one child is meant to sit.
+engine::RectTransform* shiftBand(const std::string& name, engine::Transform* parent, float top, float height, float below,
+                                 engine::RectTransform* child) {
+    auto* band = engine::GameObject::createRect(name, parent)->rectTransform();
+    placeBand(band, top - below, height, Style::margin);
+    child->transform()->setParent(band->transform(), false);
+    child->anchorMin = {0, 0};
+    child->anchorMax = {1, 1};
+    child->pivot = {0.5f, 0.5f};
+    child->sizeDelta = {0, 0};
+    child->anchoredPosition = {0, -below};
+    return band;
+}
+
 engine::GameObject* buildListening() {
     auto* challenge = makeRoot<ListeningChallengeComponent>("ListeningChallenge");
     Screen screen = makeScreen(challenge);
@@ -118,7 +135,14 @@ engine::GameObject* buildListening() {
     auto* audio = addAudioButton(challenge, screen, kQuestionTop);
     audio->setActive(false);
     challenge->audioButtonObj = audio;
-    challenge->longAudioPlayerContainer = makeLongAudioHolder(screen.root->transform(), kQuestionTop + kQuestionHeight, Style::touchTarget + Style::gap);
+    // The layout shift puts the question 30 and the passage player 70 below the middles of their parents:
+    // each sits in a band of its own, already at that place, so that the two stay one under the other.
+    auto* root = screen.root->transform();
+    auto* holder = makeLongAudioHolder(root, 0, Style::touchTarget + Style::gap);
+    shiftBand("QuestionBand", root, kQuestionTop, kQuestionHeight, kQuestionShift, screen.question->rectTransform());
+    shiftBand("PlayerBand", root, kQuestionTop + kQuestionHeight, Style::touchTarget + Style::gap, kPlayerShift,
+              holder->rectTransform());
+    challenge->longAudioPlayerContainer = holder;
     challenge->uiThemeComponent = addAudioTheme(screen, audio);
     challenge->testAudioClip = tone("ListeningPractice", {440, 550, 660}, 0.2f);
     challenge->optionPanel = addColumn(screen, kContentTop + kAudioButtonSize);
