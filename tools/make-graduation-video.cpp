@@ -10,8 +10,7 @@
 
 namespace {
 
-// A width of whole 64-pixel blocks: the scaler of some FFmpeg builds writes past rows of other widths.
-constexpr int32_t kWidth = 384, kHeight = 640, kRate = 30, kFrames = 90;
+constexpr int32_t kWidth = 360, kHeight = 640, kRate = 30, kFrames = 90;
 
 struct Colour {
     uint8_t r, g, b;

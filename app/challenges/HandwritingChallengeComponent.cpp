@@ -339,17 +339,21 @@ void HandwritingChallengeComponent::_startComparison() {
 engine::Step HandwritingChallengeComponent::_sendImage() {
     if (!_draw || !_draw->texture2D) co_return;
     const std::string png = _draw->texture2D->encodeToPNG();
-    const std::vector<uint8_t> bytes(png.begin(), png.end());
     const auto drawn = _draw->texture2D;
     co_await engine::endOfFrame();
+    uploadForRecognition(std::vector<uint8_t>(png.begin(), png.end()), drawn);
+}
+
+void HandwritingChallengeComponent::uploadForRecognition(const std::vector<uint8_t>& png,
+                                                         const std::shared_ptr<engine::Texture>& drawn) {
     auto* uploads = engine::GameObject::findObjectOfType<UserDownloadComponent>();
     if (!uploads) {
         ShowResultsError();
-        co_return;
+        return;
     }
     engine::Ref<HandwritingChallengeComponent> self(this);
     uploads->uploadChallengeImage(
-        bytes, uploadFileName, letter_, uploadType,
+        png, uploadFileName, letter_, uploadType,
         [self, drawn](const std::string& reply) {
             if (!self) return;
             const auto accuracy = HandwritingReply::readAccuracy(reply);

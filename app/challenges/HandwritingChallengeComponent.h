@@ -79,6 +79,8 @@ public:
     void PlayVideo();
     void ShowFeedback(const std::shared_ptr<engine::Texture>& drawnImgTexture, float accuracy);
     void ShowResultsError();
+    // Sends a drawing (PNG) for recognition; its accuracy shows the feedback, a failure the error.
+    void uploadForRecognition(const std::vector<uint8_t>& png, const std::shared_ptr<engine::Texture>& drawn);
     static bool AreLettersEquivalents(const std::string& rhs, const std::string& lhs);
     // A video frame as a tracing guide: its light pixels become transparent.
     static std::shared_ptr<engine::Texture> makeTracingGuide(const engine::Texture& frame);

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "app/challenges/HandwritingChallengeComponent.h"
-#include "app/challenges/HandwritingPredictionDataModel.h"
-#include "app/data/UserDownloadComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -144,26 +142,7 @@ engine::Step HandwritingTrailsController::PrepAndSaveImage() {
 }
 
 void HandwritingTrailsController::_upload(const std::shared_ptr<engine::Texture>& capture) {
-    auto* uploads = engine::GameObject::findObjectOfType<UserDownloadComponent>();
-    if (!uploads || !_challengeComponent) {
-        if (_challengeComponent) _challengeComponent->ShowResultsError();
-        return;
-    }
+    if (!_challengeComponent) return;
     const std::string png = capture->encodeToPNG();
-    engine::Ref<HandwritingChallengeComponent> owner = _challengeComponent;
-    uploads->uploadChallengeImage(
-        std::vector<uint8_t>(png.begin(), png.end()), HandwritingChallengeComponent::uploadFileName, owner->letter(),
-        HandwritingChallengeComponent::uploadType,
-        [owner, capture](const std::string& reply) {
-            if (!owner) return;
-            const auto accuracy = HandwritingReply::readAccuracy(reply);
-            if (!accuracy) {
-                owner->ShowResultsError();
-                return;
-            }
-            owner->ShowFeedback(capture, *accuracy);
-        },
-        [owner] {
-            if (owner) owner->ShowResultsError();
-        });
+    _challengeComponent->uploadForRecognition(std::vector<uint8_t>(png.begin(), png.end()), capture);
 }

@@ -10,6 +10,8 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +21,9 @@ struct VideoDecoder::Impl {
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     mutable SwsContext* scaler = nullptr;
+    // The scaler's own output: rows padded to whole 64-byte blocks with a spare row, since its vector
+    // code may write past the end of a row whose width is not a multiple of its block.
+    mutable std::vector<uint8_t> scaled;
     int stream = -1;
     double fps = 0;
     double timeBase = 0;
@@ -165,9 +170,16 @@ void VideoDecoder::copyRgba(uint8_t* pixels, int32_t pitch, int32_t width, int32
     d.scaler = sws_getCachedContext(d.scaler, d.frame->width, d.frame->height, static_cast<AVPixelFormat>(d.frame->format),
                                     width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!d.scaler) return;
-    uint8_t* planes[4] = {pixels, nullptr, nullptr, nullptr};
-    int strides[4] = {pitch, 0, 0, 0};
+    const size_t row = static_cast<size_t>(width) * 4;
+    const size_t padded = (row + 63) / 64 * 64;
+    d.scaled.resize(padded * static_cast<size_t>(height + 1));
+    uint8_t* planes[4] = {d.scaled.data(), nullptr, nullptr, nullptr};
+    int strides[4] = {static_cast<int>(padded), 0, 0, 0};
     sws_scale(d.scaler, d.frame->data, d.frame->linesize, 0, d.frame->height, planes, strides);
+    for (int32_t y = 0; y < height; ++y) {
+        std::memcpy(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), d.scaled.data() + static_cast<size_t>(y) * padded,
+                    std::min(row, static_cast<size_t>(pitch)));
+    }
 }
 
 bool VideoDecoder::decodeAudio(const std::string& path, int32_t& channels, int32_t& frequency,

@@ -13,6 +13,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/video/FullScreenMovie.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoWriter.h"
 
 namespace engine {
 namespace {
@@ -83,6 +84,34 @@ TEST_F(VideoPlayerFixture, SeekShowsThatFrame) {
     EXPECT_NEAR(shownIndex(), 38, 2);
     player->setFrame(500);  // past the end: the last picture
     EXPECT_EQ(player->frame(), testclip::kFrames - 1);
+}
+
+TEST_F(VideoPlayerFixture, APictureOfAnOddWidthIsCopiedWithinItsRows) {
+    // 360 pixels a row is no whole number of the scaler's blocks; every row, the last one too, is
+    // filled and nothing is written past the picture.
+    const std::string path = (testclip::folder() / "odd.mp4").string();
+    {
+        VideoWriter writer;
+        ASSERT_TRUE(writer.open(path, 360, 64, testclip::kFps));
+        std::vector<uint8_t> pixels(static_cast<size_t>(360 * 64 * 4));
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = 200;
+            pixels[i + 1] = 40;
+            pixels[i + 2] = 90;
+            pixels[i + 3] = 255;
+        }
+        for (int32_t f = 0; f < 4; ++f) ASSERT_TRUE(writer.write(pixels.data(), 360 * 4));
+        ASSERT_TRUE(writer.close());
+    }
+    player->url = "file://" + path;
+    player->prepare();
+    player->setFrame(3);
+    auto texture = player->texture();
+    ASSERT_TRUE(texture);
+    ASSERT_EQ(texture->width(), 360);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{359, 0}, std::pair{359, 63}, std::pair{180, 32}}) {
+        EXPECT_NEAR(texture->getPixel(x, y).r, 200 / 255.0f, 0.06f) << x << "," << y;
+    }
 }
 
 TEST_F(VideoPlayerFixture, EndsOnceOrLoops) {

@@ -7,7 +7,9 @@
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/ui/MultiColumnVerticalLayout.h"
 #include "app/ui/PopUpDialogControllers.h"
+#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -60,8 +62,18 @@ TEST_F(JourneyScreensDraw, EveryScreenOfTheJourney) {
     ASSERT_TRUE(picture);
     expectTiles(*picture, model().lessonContentEducation.get(), 2, true);
     openCategory("Nourriture et boissons");
+    // A mouse resting on a lesson tile leaves it white on the page.
+    harness->stepSeconds(1.0);
+    const auto lessonTiles = tilesUnder(model().lessonSelectContents.get());
+    ASSERT_FALSE(lessonTiles.empty());
+    const engine::Rect tile = engine::UiSystem::screenBounds(lessonTiles[0]->rectTransform());
+    engine::Input::injectPointerMove({tile.x + tile.width * 0.9f, tile.y + tile.height * 0.5f});
     picture = expectDrawn("lessons");
     expectTiles(*picture, model().lessonSelectContents.get(), 2, false);
+    const engine::Color card = picture->getPixel(static_cast<int32_t>(tile.x + tile.width * 0.9f),
+                                                 static_cast<int32_t>(tile.y + tile.height * 0.2f));
+    EXPECT_TRUE(testsupport::near(card, engine::Color::white(), 0.01f))
+        << card.r << ", " << card.g << ", " << card.b << ": the hovered tile blends into the page";
     openLesson(0);
     picture = expectDrawn("feature");
     expectButton(*picture, model().lessonFeatureSelectPanel()->lessonButton.get());
