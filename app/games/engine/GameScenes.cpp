@@ -1,6 +1,7 @@
 #include "app/games/engine/GameScenes.h"
 
 #include "app/games/arcade/balloons/BalloonsTemplates.h"
+#include "app/games/arcade/devozu/DevozuTemplates.h"
 #include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/arcade/vevad/VevadTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
@@ -18,6 +19,7 @@ void registerGameScenes() {
     registerWordSpinTemplates();
     registerWordTapTemplates();
     registerBalloonsTemplates();
+    registerDevozuTemplates();
     registerPlaneTemplates();
     registerVevadTemplates();
 }
