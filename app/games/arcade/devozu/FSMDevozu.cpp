@@ -3,10 +3,7 @@
 #include "app/framework/Shuffle.h"
 #include "app/games/arcade/devozu/DevozuTower.h"
 #include "app/games/arcade/flow/ArcadeSetUp.h"
-#include "app/games/arcade/plane/PlaneVariants.h"
 #include "app/services/TranslationTextUtil.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/text/Utf16.h"
 
@@ -73,7 +70,7 @@ void FSMDevozuStateInit::awake() {
     count = 0;
     engine::GameObject* column = engine::GameObject::find("column0" + std::to_string(count));
     rawWord = TranslationTextUtil::getText(data[0]->targetWord, words_length, TranslationTextUtil::Type::Target);
-    cleanedUpWord = PlaneVariants::longestPart(rawWord);
+    cleanedUpWord = ArcadeSetUp::longestPart(rawWord);
     puzzleWord = makePuzzle(Utf16::fromUtf8(cleanedUpWord), engine->round_speed);
     size = static_cast<int32_t>(puzzleWord.size());
     if (auto* tower = column ? column->getComponent<RockOrder>() : nullptr) {
@@ -100,11 +97,7 @@ void FSMDevozuStateInit::update() {
     if (!gameOver) return;
     timer += static_cast<float>(engine::Time::deltaTime());
     if (timer <= 0.8f) return;
-    if (engine::GameObject* engineObject = engine::GameObject::find("Engine")) {
-        for (auto* source : engineObject->getComponentsInChildren<engine::AudioSource>(true)) {
-            if (source->clip() && source->clip()->name() == "GameBG1") source->setVolume(1);
-        }
-    }
+    ArcadeSetUp::restoreMusicVolume();
     gameOver = false;
     ArcadeSetUp::releaseHelpPanel();
     change(ArcadeStates::Exit);
