@@ -1,6 +1,7 @@
 #include "app/games/engine/GameScenes.h"
 
 #include "app/games/arcade/balloons/BalloonsTemplates.h"
+#include "app/games/arcade/devozu/DevozuTemplates.h"
 #include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/arcade/racer/RacerTemplates.h"
 #include "app/games/arcade/vevad/VevadTemplates.h"
@@ -22,6 +23,7 @@ void registerGameScenes() {
     registerRacerTemplates();
     registerWordFlipTemplates();
     registerBalloonsTemplates();
+    registerDevozuTemplates();
     registerPlaneTemplates();
     registerVevadTemplates();
 }

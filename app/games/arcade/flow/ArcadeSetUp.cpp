@@ -4,11 +4,14 @@
 
 #include "app/framework/Shuffle.h"
 #include "app/games/engine/GameSceneTools.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/text/Utf16.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -56,6 +59,26 @@ void render(const std::string& screenName) {
                                                            std::max(1, static_cast<int32_t>(area.height)), 16);
     camera->targetTexture = texture;
     view->texture = texture;
+}
+
+std::string longestPart(const std::string& word) {
+    std::string longest;
+    size_t from = 0;
+    while (from <= word.size()) {
+        const size_t end = std::min(word.find(' ', from), word.size());
+        const std::string part = word.substr(from, end - from);
+        if (engine::text::Utf16::length(part) >= engine::text::Utf16::length(longest)) longest = part;
+        from = end + 1;
+    }
+    return longest;
+}
+
+void restoreMusicVolume() {
+    engine::GameObject* engineObject = engine::GameObject::find("Engine");
+    if (!engineObject) return;
+    for (auto* source : engineObject->getComponentsInChildren<engine::AudioSource>(true)) {
+        if (source->clip() && source->clip()->name() == "GameBG1") source->setVolume(1);
+    }
 }
 
 void setGravity3D(float y) { engine::Physics::setGravity({0, y, 0}); }

@@ -25,6 +25,12 @@ void showIcon(const std::string& screenName, const std::string& iconURL);
 // shown by the raw image of `screenName`.
 void render(const std::string& screenName);
 
+// The longest space-separated part of a word (of equally long parts the last).
+std::string longestPart(const std::string& word);
+
+// The game music back to full volume at a round's end.
+void restoreMusicVolume();
+
 // Sets the 3D gravity that a game needs at its start: games share one physics world setting.
 void setGravity3D(float y);
 

@@ -4,8 +4,6 @@
 #include "app/games/arcade/plane/PlaneFlight.h"
 #include "app/games/arcade/plane/PlaneVariants.h"
 #include "app/games/engine/GameSceneTools.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics.h"
 
@@ -46,7 +44,7 @@ void FSMPlaneStateInit::start() {
     }
     ArcadeSetUp::showIcon(kScreen, data[0]->iconURL);
     muddledWords = engine::GameObject::find("muddledWords");
-    correctWord = PlaneVariants::longestPart(data[0]->targetWord);
+    correctWord = ArcadeSetUp::longestPart(data[0]->targetWord);
     const std::vector<std::string> variants = PlaneVariants::variants(correctWord);
     // A word this short has no misspelling to tell it from: the game is skipped.
     if (variants.empty()) {
@@ -72,11 +70,7 @@ void FSMPlaneStateExit::start() {
 FSMPlaneComponent* FSMPlaneComponent::find() { return engine::GameObject::findObjectOfType<FSMPlaneComponent>(); }
 
 void FSMPlaneComponent::endRound() {
-    if (engine::GameObject* engineObject = engine::GameObject::find("Engine")) {
-        for (auto* source : engineObject->getComponentsInChildren<engine::AudioSource>(true)) {
-            if (source->clip() && source->clip()->name() == "GameBG1") source->setVolume(1);
-        }
-    }
+    ArcadeSetUp::restoreMusicVolume();
     controller().stateChange(ArcadeStates::Exit);
 }
 

@@ -1,25 +1,11 @@
 #include "app/games/arcade/plane/PlaneVariants.h"
 
-#include <algorithm>
-
 #include "app/framework/Shuffle.h"
 #include "engine/text/Utf16.h"
 
 using engine::text::Utf16;
 
 namespace PlaneVariants {
-
-std::string longestPart(const std::string& word) {
-    std::string longest;
-    size_t from = 0;
-    while (from <= word.size()) {
-        const size_t end = std::min(word.find(' ', from), word.size());
-        const std::string part = word.substr(from, end - from);
-        if (Utf16::length(part) >= Utf16::length(longest)) longest = part;
-        from = end + 1;
-    }
-    return longest;
-}
 
 std::string variant(const std::string& word) {
     std::u16string letters = Utf16::fromUtf8(word);

@@ -7,8 +7,6 @@
 
 namespace PlaneVariants {
 
-// The longest space-separated part of the word (of equally long parts the last).
-std::string longestPart(const std::string& word);
 // Fewer letters than this and no wrong spelling can be made.
 inline constexpr int32_t minimumLetters = 3;
 // One draw: the letter at an inner position dropped (its first occurrence), doubled somewhere

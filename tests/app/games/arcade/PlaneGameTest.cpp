@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/games/arcade/flow/ArcadeSetUp.h"
 #include "app/games/arcade/flow/ArcadeTap.h"
 #include "app/games/arcade/plane/FSMPlane.h"
 #include "app/games/arcade/plane/PlaneFlight.h"
@@ -52,7 +53,7 @@ TEST(PlaneVariantsTest, TheSecondBannerIsMisspeltTheThirdRightAndEveryOtherOneSl
 TEST(PlaneVariantsTest, TheWordsLongestPartIsPlayedAndShortWordsHaveNoVariants) {
     const std::pair<std::string, std::string> cases[] = {
         {"ice cream", "cream"}, {"big dog", "dog"}, {"sun", "sun"}, {"aa bbb cc", "bbb"}};
-    for (const auto& [word, part] : cases) EXPECT_EQ(PlaneVariants::longestPart(word), part) << word;
+    for (const auto& [word, part] : cases) EXPECT_EQ(ArcadeSetUp::longestPart(word), part) << word;
     EXPECT_TRUE(PlaneVariants::variants("ox").empty());
     EXPECT_EQ(PlaneVariants::variants("oso").size(), 4u);
 }
@@ -112,7 +113,7 @@ TEST_F(PlaneGameTest, TheRoundShowsTheHelpTextTheSourceWordAndFourPlanes) {
     const auto word = LanguageDataManager::instance().getWordByID("C1", wordID);
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(source, word->sourceWord);
-    EXPECT_EQ(FSMPlaneStateInit::rightAnswer, PlaneVariants::longestPart(word->targetWord));
+    EXPECT_EQ(FSMPlaneStateInit::rightAnswer, ArcadeSetUp::longestPart(word->targetWord));
     EXPECT_EQ(engine()->games->previousGame(), kPlane);
     harness->stepSeconds(1);
     EXPECT_EQ(planes().size(), 4u) << "four planes start after 0.8 s";
