@@ -1,5 +1,8 @@
 #include "app/games/engine/GameScenes.h"
 
+#include "app/games/arcade/radar/RadarTemplates.h"
+#include "app/games/arcade/rocky/RockyTemplates.h"
+#include "app/games/arcade/toothy/ToothyTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
 #include "app/games/engine/GameEngineTemplates.h"
 #include "app/games/word/WordMatchTemplates.h"
@@ -14,4 +17,7 @@ void registerGameScenes() {
     registerWordSearchTemplates();
     registerWordSpinTemplates();
     registerWordTapTemplates();
+    registerRadarTemplates();
+    registerToothyTemplates();
+    registerRockyTemplates();
 }

@@ -116,7 +116,7 @@ TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped)
         std::set<int32_t> shown;
         FSMGameEngineStates previous = flowState();
         int framesInGame = 0;
-        for (int frame = 0; frame < 2000 && (handedOut.size() < 16 || shown.size() < 3); ++frame) {
+        for (int frame = 0; frame < 2000 && (handedOut.size() < 16 || shown.size() < 5); ++frame) {
             harness->step(1);
             const FSMGameEngineStates state = flowState();
             ASSERT_NE(state, FSMGameEngineStates::Results) << "seed " << seed;
@@ -139,16 +139,19 @@ TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped)
         std::set<int32_t> got;
         for (const auto& [id, count] : handedOut) got.insert(id);
         EXPECT_EQ(got, expected) << "seed " << seed;
-        EXPECT_EQ(shown, (std::set<int32_t>{0, 2, 4})) << "seed " << seed << ": the three word games of the rotation";
+        EXPECT_EQ(shown, (std::set<int32_t>{0, 2, 4, 6, 9})) << "seed " << seed << ": the games of the rotation that are built";
     }
 }
 
 TEST_F(GameSceneTest, ASessionLeftAloneOnTheRealRotationEndsInResults) {
+    // A one-time tutorial waits for a tap; this learner has seen them.
+    UserDataManager::instance().userData()->userProfile->completedTutorials.push_back("WordSpaceIntroTutorial");
     for (uint64_t seed : {3u, 7u, 21u}) {
         Shuffle::seedForTests(seed);
         openScene();
         play();
-        harness->stepSeconds(95, 0.1);
+        // Rocky's start panel holds the countdown for up to 10 s.
+        harness->stepSeconds(125, 0.1);
         EXPECT_EQ(flowState(), FSMGameEngineStates::Results) << "seed " << seed;
     }
 }
