@@ -2,6 +2,7 @@
 
 #include "app/games/arcade/radar/RadarTemplates.h"
 #include "app/games/arcade/rocky/RockyTemplates.h"
+#include "app/games/arcade/sparky/SparkyTemplates.h"
 #include "app/games/arcade/toothy/ToothyTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
 #include "app/games/engine/GameEngineTemplates.h"
@@ -19,5 +20,6 @@ void registerGameScenes() {
     registerWordTapTemplates();
     registerRadarTemplates();
     registerToothyTemplates();
+    registerSparkyTemplates();
     registerRockyTemplates();
 }

@@ -1,10 +1,16 @@
 #include "app/games/arcade/letters/SceneTap.h"
 
+#include <algorithm>
+
+#include "app/games/engine/GameEngine.h"
+#include "app/games/engine/GameSceneTools.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 
 namespace SceneTap {
@@ -12,6 +18,20 @@ namespace SceneTap {
 engine::Camera* gameCamera() {
     engine::GameObject* object = engine::GameObject::findWithTag("3DGameCamera");
     return object ? object->getComponent<engine::Camera>() : nullptr;
+}
+
+void showScene(const std::string& screenName) {
+    GameEngine* engine = GameEngine::Instance();
+    engine::GameObject* content = engine ? engine->ui_content.get() : nullptr;
+    engine::Camera* camera = gameCamera();
+    engine::GameObject* view = GameSceneTools::child(engine::GameObject::find(screenName), "SceneView");
+    auto* raw = view ? view->getComponent<engine::RawImage>() : nullptr;
+    if (!content || !camera || !raw) return;
+    const engine::Rect area = content->rectTransform()->rect();
+    auto texture = std::make_shared<engine::RenderTexture>(std::max(1, static_cast<int32_t>(area.width)),
+                                                           std::max(1, static_cast<int32_t>(area.height)), 16);
+    camera->targetTexture = texture;
+    raw->texture = texture;
 }
 
 std::optional<engine::Ray> rayAt(engine::Vector2 pointer) {

@@ -4,6 +4,7 @@
 // texture (scaled by the texture's size over the panel's size on screen) and the camera's ray.
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
@@ -16,6 +17,9 @@ class GameObject;
 namespace SceneTap {
 
 engine::Camera* gameCamera();
+// Gives the camera a render texture as large as the engine's content area (16-bit depth) and shows
+// it on the raw image "SceneView" of the screen named `screenName`.
+void showScene(const std::string& screenName);
 // The camera's ray through the pointer at `pointer` (pixels of the screen, y up); none without the
 // camera or the panel.
 std::optional<engine::Ray> rayAt(engine::Vector2 pointer);

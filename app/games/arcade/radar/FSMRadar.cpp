@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/framework/Shuffle.h"
+#include "app/games/arcade/letters/SceneTap.h"
 #include "app/games/arcade/radar/RadarGame.h"
 #include "app/games/engine/GameSceneTools.h"
 #include "app/services/TranslationTextUtil.h"
@@ -125,7 +126,7 @@ void FSMRadarStateInit::start() {
     _buildPuzzleWord();
     if (engine::Text* prompt = GameSceneTools::descriptionText("Text (1)")) prompt->setText(chosen->sourceWord);
     GameSceneTools::showDescriptionIcon(kScreen, chosen->iconURL);
-    _render();
+    SceneTap::showScene(kScreen);
     _controller->model().wordID = chosen->wordID;
     _controller->stateChange(FSMRadarStates::Play);
 }
@@ -177,22 +178,6 @@ void FSMRadarStateInit::_buildPuzzleWord() {
     lettersRect->setOffsetMin({0, 0});
     lettersRect->setOffsetMax({0, 0});
     text->setText(engine::text::CaseMapping::toUpperInvariant(questionWord));
-}
-
-void FSMRadarStateInit::_render() {
-    GameEngine* engine = GameEngine::Instance();
-    engine::GameObject* content = engine ? engine->ui_content.get() : nullptr;
-    engine::GameObject* cameraObject = engine::GameObject::findWithTag("3DGameCamera");
-    auto* camera = cameraObject ? cameraObject->getComponent<engine::Camera>() : nullptr;
-    engine::GameObject* screen = engine::GameObject::find(kScreen);
-    engine::GameObject* view = GameSceneTools::child(screen, "SceneView");
-    auto* raw = view ? view->getComponent<engine::RawImage>() : nullptr;
-    if (!content || !camera || !raw) return;
-    const engine::Rect area = content->rectTransform()->rect();
-    auto texture = std::make_shared<engine::RenderTexture>(std::max(1, static_cast<int32_t>(area.width)),
-                                                           std::max(1, static_cast<int32_t>(area.height)), 16);
-    camera->targetTexture = texture;
-    raw->texture = texture;
 }
 
 void FSMRadarStatePlay::awake() {

@@ -82,7 +82,6 @@ public:
 
 private:
     void _buildPuzzleWord();
-    void _render();
 };
 
 class FSMRadarStatePlay : public FSMRadarStateBase {

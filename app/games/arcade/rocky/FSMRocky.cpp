@@ -5,6 +5,7 @@
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/framework/Shuffle.h"
+#include "app/games/arcade/letters/SceneTap.h"
 #include "app/games/arcade/rocky/RockyGame.h"
 #include "app/games/engine/DescriptionPanelIconComponent.h"
 #include "app/games/engine/GameSceneTools.h"
@@ -65,21 +66,6 @@ std::shared_ptr<FSMRockyController::State> FSMRockyController::_stateChange(Enum
     return nullptr;
 }
 
-void RockyScreens::render() {
-    GameEngine* engine = GameEngine::Instance();
-    engine::GameObject* content = engine ? engine->ui_content.get() : nullptr;
-    engine::GameObject* object = engine::GameObject::findWithTag("3DGameCamera");
-    auto* camera = object ? object->getComponent<engine::Camera>() : nullptr;
-    engine::GameObject* view = GameSceneTools::child(engine::GameObject::find(kScreen), "SceneView");
-    auto* raw = view ? view->getComponent<engine::RawImage>() : nullptr;
-    if (!content || !camera || !raw) return;
-    const engine::Rect area = content->rectTransform()->rect();
-    auto texture = std::make_shared<engine::RenderTexture>(std::max(1, static_cast<int32_t>(area.width)),
-                                                           std::max(1, static_cast<int32_t>(area.height)), 16);
-    camera->targetTexture = texture;
-    raw->texture = texture;
-}
-
 // Intro.
 
 void FSMRockyStateIntro::start() {
@@ -100,7 +86,7 @@ void FSMRockyStateIntro::start() {
         intro = false;
         _controller->stateChange(FSMRockyStates::Initialise);
     }
-    RockyScreens::render();
+    SceneTap::showScene(kScreen);
 }
 
 void FSMRockyStateIntro::update() {
@@ -160,7 +146,7 @@ void FSMRockyStateInit::start() {
             button->onClick.bind([] { FSMRockyStateInit::onClick(); });
         }
     }
-    RockyScreens::render();
+    SceneTap::showScene(kScreen);
     auto* waiter = screen ? screen->getComponentInChildren<DescriptionPanelIconComponent>(true) : nullptr;
     if (waiter) {
         waiter->invoke("RockyAutoStart", kAutoStart, [] {

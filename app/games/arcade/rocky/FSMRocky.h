@@ -111,8 +111,3 @@ protected:
     void _submStart() override;
     void _onStateChanged(const EventStateChanged& eventData) override;
 };
-
-namespace RockyScreens {
-// Makes the camera draw into a texture shown on the game's 2D screen.
-void render();
-}  // namespace RockyScreens

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/framework/Shuffle.h"
+#include "app/games/arcade/letters/SceneTap.h"
 #include "app/games/arcade/toothy/ToothyTeeth.h"
 #include "app/games/arcade/toothy/ToothyTemplates.h"
 #include "app/games/engine/GameSceneTools.h"
@@ -162,7 +163,7 @@ void FSMToothyGameStateInit::start() {
     }
     if (engine::Text* word = GameSceneTools::descriptionText("Text (1)")) word->setText(toothyData[0]->sourceWord);
     GameSceneTools::bindSourceText(GameSceneTools::descriptionText(), "GToothyDesc", GameSceneTools::gameTextEvents());
-    _render();
+    SceneTap::showScene(kScreen);
     _fitToScreen();
     if (!MonsterPlan()) {
         GameSceneTools::releaseSourceText(GameSceneTools::descriptionText());
@@ -208,21 +209,6 @@ bool FSMToothyGameStateInit::MonsterPlan() {
         if (auto* tooth = rowB[j]->getComponent<ToothyRemoveTheToothTheWholeTooth>()) tooth->binaryLetterChoice = !column.chooserIsA;
     }
     return true;
-}
-
-void FSMToothyGameStateInit::_render() {
-    GameEngine* engine = GameEngine::Instance();
-    engine::GameObject* content = engine ? engine->ui_content.get() : nullptr;
-    engine::Camera* camera = nullptr;
-    if (engine::GameObject* object = engine::GameObject::findWithTag("3DGameCamera")) camera = object->getComponent<engine::Camera>();
-    engine::GameObject* view = GameSceneTools::child(engine::GameObject::find(kScreen), "SceneView");
-    auto* raw = view ? view->getComponent<engine::RawImage>() : nullptr;
-    if (!content || !camera || !raw) return;
-    const engine::Rect area = content->rectTransform()->rect();
-    auto texture = std::make_shared<engine::RenderTexture>(std::max(1, static_cast<int32_t>(area.width)),
-                                                           std::max(1, static_cast<int32_t>(area.height)), 16);
-    camera->targetTexture = texture;
-    raw->texture = texture;
 }
 
 void FSMToothyGameStateInit::_fitToScreen() {

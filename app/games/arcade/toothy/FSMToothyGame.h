@@ -77,7 +77,6 @@ public:
     bool MonsterPlan();
 
 private:
-    void _render();
     void _fitToScreen();
 };
 
