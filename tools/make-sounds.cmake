@@ -35,6 +35,9 @@ make_sound(Games/WordSearch/TileMove synth 0.04 triangle 660 fade q 0 0.04 0.03 
 make_sound(Games/WordSearch/TileReveal synth 0.12 sine 988 fade q 0 0.12 0.1 vol 0.4)
 make_sound(Games/WordSearch/Reveal synth 0.6 sine 400-1600 fade q 0.02 0.6 0.3 vol 0.4)
 make_sound(Games/Racer/BlowUp synth 0.6 brownnoise fade q 0 0.6 0.5 vol 0.8 : synth 0.3 pinknoise fade q 0 0.3 0.28 vol 0.4)
+make_sound(Games/Sparky/elePlug synth 0.06 square 1200 vol 0.3 : synth 0.18 sine 880-1760 fade q 0 0.18 0.12 vol 0.4)
+make_sound(Games/Sparky/eleBadSpark synth 0.3 whitenoise lowpass 3000 tremolo 30 90 fade q 0.01 0.3 0.2 vol 0.4)
+make_sound(Games/Rocky/Boom synth 0.6 brownnoise fade q 0.01 0.6 0.5 vol 0.7)
 
 # The two music loops: a plucked line over eight beats, each a whole number of beats long so that
 # it loops without a gap.

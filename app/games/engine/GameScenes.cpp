@@ -4,6 +4,10 @@
 #include "app/games/arcade/devozu/DevozuTemplates.h"
 #include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/arcade/racer/RacerTemplates.h"
+#include "app/games/arcade/radar/RadarTemplates.h"
+#include "app/games/arcade/rocky/RockyTemplates.h"
+#include "app/games/arcade/sparky/SparkyTemplates.h"
+#include "app/games/arcade/toothy/ToothyTemplates.h"
 #include "app/games/arcade/vevad/VevadTemplates.h"
 #include "app/games/arcade/wordflip/WordFlipTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
@@ -26,4 +30,8 @@ void registerGameScenes() {
     registerDevozuTemplates();
     registerPlaneTemplates();
     registerVevadTemplates();
+    registerRadarTemplates();
+    registerToothyTemplates();
+    registerSparkyTemplates();
+    registerRockyTemplates();
 }
