@@ -1,6 +1,7 @@
 #include "app/games/engine/GameScenes.h"
 
 #include "app/games/arcade/racer/RacerTemplates.h"
+#include "app/games/arcade/starword/StarWordTemplates.h"
 #include "app/games/arcade/wordflip/WordFlipTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
 #include "app/games/engine/GameEngineTemplates.h"
@@ -18,4 +19,5 @@ void registerGameScenes() {
     registerWordTapTemplates();
     registerRacerTemplates();
     registerWordFlipTemplates();
+    registerStarWordTemplates();
 }

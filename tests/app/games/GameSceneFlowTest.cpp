@@ -109,7 +109,7 @@ TEST_F(GameSceneTest, ASessionWithNothingToPlayReachesResultsWithoutWaitingOutTh
 TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped) {
     const std::vector<int32_t> rotation = {10, 0, 12, 4, 3, 14, 15, 19, 11, 16, 18, 6, 10, 5, 8, 2, 9};
     // The games of the rotation that have screens in this build.
-    const std::set<int32_t> built = {0, 2, 4, 5, 19};
+    const std::set<int32_t> built = {0, 2, 4, 5, 18, 19};
     for (uint64_t seed : {3u, 5u, 7u, 11u, 21u}) {
         Shuffle::seedForTests(seed);
         openScene();
@@ -146,11 +146,14 @@ TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped)
 }
 
 TEST_F(GameSceneTest, ASessionLeftAloneOnTheRealRotationEndsInResults) {
+    // A one-time tutorial waits for its tap with the countdown stopped: this learner has seen it.
+    UserDataManager::instance().onTutorialComplete("StarWordIntroTutorial", [] {}, false, false);
     for (uint64_t seed : {3u, 7u, 21u}) {
         Shuffle::seedForTests(seed);
         openScene();
         play();
-        harness->stepSeconds(95, 0.1);
+        // 90 s of countdown, plus the score count-ups of the games that end on their own (a crash).
+        harness->stepSeconds(150, 0.1);
         EXPECT_EQ(flowState(), FSMGameEngineStates::Results) << "seed " << seed;
     }
 }
