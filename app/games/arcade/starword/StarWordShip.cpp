@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/games/arcade/common/ArcadeScore.h"
 #include "app/games/arcade/common/DescLetters.h"
 #include "app/games/arcade/common/LetterCar.h"
 #include "app/games/arcade/common/SceneView.h"
@@ -182,11 +183,7 @@ void StarWordShieldsReact::_hit() {
         }
     } else {
         enemyHit = false;
-        GameEngine* engine = GameEngine::Instance();
-        if (engine) {
-            engine->removeTime(static_cast<float>(FSMStarWordStateInit::game_data.incorrect));
-            engine->playSound("Incorrect");
-        }
+        ArcadeScore::lose(static_cast<float>(FSMStarWordStateInit::game_data.incorrect));
         setAnimatorBool(childAt(gameObject(), 0), "gameOver", true);
         _stopShip();
         if (engine::GameObject* jets = engine::GameObject::find("jets")) engine::destroy(jets);
@@ -221,15 +218,8 @@ void StarWordShieldsReact::_correct() {
     // The first frame of the pulse fills the gap; afterwards there is no "_" left.
     if (!DescLetters::fill()) return;
     _stopShip();
-    GameEngine* engine = GameEngine::Instance();
-    if (!engine) return;
     const GameData& tuning = FSMStarWordStateInit::game_data;
-    engine->addTime(static_cast<float>(tuning.correct));
-    engine->playSound("GameCorrect");
-    totalScore += tuning.points;
-    engine->current_max_score = tuning.points;
-    engine->updateScore();
-    engine->sendGameRoundCompleteEvent(static_cast<float>(totalScore));
+    ArcadeScore::gain(static_cast<float>(tuning.correct), tuning.points, totalScore);
     correctEnd = true;
     GameOver();
 }

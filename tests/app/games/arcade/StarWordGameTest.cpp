@@ -46,7 +46,7 @@ TEST(StarWordPoolTest, LaunchWeightsFollowTheTemplatesNames) {
     EXPECT_EQ(StarWordProjectiles::weightOf("Comet"), 0);
 }
 
-class StarWordGameTest : public gamestest::GameSceneTest {
+class StarWordGameTest : public arcadetest::ArcadeGameTest {
 protected:
     void startStarWord(bool seenTutorial = true) {
         if (seenTutorial) UserDataManager::instance().onTutorialComplete("StarWordIntroTutorial", [] {}, false, false);
@@ -74,27 +74,6 @@ protected:
         piece->transform()->setPosition(ship->transform()->position() + engine::Vector3{0, 0.3f, 0});
         piece->setActive(true);
         return piece;
-    }
-
-    std::string shownWord() const {
-        std::string word;
-        engine::GameObject* row = engine::GameObject::find("DescLetterGroup");
-        for (engine::Transform* child : row ? row->transform()->children() : std::vector<engine::Transform*>{}) {
-            if (engine::Text* text = GameSceneTools::textIn(child->gameObject())) word += text->text();
-        }
-        return word;
-    }
-
-    int countUpsWithin(double seconds) {
-        int countUps = 0;
-        FSMGameEngineStates previous = flowState();
-        const double end = harness->runtime().unscaledTime() + seconds;
-        while (harness->runtime().unscaledTime() < end) {
-            harness->step();
-            if (flowState() == FSMGameEngineStates::Score && previous != FSMGameEngineStates::Score) ++countUps;
-            previous = flowState();
-        }
-        return countUps;
     }
 
     FSMStarWordComponent* flow = nullptr;
@@ -223,21 +202,8 @@ TEST_F(StarWordGameTest, PausingHoldsTheShipAndTheFallingObjects) {
 // With no playable word there is nothing to spell: the turn ends at once, without a count-up.
 // (Fewer than three words make the pool from those there are: StarWordPoolTest.)
 TEST_F(StarWordGameTest, NoPlayableWordEndsTheTurnWithoutAScore) {
-    for (auto& [lessonID, lesson] : *categoryRecord->lessons) {
-        for (auto& [wordID, word] : *lesson->words) word->targetWord = "muchtoolongforthesky";
-    }
     UserDataManager::instance().onTutorialComplete("StarWordIntroTutorial", [] {}, false, false);
-    openScene();
-    onlyRotate({18});
-    ASSERT_TRUE(harness->click("UI Canvas/Game/Game-Intro(Clone)/Backdrop/PlayButton"));
-    bool countUp = false;
-    for (int frame = 0; frame < 30; ++frame) {
-        harness->step();
-        countUp = countUp || flowState() == FSMGameEngineStates::Score;
-    }
-    EXPECT_FALSE(countUp);
-    EXPECT_GT(engine()->getRounds(), 3) << "each turn ended at once and the next began";
-    EXPECT_EQ(engine()->getScore(), 0);
+    expectEveryTurnEndsAtOnce(18);
 }
 
 // The first frame of play: the blue ship at the bottom of the view and the spelled word above.
