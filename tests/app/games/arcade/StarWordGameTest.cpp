@@ -163,7 +163,7 @@ TEST_F(StarWordGameTest, ThreeHitsCostALifeEachAndTheFourthLosesTheGame) {
     ASSERT_NE(housing, nullptr);
     const char* hits[] = {"Asteroid", "Space_ship_bad", "InCorrectLetter"};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* piece = dropOnShip(hits[i], i == 2 ? "#" : "");
+        dropOnShip(hits[i], i == 2 ? "#" : "");
         harness->step(2);
         EXPECT_TRUE(shields->enemyHit) << hits[i];
         dropOnShip("Asteroid");
@@ -172,8 +172,6 @@ TEST_F(StarWordGameTest, ThreeHitsCostALifeEachAndTheFourthLosesTheGame) {
         engine::GameObject* icon = housing->transform()->children()[static_cast<size_t>(i)]->children().front()->gameObject();
         EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 0) << "life " << i << " shrank away";
         EXPECT_FALSE(shields->gameEnd);
-        engine::destroy(piece);
-        harness->step();
     }
     EXPECT_FLOAT_EQ(engine()->timer()->total_time, 30) << "lives cost no time";
     dropOnShip("Asteroid");
