@@ -235,6 +235,39 @@ Touch Input::getTouch(int32_t index) {
 const std::vector<Touch>& Input::touches() { return state().touches; }
 bool Input::touchActive() { return state().touchSeen; }
 
+namespace {
+
+// The first accelerometer of a windowed run, opened once; headless runs have none.
+SDL_Sensor* accelerometer() {
+    static SDL_Sensor* sensor = nullptr;
+    static bool looked = false;
+    if (looked || !Application::window()) return sensor;
+    looked = true;
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+            sensor = SDL_SensorOpen(i);
+            break;
+        }
+    }
+    return sensor;
+}
+
+}  // namespace
+
+float Input::tiltX() {
+    if (SDL_Sensor* sensor = accelerometer()) {
+        float values[3] = {0, 0, 0};
+        // The sensor measures the push against gravity: a device tilted to the right reads negative x.
+        if (SDL_SensorGetData(sensor, values, 3) == 0) return -values[0] / SDL_STANDARD_GRAVITY;
+    }
+    constexpr float kKeyTilt = 0.2f;
+    float tilt = 0;
+    if (getKey(KeyCode::RightArrow) || getKey(KeyCode::D)) tilt += kKeyTilt;
+    if (getKey(KeyCode::LeftArrow) || getKey(KeyCode::A)) tilt -= kKeyTilt;
+    return tilt;
+}
+
 bool Input::getKey(KeyCode k) { return static_cast<size_t>(k) < kKeys && state().keyHeld[static_cast<size_t>(k)]; }
 bool Input::getKeyDown(KeyCode k) { return static_cast<size_t>(k) < kKeys && state().keyDown[static_cast<size_t>(k)]; }
 bool Input::getKeyUp(KeyCode k) { return static_cast<size_t>(k) < kKeys && state().keyUp[static_cast<size_t>(k)]; }

@@ -45,6 +45,11 @@ public:
     // True when the last pointer event came from a touch: pointer handling then follows the touches.
     static bool touchActive();
 
+    // The device's tilt along x in units of gravity (positive to the right): the accelerometer's where
+    // the platform reports one, else 0.2 while the right arrow or D is held and -0.2 for the left
+    // arrow or A, so that desktop play steers as a moderate tilt does.
+    static float tiltX();
+
     static bool getKey(KeyCode key);
     static bool getKeyDown(KeyCode key);
     static bool getKeyUp(KeyCode key);

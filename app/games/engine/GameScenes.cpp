@@ -7,6 +7,7 @@
 #include "app/games/arcade/radar/RadarTemplates.h"
 #include "app/games/arcade/rocky/RockyTemplates.h"
 #include "app/games/arcade/sparky/SparkyTemplates.h"
+#include "app/games/arcade/starword/StarWordTemplates.h"
 #include "app/games/arcade/toothy/ToothyTemplates.h"
 #include "app/games/arcade/vevad/VevadTemplates.h"
 #include "app/games/arcade/wordflip/WordFlipTemplates.h"
@@ -34,4 +35,5 @@ void registerGameScenes() {
     registerToothyTemplates();
     registerSparkyTemplates();
     registerRockyTemplates();
+    registerStarWordTemplates();
 }

@@ -146,14 +146,16 @@ TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped)
 }
 
 TEST_F(GameSceneTest, ASessionLeftAloneOnTheRealRotationEndsInResults) {
-    // A one-time tutorial waits for a tap; this learner has seen them.
+    // One-time tutorials wait for a tap with the countdown stopped: this learner has seen them.
     UserDataManager::instance().userData()->userProfile->completedTutorials.push_back("WordSpaceIntroTutorial");
+    UserDataManager::instance().onTutorialComplete("StarWordIntroTutorial", [] {}, false, false);
     for (uint64_t seed : {3u, 7u, 21u}) {
         Shuffle::seedForTests(seed);
         openScene();
         play();
-        // Rocky's start panel holds the countdown for up to 10 s.
-        harness->stepSeconds(125, 0.1);
+        // 90 s of countdown, plus Rocky's start panel (up to 10 s) and the score count-ups of the games
+        // that end on their own (a crash).
+        harness->stepSeconds(160, 0.1);
         EXPECT_EQ(flowState(), FSMGameEngineStates::Results) << "seed " << seed;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/data/UserDataManager.h"
+#include "app/games/arcade/common/ArcadeScore.h"
 #include "app/games/arcade/common/DescLetters.h"
 #include "app/games/arcade/common/LetterCar.h"
 #include "app/games/arcade/racer/FSMRacer.h"
@@ -127,23 +128,11 @@ void DeathRace64::_crash(engine::GameObject* object) {
 }
 
 void DeathRace64::GainMarks() {
-    GameEngine* engine = GameEngine::Instance();
-    if (!engine) return;
     const GameData& tuning = FSMRacerStateInit::game_data;
-    engine->addTime(static_cast<float>(tuning.correct + 5));
-    engine->playSound("GameCorrect");
-    totalScore += tuning.points;
-    engine->current_max_score = tuning.points;
-    engine->updateScore();
-    engine->sendGameRoundCompleteEvent(static_cast<float>(totalScore));
+    ArcadeScore::gain(static_cast<float>(tuning.correct + 5), tuning.points, totalScore);
 }
 
-void DeathRace64::LoseMarks() {
-    GameEngine* engine = GameEngine::Instance();
-    if (!engine) return;
-    engine->removeTime(static_cast<float>(FSMRacerStateInit::game_data.incorrect));
-    engine->playSound("Incorrect");
-}
+void DeathRace64::LoseMarks() { ArcadeScore::lose(static_cast<float>(FSMRacerStateInit::game_data.incorrect)); }
 
 void DeathRace64::GameComplete() { RacerRoadWeights::gameOver = true; }
 

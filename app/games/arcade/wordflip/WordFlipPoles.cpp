@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/framework/Shuffle.h"
+#include "app/games/arcade/common/ArcadeScore.h"
 #include "app/games/arcade/common/SceneView.h"
 #include "app/games/arcade/wordflip/FSMWordFlip.h"
 #include "app/games/engine/GameEngine.h"
@@ -156,23 +157,11 @@ void WordFlipComp::_judge() {
 }
 
 void WordFlipComp::GainMarks() {
-    GameEngine* engine = GameEngine::Instance();
-    if (!engine) return;
     const GameData& tuning = FSMWordFlipGameStateInit::game_data;
-    engine->addTime(static_cast<float>(tuning.correct));
-    engine->playSound("GameCorrect");
-    totalScore += tuning.points;
-    engine->current_max_score = tuning.points;
-    engine->updateScore();
-    engine->sendGameRoundCompleteEvent(static_cast<float>(totalScore));
+    ArcadeScore::gain(static_cast<float>(tuning.correct), tuning.points, totalScore);
 }
 
-void WordFlipComp::LoseMarks() {
-    GameEngine* engine = GameEngine::Instance();
-    if (!engine) return;
-    engine->removeTime(static_cast<float>(FSMWordFlipGameStateInit::game_data.incorrect));
-    engine->playSound("Incorrect");
-}
+void WordFlipComp::LoseMarks() { ArcadeScore::lose(static_cast<float>(FSMWordFlipGameStateInit::game_data.incorrect)); }
 
 engine::Step WordFlipComp::CorrectAnswer(WordFlipPoleProperties* a, WordFlipPoleProperties* b) {
     engine::Ref<WordFlipPoleProperties> first(a), second(b);

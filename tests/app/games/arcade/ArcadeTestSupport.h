@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
@@ -69,7 +70,7 @@ inline engine::Color pixelAt(const std::shared_ptr<engine::Texture>& picture, en
     return picture ? picture->getPixel(static_cast<int32_t>(point.x), static_cast<int32_t>(point.y)) : engine::Color{};
 }
 
-
+// The game scene with one arcade game in the rotation and the checks the arcade games share.
 class ArcadeGameTest : public gamestest::GameSceneTest {
 protected:
     // Opens the scene with only `game` rotating and steps until its screens are up.
@@ -116,6 +117,48 @@ protected:
     int32_t scores = 0;
     int32_t skips = 0;
     int32_t turns = 0;
+
+    // The spelled word of the description panel, letter by letter.
+    std::string shownWord() const {
+        std::string word;
+        engine::GameObject* row = engine::GameObject::find("DescLetterGroup");
+        for (engine::Transform* child : row ? row->transform()->children() : std::vector<engine::Transform*>{}) {
+            if (engine::Text* text = GameSceneTools::textIn(child->gameObject())) word += text->text();
+        }
+        return word;
+    }
+
+    // Steps for `seconds`, counting the score count-ups the engine enters.
+    int countUpsWithin(double seconds) {
+        int countUps = 0;
+        FSMGameEngineStates previous = flowState();
+        const double end = harness->runtime().unscaledTime() + seconds;
+        while (harness->runtime().unscaledTime() < end) {
+            harness->step();
+            if (flowState() == FSMGameEngineStates::Score && previous != FSMGameEngineStates::Score) ++countUps;
+            previous = flowState();
+        }
+        return countUps;
+    }
+
+    // With every target word too long for the game, each of its turns ends at once, unscored and
+    // without a count-up, and the next turn begins.
+    void expectEveryTurnEndsAtOnce(int32_t gameID) {
+        for (auto& [lessonID, lesson] : *categoryRecord->lessons) {
+            for (auto& [wordID, word] : *lesson->words) word->targetWord = "muchtoolongforthegame";
+        }
+        openScene();
+        onlyRotate({gameID});
+        ASSERT_TRUE(harness->click("UI Canvas/Game/Game-Intro(Clone)/Backdrop/PlayButton"));
+        bool countUp = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            harness->step();
+            countUp = countUp || flowState() == FSMGameEngineStates::Score;
+        }
+        EXPECT_FALSE(countUp);
+        EXPECT_GT(engine()->getRounds(), 3) << "each turn ended at once and the next began";
+        EXPECT_EQ(engine()->getScore(), 0);
+    }
 };
 
 }  // namespace arcadetest

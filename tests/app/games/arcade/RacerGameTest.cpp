@@ -27,7 +27,7 @@ using arcadetest::Pointer;
 
 constexpr float kLane = 36.2f;
 
-class RacerGameTest : public gamestest::GameSceneTest {
+class RacerGameTest : public arcadetest::ArcadeGameTest {
 protected:
     void startRacer() {
         openScene();
@@ -59,29 +59,6 @@ protected:
         piece->transform()->setPosition({x, 12, 250});
         if (engine::GameObject* group = GameSceneTools::child(root, "obs")) piece->transform()->setParent(group->transform(), true);
         return piece;
-    }
-
-    std::string shownWord() const {
-        std::string word;
-        engine::GameObject* row = engine::GameObject::find("DescLetterGroup");
-        if (!row) return word;
-        for (engine::Transform* child : row->transform()->children()) {
-            if (engine::Text* text = GameSceneTools::textIn(child->gameObject())) word += text->text();
-        }
-        return word;
-    }
-
-    // Steps for `seconds`, counting the score count-ups the engine enters.
-    int countUpsWithin(double seconds) {
-        int countUps = 0;
-        FSMGameEngineStates previous = flowState();
-        const double end = harness->runtime().unscaledTime() + seconds;
-        while (harness->runtime().unscaledTime() < end) {
-            harness->step();
-            if (flowState() == FSMGameEngineStates::Score && previous != FSMGameEngineStates::Score) ++countUps;
-            previous = flowState();
-        }
-        return countUps;
     }
 
     FSMRacerComponent* flow = nullptr;
@@ -296,22 +273,7 @@ TEST_F(RacerGameTest, PausingHidesTheObstaclesAndHoldsTheLauncher) {
 }
 
 // With no word that fits the road, there is no round: the turn ends at once, without a count-up.
-TEST_F(RacerGameTest, NoPlayableWordEndsTheTurnWithoutAScore) {
-    for (auto& [lessonID, lesson] : *categoryRecord->lessons) {
-        for (auto& [wordID, word] : *lesson->words) word->targetWord = "muchtoolongforaroad";
-    }
-    openScene();
-    onlyRotate({19});
-    ASSERT_TRUE(harness->click("UI Canvas/Game/Game-Intro(Clone)/Backdrop/PlayButton"));
-    bool countUp = false;
-    for (int frame = 0; frame < 30; ++frame) {
-        harness->step();
-        countUp = countUp || flowState() == FSMGameEngineStates::Score;
-    }
-    EXPECT_FALSE(countUp);
-    EXPECT_GT(engine()->getRounds(), 3) << "each turn ended at once and the next began";
-    EXPECT_EQ(engine()->getScore(), 0);
-}
+TEST_F(RacerGameTest, NoPlayableWordEndsTheTurnWithoutAScore) { expectEveryTurnEndsAtOnce(19); }
 
 // The opening view: the road runs up the middle of the scene view, the blue car sits on it, and
 // the description panel spells the word with its gap.

@@ -23,7 +23,7 @@ namespace {
 
 using arcadetest::Pointer;
 
-class WordFlipGameTest : public gamestest::GameSceneTest {
+class WordFlipGameTest : public arcadetest::ArcadeGameTest {
 protected:
     void startWordFlip(bool holdPoles = true) {
         openScene();
@@ -61,18 +61,6 @@ protected:
 
     bool isGreen(WordFlipPoleProperties* pole) {
         return WordFlipComp::poleColour(pole) == Style::colour(&ColourDataDefs::gameBaseGreen);
-    }
-
-    int countUpsWithin(double seconds) {
-        int countUps = 0;
-        FSMGameEngineStates previous = flowState();
-        const double end = harness->runtime().unscaledTime() + seconds;
-        while (harness->runtime().unscaledTime() < end) {
-            harness->step();
-            if (flowState() == FSMGameEngineStates::Score && previous != FSMGameEngineStates::Score) ++countUps;
-            previous = flowState();
-        }
-        return countUps;
     }
 
     std::vector<WordFlipPoleProperties*> poles;

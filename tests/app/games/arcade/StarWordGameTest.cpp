@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "app/data/UserDataManager.h"
+#include "app/games/arcade/common/LetterCar.h"
+#include "app/games/arcade/common/WordPuzzle.h"
+#include "app/games/arcade/starword/FSMStarWord.h"
+#include "app/games/arcade/starword/StarWordFalling.h"
+#include "app/games/arcade/starword/StarWordShip.h"
+#include "app/games/engine/GameEngineTimer.h"
+#include "app/games/engine/GameSceneTools.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/ui/Text.h"
+#include "tests/app/ScreenshotCheck.h"
+#include "tests/app/games/GameSceneTestSupport.h"
+#include "tests/app/games/arcade/ArcadeTestSupport.h"
+
+namespace {
+
+using arcadetest::Pointer;
+
+WordList wordsOf(std::vector<std::string> targets) {
+    WordList words;
+    for (const std::string& target : targets) {
+        auto word = std::make_shared<WordDataModel>();
+        word->targetWord = target;
+        words.push_back(word);
+    }
+    return words;
+}
+
+TEST(StarWordPoolTest, TheWrongLettersComeFromTheJoinedWordsLongestPart) {
+    EXPECT_EQ(FSMStarWordStateInit::letterPool(wordsOf({"cat", "dog", "red fox"})), "CATDOGRED");
+    EXPECT_EQ(FSMStarWordStateInit::letterPool(wordsOf({"big house"})), "HOUSE") << "fewer than three words";
+    EXPECT_EQ(FSMStarWordStateInit::letterPool(wordsOf({"cat", "dog"})), "CATDOG");
+    EXPECT_EQ(FSMStarWordStateInit::letterPool(wordsOf({"a", "b", "c", "d"})), "ABC") << "three at most";
+}
+
+TEST(StarWordPoolTest, LaunchWeightsFollowTheTemplatesNames) {
+    StarWord_Projectile::birdWeight = 400;
+    EXPECT_EQ(StarWordProjectiles::weightOf("InCorrectLetter"), 800);
+    EXPECT_EQ(StarWordProjectiles::weightOf("Space_ship_bad"), 400);
+    EXPECT_EQ(StarWordProjectiles::weightOf("CorrectLetter"), 1100);
+    EXPECT_EQ(StarWordProjectiles::weightOf("Asteroid"), 1500);
+    EXPECT_EQ(StarWordProjectiles::weightOf("Comet"), 0);
+}
+
+class StarWordGameTest : public arcadetest::ArcadeGameTest {
+protected:
+    void startStarWord(bool seenTutorial = true) {
+        if (seenTutorial) UserDataManager::instance().onTutorialComplete("StarWordIntroTutorial", [] {}, false, false);
+        openScene();
+        onlyRotate({18});
+        play();
+        harness->step(2);
+        flow = FSMStarWordComponent::find();
+        ASSERT_NE(flow, nullptr);
+        root = engine::GameObject::find("StarWordGame(Clone)");
+        ASSERT_NE(root, nullptr);
+        ship = GameSceneTools::child(root, "Space_ship_player");
+        ASSERT_NE(ship, nullptr);
+        shields = ship->getComponent<StarWordShieldsReact>();
+    }
+
+    // Nothing falls but what a test drops.
+    void quietSky() {
+        if (auto* launcher = root->getComponentInChildren<StarWordProjectiles>()) launcher->cancelInvoke();
+    }
+
+    engine::GameObject* dropOnShip(const std::string& kind, const std::string& letter = "") {
+        engine::GameObject* piece = GameSceneTools::instantiate("Games/StarWord/" + kind, root->transform());
+        if (!letter.empty()) LetterCar::setLetter(piece, letter);
+        piece->transform()->setPosition(ship->transform()->position() + engine::Vector3{0, 0.3f, 0});
+        piece->setActive(true);
+        return piece;
+    }
+
+    FSMStarWordComponent* flow = nullptr;
+    engine::GameObject* root = nullptr;
+    engine::GameObject* ship = nullptr;
+    StarWordShieldsReact* shields = nullptr;
+};
+
+class StarWordPointerTest : public StarWordGameTest, public ::testing::WithParamInterface<Pointer> {};
+
+TEST_P(StarWordPointerTest, TheTutorialShowsOnceAndATapStartsTheGame) {
+    startStarWord(false);
+    EXPECT_EQ(flow->currentState(), FSMStarWordStates::Intro);
+    EXPECT_TRUE(FSMStarWordStateInit::gamePaused);
+    EXPECT_TRUE(UserDataManager::instance().isTutorialComplete("StarWordIntroTutorial")) << "marked when shown";
+    auto* panel = engine::GameObject::findObjectOfType<StarWordIntro>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(GameSceneTools::textIn(panel->subText1.get())->text(), "Controls");
+    EXPECT_EQ(GameSceneTools::textIn(panel->subText2.get())->text(), "Avoid");
+    arcadetest::tap(*harness, GetParam(), {375, 600});
+    harness->step(3);
+    EXPECT_EQ(flow->currentState(), FSMStarWordStates::Initialise);
+    EXPECT_FALSE(FSMStarWordStateInit::gamePaused);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_FALSE(shownWord().empty());
+}
+
+TEST_P(StarWordPointerTest, DraggingTheShipSteersItAndTheReleaseFiresALaser) {
+    startStarWord();
+    quietSky();
+    harness->stepSeconds(0.5);
+    const engine::Vector2 from = arcadetest::surfacePointOf(ship->transform()->position());
+    const engine::Vector2 to = arcadetest::surfacePointOf(ship->transform()->position() + engine::Vector3{1.5f, 0, 0});
+    arcadetest::drag(*harness, GetParam(), from, to, 8);
+    EXPECT_NEAR(ship->transform()->position().x, 1.5f, 0.1f);
+    EXPECT_FLOAT_EQ(ship->transform()->position().y, -5);
+    int lasers = 0;
+    for (engine::Transform* child : root->transform()->children()) lasers += child->gameObject()->name == "laser-01(Clone)";
+    EXPECT_EQ(lasers, 1);
+    // Far to one side the ship stops at the edge of the view.
+    arcadetest::drag(*harness, GetParam(), to, {745, to.y}, 8);
+    auto* player = ship->getComponent<StarWordPlayer>();
+    EXPECT_FLOAT_EQ(ship->transform()->position().x, player->screenBounds.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithATouchAndTheMouse, StarWordPointerTest, ::testing::Values(Pointer::Touch, Pointer::Mouse),
+                         [](const auto& info) { return std::string(arcadetest::name(info.param)); });
+
+TEST_F(StarWordGameTest, WithoutATouchTheArrowKeysTiltTheShipAFifthOfAUnitAFrame) {
+    startStarWord();
+    quietSky();
+    harness->stepSeconds(0.5);
+    const float x = ship->transform()->position().x;
+    engine::Input::injectKey(engine::KeyCode::RightArrow, true);
+    harness->step(5);
+    EXPECT_NEAR(ship->transform()->position().x - x, 5 * 0.2f, 1e-4f);
+    EXPECT_NEAR(ship->transform()->localEulerAngles().z, 360 - 2, 0.01f) << "leaning into the turn, -10 x tilt";
+    engine::Input::injectKey(engine::KeyCode::RightArrow, false);
+    engine::Input::injectKey(engine::KeyCode::A, true);
+    harness->step(3);
+    EXPECT_NEAR(ship->transform()->position().x - x, 5 * 0.2f - 3 * 0.2f, 1e-4f);
+}
+
+TEST_F(StarWordGameTest, TheMissingLetterWinsScoresOnceAndEndsTheTurnAboutTwoSecondsLater) {
+    startStarWord();
+    quietSky();
+    harness->stepSeconds(0.5);
+    engine()->timer()->disable();
+    engine()->timer()->total_time = 30;
+    dropOnShip("InCorrectLetter", StarWord_Projectile::missingLetter);
+    harness->step(2);
+    EXPECT_EQ(engine()->getScore(), 1000) << "a falling letter that shows the missing letter wins";
+    EXPECT_FLOAT_EQ(engine()->timer()->total_time, 25);
+    EXPECT_EQ(shownWord().find('_'), std::string::npos) << shownWord();
+    EXPECT_FALSE(ship->getComponent<StarWordPlayer>()->enabled());
+    EXPECT_EQ(countUpsWithin(3), 1);
+    EXPECT_EQ(engine()->getScore(), 1000);
+}
+
+TEST_F(StarWordGameTest, ThreeHitsCostALifeEachAndTheFourthLosesTheGame) {
+    startStarWord();
+    quietSky();
+    harness->stepSeconds(0.5);
+    engine()->timer()->disable();
+    engine()->timer()->total_time = 30;
+    engine::GameObject* housing = engine::GameObject::find("StarWordHousing");
+    ASSERT_NE(housing, nullptr);
+    const char* hits[] = {"Asteroid", "Space_ship_bad", "InCorrectLetter"};
+    for (int i = 0; i < 3; ++i) {
+        dropOnShip(hits[i], i == 2 ? "#" : "");
+        harness->step(2);
+        EXPECT_TRUE(shields->enemyHit) << hits[i];
+        dropOnShip("Asteroid");
+        harness->stepSeconds(1.2);
+        EXPECT_EQ(shields->nextLife, i + 1) << "one life per pulse, whatever hits during it";
+        engine::GameObject* icon = housing->transform()->children()[static_cast<size_t>(i)]->children().front()->gameObject();
+        EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 0) << "life " << i << " shrank away";
+        EXPECT_FALSE(shields->gameEnd);
+    }
+    EXPECT_FLOAT_EQ(engine()->timer()->total_time, 30) << "lives cost no time";
+    dropOnShip("Asteroid");
+    harness->step(2);
+    EXPECT_FLOAT_EQ(engine()->timer()->total_time, 33) << "the fourth hit costs incorrect seconds";
+    EXPECT_EQ(countUpsWithin(3.5), 1);
+    EXPECT_EQ(engine()->getScore(), 0);
+}
+
+TEST_F(StarWordGameTest, PausingHoldsTheShipAndTheFallingObjects) {
+    startStarWord();
+    quietSky();
+    engine::GameObject* rock = dropOnShip("Asteroid");
+    rock->transform()->setPosition({0, 4, 0});
+    harness->stepSeconds(0.5);
+    engine()->event_dispatcher->dispatch(GamePauseEvent(true));
+    const float y = rock->transform()->position().y;
+    harness->stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(rock->transform()->position().y, y);
+    EXPECT_FALSE(ship->getComponent<engine::Collider>()->enabled());
+    engine()->event_dispatcher->dispatch(GamePauseEvent(false));
+    harness->stepSeconds(0.5);
+    EXPECT_LT(rock->transform()->position().y, y);
+}
+
+// With no playable word there is nothing to spell: the turn ends at once, without a count-up.
+// (Fewer than three words make the pool from those there are: StarWordPoolTest.)
+TEST_F(StarWordGameTest, NoPlayableWordEndsTheTurnWithoutAScore) {
+    UserDataManager::instance().onTutorialComplete("StarWordIntroTutorial", [] {}, false, false);
+    expectEveryTurnEndsAtOnce(18);
+}
+
+// The first frame of play: the blue ship at the bottom of the view and the spelled word above.
+TEST_F(StarWordGameTest, TheFirstFrameShowsTheShipAndTheSpelledWord) {
+    startStarWord();
+    harness->stepSeconds(0.2);
+    const std::string path = "/tmp/quorvia-games-starword.png";
+    ASSERT_TRUE(harness->screenshot(path));
+    ASSERT_TRUE(testsupport::showsAScreen(path));
+    const auto picture = engine::Texture::loadFile(path);
+    const engine::Color body = arcadetest::pixelAt(picture, arcadetest::surfacePointOf(ship->transform()->position() +
+                                                                                        engine::Vector3{0, 0.25f, 0}));
+    EXPECT_GT(body.b, body.r + 0.3f) << "the ship is light blue";
+    const engine::Vector2 shipOnScreen = arcadetest::surfacePointOf(ship->transform()->position());
+    EXPECT_LT(shipOnScreen.y, 1334 * 0.25f) << "at the bottom";
+    const std::string word = shownWord();
+    EXPECT_EQ(std::count(word.begin(), word.end(), '_'), 1) << word;
+}
+
+}  // namespace
