@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libicu-dev
   libbox2d-dev libbullet-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
-  libtweeny-dev libsecret-1-dev
+  libtweeny-dev libsecret-1-dev libportal-dev
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont

@@ -103,12 +103,20 @@ static bool openWindow() {
     return g_renderer != nullptr;
 }
 
+// A dropped file's name is SDL's to free once the frame's input has read it.
+static void releaseFrameEvents() {
+    for (SDL_Event& event : g_frameEvents) {
+        if (event.type == SDL_DROPFILE && event.drop.file) SDL_free(event.drop.file);
+    }
+    g_frameEvents.clear();
+}
+
 static void closeWindow() {
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     if (g_window) SDL_DestroyWindow(g_window);
     g_renderer = nullptr;
     g_window = nullptr;
-    g_frameEvents.clear();
+    releaseFrameEvents();
     SDL_Quit();
 }
 
@@ -138,7 +146,7 @@ void Application::handlePlatformEvent(const SDL_Event& event) {
 }
 
 static void pumpWindowEvents() {
-    g_frameEvents.clear();
+    releaseFrameEvents();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         g_frameEvents.push_back(event);

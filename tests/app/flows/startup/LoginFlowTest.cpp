@@ -79,10 +79,9 @@ protected:
 // ---- automatic login ----
 
 TEST_F(LoginFlow, AStoredLearnerIsLoggedInAgainWithoutAScreen) {
-    // An e-mail learner's profile may carry no social-network id or an empty one; a social-network
-    // learner's carries one. None of them is logged in with an empty password.
-    for (const std::optional<std::string>& facebookID : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                                         std::optional<std::string>{"fb-1234"}}) {
+    // An e-mail learner's profile may carry no social-network id or an empty one (a social-network
+    // learner's automatic login is the social login's own).
+    for (const std::optional<std::string>& facebookID : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
         SCOPED_TRACE(facebookID.value_or("<null>"));
         server->recorder().clear();
         const StoredLearner learner = createLearner();
@@ -386,11 +385,8 @@ TEST_F(LoginFlow, AForgottenPasswordRequestThatNeverReachesTheServerShowsTheErro
     EXPECT_EQ(flow()->forgotPasswordEmail->text(), "someone@example.com");
 }
 
-TEST_F(LoginFlow, SocialAndPlatformSignInAreNotOfferedHere) {
+TEST_F(LoginFlow, PlatformSignInIsNotOfferedHere) {
     ASSERT_TRUE(openLogin());
-    flow()->onFacebookLoginPress();
-    EXPECT_TRUE(active(flow()->errorDialog));
-    flow()->closeError();
     flow()->onLogInWithApple();
     harness->step(2);
     EXPECT_EQ(engine::GameObject::findObjectsOfType<PopUpDialogControllerStandard>().size(), 1u);
