@@ -11,7 +11,7 @@
 #include "app/flows/startup/FSMLoginComponent.h"
 #include "app/flows/startup/LoginInputFieldComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
-#include "tests/app/flows/startup/StartupFlowFixture.h"
+#include "tests/app/flows/startup/LoginSceneFixture.h"
 
 namespace startuptest {
 namespace {
@@ -22,7 +22,7 @@ struct StoredLearner {
     std::string id, email, password;
 };
 
-class LoginFlow : public StartupFlowTest {
+class LoginFlow : public LoginSceneTest {
 protected:
     static StoredLearner createLearner(const std::string& email = "") {
         const std::string address =
@@ -46,28 +46,11 @@ protected:
         user.setUserData(data);
     }
 
-    bool openLogin() {
-        LanguageDataManager::instance().startSession();
-        UserDataManager::instance().startSession();
-        if (!harness->loadScene("Scene_Login")) return false;
-        harness->step(3);
-        return flow() != nullptr;
-    }
-
-    static FSMLoginComponent* flow() { return engine::GameObject::findObjectOfType<FSMLoginComponent>(); }
-    static bool active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-    static std::string errorBody() {
-        auto* popUp = flow()->errorDialog->getComponentInChildren<PopUpDialogControllerStandard>(true);
-        return popUp && popUp->uiBodyText ? popUp->uiBodyText->text() : "<none>";
-    }
     static void type(const FSMLoginComponent::FieldRef& field, const std::string& text) { field->setText(text); }
     static bool marked(const FSMLoginComponent::FieldRef& field) {
         return field->getComponent<LoginInputFieldComponent>()->showsError();
     }
     bool driveUntilMainMenu() { return driveUntilSceneRequested("Scene_MainMenu"); }
-    bool driveUntilErrorShown() {
-        return driveUntil([] { return flow() && active(flow()->errorDialog); });
-    }
     // Frames until `count` requests reached the endpoint, then a few more for their replies.
     bool driveUntilSent(const std::string& to, size_t count = 1) {
         const bool sent = driveUntil([&] { return requestsTo(to) >= count; });

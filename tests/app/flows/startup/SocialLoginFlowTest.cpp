@@ -14,7 +14,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/social/BrowserSocialNetworkClient.h"
 #include "server/ServicePaths.h"
-#include "tests/app/flows/startup/StartupFlowFixture.h"
+#include "tests/app/flows/startup/LoginSceneFixture.h"
 #include "tests/server/NetworkBrowser.h"
 
 namespace startuptest {
@@ -24,10 +24,10 @@ using quorvia::server::testing::NetworkBrowser;
 
 const std::string tokenPath = "/network/oauth/access_token";
 
-class SocialLoginFlow : public StartupFlowTest {
+class SocialLoginFlow : public LoginSceneTest {
 protected:
     void SetUp() override {
-        StartupFlowTest::SetUp();
+        LoginSceneTest::SetUp();
         GameSettingsManager::instance().setGameDataSettings(socialSettings());
         engine::platform::Browser::setLauncherForTests([this](const std::vector<std::string>& argv) {
             opened.push_back(argv.back());
@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         if (visit.valid()) visit.wait();
         engine::platform::Browser::setLauncherForTests(nullptr);
-        StartupFlowTest::TearDown();
+        LoginSceneTest::TearDown();
     }
 
     static GameDataSettings socialSettings() {
@@ -48,24 +48,6 @@ protected:
         settings.socialNetworkTokenURL = server->baseAddress() + tokenPath;
         settings.socialNetworkGraphURL = server->baseAddress() + "/network/graph/";
         return settings;
-    }
-
-    bool openLogin() {
-        LanguageDataManager::instance().startSession();
-        UserDataManager::instance().startSession();
-        if (!harness->loadScene("Scene_Login")) return false;
-        harness->step(3);
-        return flow() != nullptr;
-    }
-
-    static FSMLoginComponent* flow() { return engine::GameObject::findObjectOfType<FSMLoginComponent>(); }
-    static bool active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-    static std::string errorBody() {
-        auto* popUp = flow()->errorDialog->getComponentInChildren<PopUpDialogControllerStandard>(true);
-        return popUp && popUp->uiBodyText ? popUp->uiBodyText->text() : "<none>";
-    }
-    bool driveUntilErrorShown() {
-        return driveUntil([] { return flow() && active(flow()->errorDialog); });
     }
 
     // The browser signs in as the person while the app keeps drawing frames.
