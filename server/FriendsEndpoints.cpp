@@ -2,6 +2,8 @@
 // forms name the learner in "username", which must be the session's learner.
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "server/EndpointFamilies.h"
 #include "server/EndpointSupport.h"
@@ -23,6 +25,19 @@ int64_t intMember(const nlohmann::json& object, const char* name) {
 int32_t clampedToWire(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
+}
+
+// "a,b,c" to its non-empty entries.
+std::vector<std::string> listEntries(const std::string& text) {
+  std::vector<std::string> entries;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) entries.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return entries;
 }
 
 std::string difficultyOf(const nlohmann::json& journey) {
@@ -108,22 +123,28 @@ void registerFriendsEndpoints(Server& server) {
     const auto check = server.sessions().check(request.form, userField);
     if (!check) return check.refusal;
     const Learner& learner = *check.learner;
-    const std::string other = request.form.valueOr("friends");
     Friends friends(server.database());
+    const std::vector<std::string> current = friends.friendsOf(learner.id);
     Friends::Change change = Friends::Change::None;
-    if (flagField(request.form, "accepting")) {
-      change = friends.accept(learner.id, other, nowSeconds());
-    } else {
-      auto addressee = server.learners().findByEmail(other);
-      if (!addressee && isPlainId(other)) addressee = server.learners().find(other);
-      // A friend from the social network is named by their network id.
-      if (!addressee && isPlainId(other)) addressee = server.learners().findByFacebookID(other);
-      if (addressee) {
-        const std::string name = textMember(learner.document, "firstName");
-        change = friends.request(learner.id, addressee->id,
+    // The app sends the whole new list: its current friends with the new one added.
+    for (const std::string& other : listEntries(request.form.valueOr("friends"))) {
+      if (std::find(current.begin(), current.end(), other) != current.end()) continue;
+      Friends::Change made = Friends::Change::None;
+      if (flagField(request.form, "accepting")) {
+        made = friends.accept(learner.id, other, nowSeconds());
+      } else {
+        auto addressee = server.learners().findByEmail(other);
+        if (!addressee && isPlainId(other)) addressee = server.learners().find(other);
+        // A friend from the social network is named by their network id.
+        if (!addressee && isPlainId(other)) addressee = server.learners().findByFacebookID(other);
+        if (addressee && std::find(current.begin(), current.end(), addressee->id) == current.end()) {
+          const std::string name = textMember(learner.document, "firstName");
+          made = friends.request(learner.id, addressee->id,
                                  (name.empty() ? std::string("A learner") : name) + " would like to be your friend.",
                                  nowSeconds());
+        }
       }
+      if (made != Friends::Change::None) change = made;
     }
     return Reply::json({{"hasChanged", change == Friends::Change::None ? "" : "True"}});
   });

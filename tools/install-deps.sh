@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libicu-dev
   libbox2d-dev libbullet-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
-  libtweeny-dev libsecret-1-dev
+  libtweeny-dev libsecret-1-dev libportal-dev
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libssl-dev
   libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -27,10 +27,17 @@ struct GameDataSettings {
     std::string homeworkURL;
     // The product's web site, under which the help and contact pages lie (no trailing separator).
     std::string websiteURL;
+    // The social network's app id, sign-in page, token exchange and graph base (ending with "/").
+    // An environment that leaves any of them empty offers no social-network sign-in.
+    std::string socialNetworkAppID;
+    std::string socialNetworkSignInURL;
+    std::string socialNetworkTokenURL;
+    std::string socialNetworkGraphURL;
 
     QUORVIA_JSON_FIELDS(GameDataSettings, saveFilePrefix, userDataURL, userJourneyDataURL, userFriendsURL, gameDataURL,
                         scanObjectDetermineURL, photoUploadURL, photoShareUploadURL, photoAnalysisURL2,
                         photoAnalysisURL3, photoAnalysisDelay, textTranslationURL1, textTranslationURL2,
                         audioTranslationURL, mixpanelAnalyticsURL, userPhotosURL, assessmentURL, homeworkURL,
-                        websiteURL)
+                        websiteURL, socialNetworkAppID, socialNetworkSignInURL, socialNetworkTokenURL,
+                        socialNetworkGraphURL)
 };

@@ -8,7 +8,8 @@
 class GameSettingsManager : public TovikLibs::Generic::BaseSingleton<GameSettingsManager> {
 public:
     const GameDataSettings& gameDataSettings() const { return _gameDataSettings; }
-    void setGameDataSettings(GameDataSettings settings) { _gameDataSettings = std::move(settings); }
+    // Also installs the social-network client that the settings name (or the unconfigured one).
+    void setGameDataSettings(GameDataSettings settings);
 
     // Case-sensitive substring tests of the save-file prefix; several may hold at once, or none.
     bool isLocal() const;

@@ -114,12 +114,20 @@ static bool openWindow() {
     return true;
 }
 
+// A dropped file's name is SDL's to free once the frame's input has read it.
+static void releaseFrameEvents() {
+    for (SDL_Event& event : g_frameEvents) {
+        if (event.type == SDL_DROPFILE && event.drop.file) SDL_free(event.drop.file);
+    }
+    g_frameEvents.clear();
+}
+
 static void closeWindow() {
     if (g_glContext) SDL_GL_DeleteContext(g_glContext);
     if (g_window) SDL_DestroyWindow(g_window);
     g_glContext = nullptr;
     g_window = nullptr;
-    g_frameEvents.clear();
+    releaseFrameEvents();
     SDL_Quit();
 }
 
@@ -149,7 +157,7 @@ void Application::handlePlatformEvent(const SDL_Event& event) {
 }
 
 static void pumpWindowEvents() {
-    g_frameEvents.clear();
+    releaseFrameEvents();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         g_frameEvents.push_back(event);

@@ -24,7 +24,8 @@ struct Wheel { Vector2 delta; };
 struct TouchEvent { int32_t fingerId; TouchPhase phase; Vector2 position; };
 struct KeyEvent { KeyCode key; bool down; };
 struct TextEvent { std::string utf8; };
-using Event = std::variant<PointerMove, PointerButton, Wheel, TouchEvent, KeyEvent, TextEvent>;
+struct DropEvent { std::string path; };
+using Event = std::variant<PointerMove, PointerButton, Wheel, TouchEvent, KeyEvent, TextEvent, DropEvent>;
 
 struct State {
     std::deque<Event> queue;
@@ -35,6 +36,7 @@ struct State {
     int32_t primaryFinger = -1;
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     std::string text;
+    std::vector<std::string> droppedFiles;
 };
 
 State& state() {
@@ -147,6 +149,8 @@ bool apply(const Event& event) {
         s.keyHeld[k] = key->down;
     } else if (auto* text = std::get_if<TextEvent>(&event)) {
         s.text += text->utf8;
+    } else if (auto* drop = std::get_if<DropEvent>(&event)) {
+        s.droppedFiles.push_back(drop->path);
     }
     return true;
 }
@@ -198,6 +202,7 @@ void beginFrame() {
     s.keyUp.fill(false);
     s.wheel = {};
     s.text.clear();
+    s.droppedFiles.clear();
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
@@ -289,6 +294,8 @@ void Input::injectWheel(Vector2 delta) { enqueue(Wheel{delta}); }
 void Input::injectTouch(int32_t finger, TouchPhase phase, Vector2 p) { enqueue(TouchEvent{finger, phase, p}); }
 void Input::injectKey(KeyCode key, bool down) { enqueue(KeyEvent{key, down}); }
 void Input::injectText(const std::string& utf8) { enqueue(TextEvent{utf8}); }
+void Input::injectDroppedFile(const std::string& path) { enqueue(DropEvent{path}); }
+const std::vector<std::string>& Input::droppedFiles() { return state().droppedFiles; }
 
 void Input::injectSdlEvent(const SDL_Event& e, Vector2 ratio, Vector2 surface) {
     auto fromWindow = [&](int32_t x, int32_t y) { return Vector2{float(x) * ratio.x, surface.y - float(y) * ratio.y}; };
@@ -322,6 +329,9 @@ void Input::injectSdlEvent(const SDL_Event& e, Vector2 ratio, Vector2 surface) {
             break;
         case SDL_TEXTINPUT:
             injectText(e.text.text);
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file) injectDroppedFile(e.drop.file);
             break;
         default:
             break;

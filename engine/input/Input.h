@@ -58,6 +58,8 @@ public:
     // Characters typed this frame; a backspace is "\b" and a return "\n".
     static const std::string& inputString();
     static bool backKeyDown() { return getKeyDown(KeyCode::Escape); }
+    // Paths of the files dropped on the window this frame, in the order they came.
+    static const std::vector<std::string>& droppedFiles();
 
     // Event injection (the window's events and tests). Applied at the start of the next frame.
     static void injectPointerMove(Vector2 position);
@@ -66,6 +68,7 @@ public:
     static void injectTouch(int32_t fingerId, TouchPhase phase, Vector2 position);
     static void injectKey(KeyCode key, bool down);
     static void injectText(const std::string& utf8);
+    static void injectDroppedFile(const std::string& path);
     // Translates one window event; `pixelsPerPoint` and `surfaceSize` map window points to pixels.
     static void injectSdlEvent(const SDL_Event& event, Vector2 pixelsPerPoint, Vector2 surfaceSize);
 

@@ -56,10 +56,11 @@ SocialNetworkResult graphResult(const net::Request& request) {
     if (request.outcome() != net::Outcome::Success) {
         return failure(errorText(reply, "The social network did not answer."));
     }
-    if (!reply.is_object()) return failure("The social network's reply could not be read.");
-    if (reply.contains("error")) return failure(errorText(reply, "The social network refused the query."));
     SocialNetworkResult result;
     result.rawResult = text;
+    // A picture, not a document: its bytes are the result.
+    if (!reply.is_object()) return result;
+    if (reply.contains("error")) return failure(errorText(reply, "The social network refused the query."));
     for (const auto& [key, value] : reply.items()) {
         if (value.is_string()) {
             result.resultDictionary[key] = value.get<std::string>();

@@ -18,7 +18,7 @@ struct SocialNetworkResult {
     std::optional<std::string> error;
     // The reply's top-level members that are not lists or objects, as text.
     std::map<std::string, std::string> resultDictionary;
-    // The whole reply, for members that are lists (the friends' "data").
+    // The whole reply: for members that are lists (the friends' "data"), and a picture's bytes.
     std::string rawResult;
 };
 

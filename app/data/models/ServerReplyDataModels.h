@@ -84,6 +84,17 @@ struct UserFacebookFriendModel {
     std::shared_ptr<engine::Texture> userImage;
 };
 
+// The social network's friends query: {"data": [{"id": ..., "name": ...}, ...]}.
+struct FacebookFriendEntry {
+    std::string id = "";
+    std::string name = "";
+    QUORVIA_JSON_FIELDS(FacebookFriendEntry, id, name)
+};
+struct FacebookFriendsReply {
+    std::vector<FacebookFriendEntry> data;
+    QUORVIA_JSON_FIELDS(FacebookFriendsReply, data)
+};
+
 // The reply of an audio upload.
 struct LessonAudioUploadModel {
     bool success = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/data/UserDataManager.h"
 #include "app/flows/social/SocialText.h"
@@ -14,6 +15,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/PhotoPicker.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -262,9 +266,55 @@ void AddPhotoPanelComponent::onChoosePhoto() {
     engine::GameObject* canvas = engine::GameObject::find("Canvas");
     if (!canvas) canvas = gameObject();
     auto* requester = canvas->addComponent<AndroidPermissionGranter>();
-    requester->Request("android.permission.READ_EXTERNAL_STORAGE", [](bool granted) {
+    engine::Ref<AddPhotoPanelComponent> self(this);
+    requester->Request("android.permission.READ_EXTERNAL_STORAGE", [self](bool granted) {
         engine::Debug::log(std::string("GRANTED => ") + (granted ? "True" : "False"));
+        if (!granted || !self) return;
+        engine::platform::PhotoPicker::pickPicture(
+            social::text("profileChoosePhotoPrompt"), [self](const engine::platform::PhotoPick& pick) {
+                if (!self || !self->isOpen()) return;
+                using Status = engine::platform::PhotoPick::Status;
+                if (pick.status == Status::Chosen) {
+                    self->takePhotoFile(pick.path);
+                } else if (pick.status == Status::Unavailable) {
+                    self->_showMessage(kNoFileChooser);
+                } else if (pick.status == Status::Failed) {
+                    engine::Debug::logWarning("The file chooser failed: " + pick.error);
+                    self->_showMessage(kNoFileChooser);
+                }
+            });
     });
+}
+
+void AddPhotoPanelComponent::_submUpdate() {
+    // A picture dropped on the window while the panel is open is taken like a chosen one.
+    if (!isOpen() || engine::Input::droppedFiles().empty()) return;
+    if (cropPanel && cropPanel->gameObject()->activeSelf()) return;
+    takePhotoFile(engine::Input::droppedFiles().front());
+}
+
+void AddPhotoPanelComponent::takePhotoFile(const std::string& path) {
+    const auto bytes = engine::platform::Files::readBytes(path);
+    const auto isPicture = [](const std::vector<uint8_t>& data) {
+        static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        const bool isPng = data.size() >= sizeof png && std::equal(std::begin(png), std::end(png), data.begin());
+        const bool isJpeg = data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+        return isPng || isJpeg;
+    };
+    std::shared_ptr<engine::Texture> picture;
+    if (bytes && isPicture(*bytes)) picture = engine::Texture::decode(std::string(bytes->begin(), bytes->end()));
+    if (!picture) {
+        _showMessage(kNotAPicture);
+        return;
+    }
+    _onPhotoChosen(picture);
+}
+
+void AddPhotoPanelComponent::_showMessage(const std::string& body) {
+    PopUpDialogControllerStandard* dialog = androidPermissionDialog.get();
+    if (!dialog) return;
+    dialog->setText(social::text("errorGenericHeader"), body);
+    dialog->gameObject()->setActive(true);
 }
 
 void AddPhotoPanelComponent::_onPhotoChosen(const std::shared_ptr<engine::Texture>& picture) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/flows/social/AddPhotoCompleteEvent.h"
@@ -73,6 +74,10 @@ private:
 
 class AddPhotoPanelComponent : public TovikLibs::TovikScene::BaseBehaviour {
 public:
+    static constexpr const char* kNoFileChooser =
+        "This desktop has no file chooser. Drop a PNG or JPEG picture on this window instead.";
+    static constexpr const char* kNotAPicture = "That file is not a PNG or JPEG picture that can be opened.";
+
     using CompleteListener = TovikLibs::Generic::EventsDispatcher::Callback<AddPhotoCompleteEvent>;
 
     engine::Ref<TopPanelComponent> topPanelComponent;
@@ -90,8 +95,12 @@ public:
     // Valid only while the panel is open.
     void addListenerOnComplete(const CompleteListener& listener);
     void removeListenerOnComplete(const CompleteListener& listener);
+    // Asks for the permission, then opens the desktop's file chooser.
     void onChoosePhoto();
     void onQuit();
+    // A picture file from the chooser or dropped on the window: a PNG or JPEG that decodes goes to
+    // `_onPhotoChosen`; anything else is refused with a message and changes nothing.
+    void takePhotoFile(const std::string& path);
 
     void _onAvatarSelected(const std::shared_ptr<engine::Texture>& picture);
     void _onPhotoChosen(const std::shared_ptr<engine::Texture>& picture);
@@ -102,6 +111,7 @@ public:
 
 protected:
     void _submAwake() override;
+    void _submUpdate() override;
     void _submOnDestroy() override;
 
 private:
@@ -111,6 +121,7 @@ private:
     // Uploads the picture as a JPEG and caches it as the learner's PNG.
     void _savePicture(const engine::Texture& picture);
     void _complete();
+    void _showMessage(const std::string& body);
 
     std::shared_ptr<TovikLibs::Generic::EventsDispatcher> _eventsDispatcher;
     bool _modified = false;

@@ -5,6 +5,7 @@
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/data/UserLeaderboardDownloadComponent.h"
+#include "app/flows/social/LeaderboardFacebookFriendComponent.h"
 #include "app/flows/social/LeaderboardRows.h"
 #include "app/flows/social/SocialText.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/json/Json.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -413,7 +416,76 @@ void FSMLeaderboardsComponent::onFBFriends() {
             for (engine::Transform* child : area->children()) engine::destroy(child->gameObject());
         }
     }
-    // This build carries no social-network client: the attempt ends as a failed login does, silently.
+    auto network = engine::social::SocialNetworkClient::current();
+    engine::Ref<FSMLeaderboardsComponent> self(this);
+    // A fresh query needs a sign-in: the first time in this run, the learner signs in again.
+    if (network->isInitialized() && !network->accessToken().empty()) {
+        network->graphQuery("me/friends", "GET", [self](const engine::social::SocialNetworkResult& result) {
+            if (self) self->_onFBFriendsReturn(result);
+        });
+        return;
+    }
+    network->init([self, network] {
+        network->logInWithReadPermissions({"public_profile", "email", "user_friends"},
+                                          [self](const engine::social::SocialNetworkResult& result) {
+                                              if (self) self->_onFBLogin(result);
+                                          });
+    });
+}
+
+void FSMLeaderboardsComponent::_onFBLogin(const engine::social::SocialNetworkResult& result) {
+    if (!result.error) onFBFriends();
+}
+
+void FSMLeaderboardsComponent::_onFBFriendsReturn(const engine::social::SocialNetworkResult& result) {
+    if (result.error) return;
+    const auto reply = engine::json::fromJson<FacebookFriendsReply>(result.rawResult);
+    if (!reply.ok()) return;
+    for (const auto& entry : reply.value().data) {
+        auto person = std::make_shared<UserFacebookFriendModel>();
+        person->userID = entry.id;
+        person->userName = entry.name;
+        _userFacebookFriends.push_back(person);
+    }
+    show(facebookFriendsPanel, true);
+    engine::Transform* area =
+        facebookFriendsPopUp ? facebookFriendsPopUp->transform()->find("Content/ContentArea") : nullptr;
+    if (!area) return;
+    const auto rowTemplate = engine::Resources::load<engine::GameObject>("Templates/Leaderboard/LeaderboardFacebookUserOption");
+    if (!rowTemplate) return;
+    for (const auto& person : _userFacebookFriends) {
+        const bool onBoard = _leaderboardModel && std::any_of(_leaderboardModel->friends.begin(),
+                                                              _leaderboardModel->friends.end(), [&](const auto& row) {
+                                                                  return row && row->userID == person->userID.value_or("");
+                                                              });
+        if (onBoard) continue;
+        engine::GameObject* copy = engine::instantiate(rowTemplate.get(), area, false);
+        if (leaderboardType == LeaderBoardTypes::HighScore) {
+            auto* element = copy->getComponent<engine::LayoutElement>();
+            if (!element) element = copy->addComponent<engine::LayoutElement>();
+            element->minHeightValue = 130;
+            element->flexibleHeightValue = 130;
+        }
+        engine::Ref<FSMLeaderboardsComponent> self(this);
+        copy->getComponent<LeaderboardFacebookFriendComponent>()->setData(
+            person, [self](const std::shared_ptr<UserFacebookFriendModel>& chosen) {
+                if (self && chosen) self->_onAddFacebookFriend(*chosen);
+            });
+    }
+}
+
+void FSMLeaderboardsComponent::_onAddFacebookFriend(const UserFacebookFriendModel& friendData) {
+    if (!leaderboardDownloadComponent || !friendData.userID) return;
+    engine::Ref<FSMLeaderboardsComponent> self(this);
+    leaderboardDownloadComponent->updateFriends(
+        false, _friendsWith(*friendData.userID),
+        [self] {
+            if (self) self->_restartLeaderboards();
+        },
+        [self] {
+            if (self) self->_onAddFriendFail();
+        },
+        true);
 }
 
 void FSMLeaderboardsComponent::onCloseFBFriends() {

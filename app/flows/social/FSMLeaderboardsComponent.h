@@ -14,6 +14,7 @@
 #include "app/flows/social/DispatcherSubscription.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "engine/core/Component.h"
+#include "engine/social/SocialNetworkClient.h"
 
 namespace engine {
 class Button;
@@ -152,6 +153,9 @@ private:
     void _onAddFriendSuccess();
     void _onAddFriendFail();
     void _friendFailPopUp(const StandardPress& eventData);
+    void _onFBLogin(const engine::social::SocialNetworkResult& result);
+    void _onFBFriendsReturn(const engine::social::SocialNetworkResult& result);
+    void _onAddFacebookFriend(const UserFacebookFriendModel& friendData);
 
     TovikLibs::Generic::EventsDispatcher::Callback<OptionPress> _messageListener();
     TovikLibs::Generic::EventsDispatcher::Callback<OptionPress> _addFriendListener();

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include <functional>
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -35,13 +36,13 @@ PopUpDialogControllerInput* makeInputDialog(engine::Transform* dialogParent) {
     Style::stretch(root->rectTransform());
     Style::makeBackdrop("Backdrop", root->transform(), engine::Color{0, 0, 0, 0.55f});
     engine::Image* panel = Style::makePanel("PopUpDialog", root->transform(), Style::colour(&ColourDataDefs::fullWhite));
-    anchor(panel->gameObject(), {0, 0.5f}, {1, 0.5f}, {Style::margin, -240}, {-Style::margin, 240});
+    anchor(panel->gameObject(), {0, 0.5f}, {1, 0.5f}, {Style::margin, -320}, {-Style::margin, 320});
     engine::Text* header = makeText("Header", panel->transform(), "", Style::titleSize, headingColour(), true);
     anchor(header->gameObject(), {0, 1}, {1, 1}, {Style::margin, -120}, {-Style::margin, -Style::margin});
     engine::Text* body = makeText("Body", panel->transform(), "", Style::bodySize, bodyColour());
     anchor(body->gameObject(), {0, 1}, {1, 1}, {Style::margin, -200}, {-Style::margin, -120});
     engine::InputField* field = makeField("InputField", panel->transform());
-    anchor(field->gameObject(), {0, 0.5f}, {1, 0.5f}, {Style::margin, -70}, {-Style::margin, 18});
+    anchor(field->gameObject(), {0, 0.5f}, {1, 0.5f}, {Style::margin, -98}, {-Style::margin, -10});
     engine::Button* ok = Style::makeButton("OKButton", panel->transform(), "", Style::colour(&ColourDataDefs::appBlue));
     anchor(ok->gameObject(), {0.5f, 0}, {1, 0}, {Style::gap / 2, Style::margin},
            {-Style::margin, Style::margin + Style::touchTarget});
@@ -59,6 +60,55 @@ PopUpDialogControllerInput* makeInputDialog(engine::Transform* dialogParent) {
     root->setActive(true);
     root->setActive(false);
     return dialog;
+}
+
+// The dialog's two sources, e-mail and the social network, as tabs above the field; the bar under
+// a tab marks the one in use.
+void addSourceTabs(FSMLeaderboardsComponent* board, PopUpDialogControllerInput* dialog) {
+    engine::Transform* panel = dialog->inputField->transform()->parent();
+    engine::Ref<FSMLeaderboardsComponent> ref(board);
+    auto tab = [&](const std::string& name, float from, float to, engine::Ref<engine::Text>& label,
+                   engine::Ref<engine::GameObject>& marker, std::function<void()> onPress) {
+        engine::GameObject* object = makeRect(name, panel);
+        anchor(object, {from, 1}, {to, 1}, {from == 0 ? Style::margin : Style::gap / 2, -300},
+               {to == 1 ? -Style::margin : -Style::gap / 2, -212});
+        auto* hit = object->addComponent<engine::Image>();
+        hit->color = Style::colour(&ColourDataDefs::invisible);
+        auto* button = object->addComponent<engine::Button>();
+        button->targetGraphic = hit;
+        button->onClick.bind(std::move(onPress));
+        label = makeText("Label", object->transform(), "", Style::bodySize, headingColour(), true);
+        engine::GameObject* bar = makeRect("Active", object->transform());
+        anchor(bar, {0, 0}, {1, 0}, {0, 0}, {0, 6});
+        bar->addComponent<engine::Image>()->color = Style::colour(&ColourDataDefs::appBlue);
+        marker = bar;
+    };
+    tab("EmailTab", 0, 0.5f, board->addFriendsEmailHeader, board->emailActivePanel, [ref] {
+        if (ref) ref->onCloseFBFriends();
+    });
+    tab("FacebookTab", 0.5f, 1, board->addFriendsFBHeader, board->facebookActivePanel, [ref] {
+        if (ref) ref->onFBFriends();
+    });
+    board->facebookActivePanel->setActive(false);
+}
+
+// The list of the learner's social-network friends who use the app, each with an Add button.
+void addFacebookFriendsPanel(FSMLeaderboardsComponent* board, engine::Transform* dialogParent) {
+    engine::GameObject* root = dialogUnder(dialogParent, buildStandardPopUpDialog("FacebookFriendsPopUp"));
+    auto* popUp = root->getComponent<PopUpDialogControllerStandard>();
+    popUp->setHeader(text("leaderboardAddFriendsFBDescription"));
+    engine::GameObject* rows = makeScrollList("Content", root->transform());
+    rows->name = "ContentArea";
+    anchor(rows->transform()->parent()->gameObject(), {0, 0.5f}, {1, 0.5f}, {2 * Style::margin, -150},
+           {-2 * Style::margin, 140});
+    popUp->uiOKButton->transform()->find("Text")->gameObject()->getComponent<engine::Text>()->setText(
+        text("utilityBack"));
+    engine::Ref<FSMLeaderboardsComponent> ref(board);
+    popUp->uiOKButton->onClick.bind([ref] {
+        if (ref) ref->onCloseFBFriends();
+    });
+    board->facebookFriendsPanel = root;
+    board->facebookFriendsPopUp = popUp;
 }
 
 }  // namespace
@@ -138,6 +188,8 @@ FSMLeaderboardsComponent* makeFriendsLeaderboard(engine::Transform* parent, engi
         board->addFriendsEmailPlaceholder = hint->gameObject()->getComponent<engine::Text>();
     }
     board->addFriendsPopUp = addFriend;
+    addSourceTabs(board, addFriend);
+    addFacebookFriendsPanel(board, dialogParent);
     engine::Ref<engine::GameObject> addDialog(addFriend->gameObject());
     add->onClick.bind([addDialog] {
         if (addDialog) addDialog->setActive(true);

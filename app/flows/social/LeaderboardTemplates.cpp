@@ -2,6 +2,7 @@
 
 #include "app/flows/social/FSMLeaderboardsComponent.h"
 #include "app/flows/social/Leaderboard.h"
+#include "app/flows/social/LeaderboardFacebookFriendComponent.h"
 #include "app/flows/social/SocialLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -104,9 +105,31 @@ engine::GameObject* buildEntry(const std::string& name) {
     return row;
 }
 
+// A social-network friend: the default picture with the network's over it, the name, and Add.
+engine::GameObject* buildFacebookUserOption() {
+    engine::GameObject* row = rowRoot("LeaderboardFacebookUserOption", 112);
+    auto* user = row->addComponent<LeaderboardFacebookFriendComponent>();
+    engine::RawImage* photo = nullptr;
+    engine::GameObject* frame = avatar(row->transform(), Style::gap + 48, &photo);
+    user->defaultImage = frame->getComponent<engine::Image>();
+    photo->color = Style::colour(&ColourDataDefs::fullWhite);
+    photo->gameObject()->setActive(false);
+    user->facebookImage = photo;
+    user->userName = Style::makeLabel("UserName", row->transform(), "", Style::bodySize, social::headingColour(), true,
+                                      engine::TextAnchor::MiddleLeft);
+    social::anchor(user->userName->gameObject(), {0, 0}, {0.65f, 1}, {Style::gap + 96 + Style::gap, 0}, {0, 0});
+    engine::Button* add = Style::makeButton("AddButton", row->transform(), "", Style::colour(&ColourDataDefs::appBlue));
+    social::anchor(add->gameObject(), {0.65f, 0.5f}, {1, 0.5f}, {Style::gap, -36}, {-Style::gap, 36});
+    user->addButton = add;
+    user->addLabel = add->transform()->find("Text")->gameObject()->getComponent<engine::Text>();
+    row->setActive(true);
+    return row;
+}
+
 }  // namespace
 
 void registerLeaderboardTemplates() {
+    engine::Templates::registerTemplate("Templates/Leaderboard/LeaderboardFacebookUserOption", buildFacebookUserOption);
     engine::Templates::registerTemplate("Templates/Leaderboard/LeaderboardUserOption",
                                         [] { return buildUserOption("LeaderboardUserOption", 112, true, true); });
     engine::Templates::registerTemplate("Templates/Leaderboard/LeaderboardGameUserOption",

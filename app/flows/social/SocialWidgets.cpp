@@ -353,6 +353,20 @@ AddPhotoPanelComponent* makeAddPhotoPanel(engine::Transform* parent) {
     photo->confirmPanel = confirmPanel;
     confirmPanel->setActive(false);
 
+    // Messages of the photo source: no file chooser here, or a file that is not a picture.
+    engine::GameObject* message = buildStandardPopUpDialog("AndroidPermissionDialog");
+    message->transform()->setParent(root->transform(), false);
+    Style::stretch(message->rectTransform());
+    auto* messageDialog = message->getComponent<PopUpDialogControllerStandard>();
+    messageDialog->uiOKButton->transform()->find("Text")->gameObject()->getComponent<engine::Text>()->setText(
+        social::text("ok"));
+    engine::Ref<engine::GameObject> messageRef(message);
+    messageDialog->uiOKButton->onClick.bind([messageRef] {
+        if (messageRef) messageRef->setActive(false);
+    });
+    message->setActive(false);
+    photo->androidPermissionDialog = messageDialog;
+
     root->setActive(false);
     return photo;
 }

@@ -433,10 +433,14 @@ void FSMLoginComponent::_onResetPasswordUnreachable(const ObjectRef& screen) {
 
 // ---- social network ----
 
+namespace {
+std::shared_ptr<engine::social::SocialNetworkClient> network() { return engine::social::SocialNetworkClient::current(); }
+}  // namespace
+
 void FSMLoginComponent::onSignUpWithFacebook() {
-    if (!SocialNetworkClient::isInitialized()) {
+    if (!network()->isInitialized()) {
         engine::Ref<FSMLoginComponent> self(this);
-        SocialNetworkClient::init([self] {
+        network()->init([self] {
             if (self) self->_fbSignUp();
         });
         return;
@@ -446,25 +450,25 @@ void FSMLoginComponent::onSignUpWithFacebook() {
 
 void FSMLoginComponent::_fbSignUp() {
     engine::Ref<FSMLoginComponent> self(this);
-    SocialNetworkClient::logInWithReadPermissions({"public_profile", "email"}, [self](const SocialNetworkResult& result) {
+    network()->logInWithReadPermissions({"public_profile", "email"}, [self](const SocialNetworkResult& result) {
         if (self) self->_onSignUp(result);
     });
 }
 
 void FSMLoginComponent::_onSignUp(const SocialNetworkResult& result) {
     if (result.error) {
-        show(controller().model().errorDialog, true);
+        controller().onSocialNetworkFail(result);
         return;
     }
     engine::Ref<FSMLoginComponent> self(this);
-    SocialNetworkClient::graphQuery("me?fields=first_name,id,email", "GET", [self](const SocialNetworkResult& reply) {
+    network()->graphQuery("me?fields=first_name,id,email", "GET", [self](const SocialNetworkResult& reply) {
         if (self) self->_onSignUpGetUserData(reply);
     });
 }
 
 void FSMLoginComponent::_onSignUpGetUserData(const SocialNetworkResult& result) {
     if (result.error) {
-        show(controller().model().errorDialog, true);
+        controller().onSocialNetworkFail(result);
         return;
     }
     auto entry = [&](const std::string& key) {
@@ -482,7 +486,7 @@ void FSMLoginComponent::_onSignUpGetUserData(const SocialNetworkResult& result) 
         [self, fbUserID](const std::string& reply) {
             if (self) self->_onFBSignUpSuccess(fbUserID, reply);
         },
-        [flow] { flow->onSignUpFail(); });
+        [flow] { flow->onSignUpFail(); }, network()->accessToken());
 }
 
 void FSMLoginComponent::_onFBSignUpSuccess(const std::string& fbUserID, const std::string& reply) {
@@ -494,21 +498,20 @@ void FSMLoginComponent::_onFBSignUpSuccess(const std::string& fbUserID, const st
 }
 
 void FSMLoginComponent::onFacebookLoginPress() {
-    if (!SocialNetworkClient::isInitialized()) {
-        engine::Ref<FSMLoginComponent> self(this);
-        SocialNetworkClient::init([self] {
+    engine::Ref<FSMLoginComponent> self(this);
+    if (!network()->isInitialized()) {
+        network()->init([self] {
             if (self) self->onFacebookLoginPress();
         });
         return;
     }
-    engine::Ref<FSMLoginComponent> self(this);
-    SocialNetworkClient::logInWithReadPermissions({"public_profile", "email"}, [self](const SocialNetworkResult& result) {
+    network()->logInWithReadPermissions({"public_profile", "email"}, [self](const SocialNetworkResult& result) {
         if (!self) return;
         if (result.error) {
-            show(self->controller().model().errorDialog, true);
+            self->controller().onSocialNetworkFail(result);
             return;
         }
-        SocialNetworkClient::graphQuery("me", "GET", [self](const SocialNetworkResult& reply) {
+        network()->graphQuery("me", "GET", [self](const SocialNetworkResult& reply) {
             if (self) self->controller().onLoginGetUserData(reply);
         });
     });

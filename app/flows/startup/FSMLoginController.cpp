@@ -61,12 +61,13 @@ void FSMLoginController::fbLogin(const std::string& fbUserID) {
         [this] {
             onLoginFail();
             if (stateCurrent() == EnumStates::LogInUpdate) _leaveAutomaticLogin();
-        });
+        },
+        engine::social::SocialNetworkClient::current()->accessToken());
 }
 
 void FSMLoginController::onLoginGetUserData(const SocialNetworkResult& result) {
     if (result.error) {
-        _showErrorDialog(nullptr);
+        onSocialNetworkFail(result);
         return;
     }
     const auto id = result.resultDictionary.find("id");
@@ -76,7 +77,7 @@ void FSMLoginController::onLoginGetUserData(const SocialNetworkResult& result) {
     client->newLogin(
         id == result.resultDictionary.end() ? "" : id->second, "",
         [this, type](const std::string& reply) { onLoginSuccess(type, false, false, "", reply); },
-        [this] { onSignUpFail(); });
+        [this] { onSignUpFail(); }, engine::social::SocialNetworkClient::current()->accessToken());
 }
 
 void FSMLoginController::_showErrorDialog(const std::string* bodyText) {
@@ -92,6 +93,11 @@ void FSMLoginController::_showErrorDialog(const std::string* bodyText) {
 void FSMLoginController::onLoginFail() { _showErrorDialog(nullptr); }
 
 void FSMLoginController::onSignUpFail() { _showErrorDialog(nullptr); }
+
+void FSMLoginController::onSocialNetworkFail(const SocialNetworkResult& result) {
+    const std::string notConfigured = engine::social::UnconfiguredSocialNetworkClient::kMessage;
+    _showErrorDialog(result.error == notConfigured ? &notConfigured : nullptr);
+}
 
 void FSMLoginController::_leaveAutomaticLogin() {
     if (stateCurrent() == EnumStates::LogInUpdate) stateChange(EnumStates::Initialize);

@@ -10,15 +10,16 @@
 #include "app/data/LanguagesDownloadComponent.h"
 #include "app/flows/startup/LockoutBlockerComponent.h"
 #include "app/flows/startup/LoginComponent.h"
-#include "app/flows/startup/SocialNetworkClient.h"
 #include "app/framework/BaseFSMController.h"
 #include "app/framework/BaseFSMModel.h"
 #include "app/framework/EnumNames.h"
 #include "app/services/MixpanelAnalyticsComponent.h"
 #include "app/ui/UIThemeComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/social/SocialNetworkClient.h"
 
 class ConveyorComponent;
+using engine::social::SocialNetworkResult;
 
 enum class FSMLoginStates { Exiting = 0, Initialize = 1, HomeScreen = 2, LoggedIn = 3, LogIn = 4, LogInUpdate = 5, SignUp = 6 };
 TOVIK_ENUM_NAMES(FSMLoginStates, Exiting, Initialize, HomeScreen, LoggedIn, LogIn, LogInUpdate, SignUp)
@@ -68,6 +69,7 @@ public:
 
     void login() { stateChange(EnumStates::LogInUpdate); }
     void goToSourceSelect();
+    // The login carries the social network's current access token, which the server checks.
     void fbLogin(const std::string& fbUserID);
     void onLoginGetUserData(const SocialNetworkResult& result);
     // Every login and sign-up reply ends here: an error is shown (or the lockout), a pending offline
@@ -76,6 +78,8 @@ public:
                         const std::string& reply);
     void onLoginFail();
     void onSignUpFail();
+    // A failed step of the social network: the error dialog, saying so when no network is configured.
+    void onSocialNetworkFail(const SocialNetworkResult& result);
     void goOffline();
     void onSignUpSuccess() { stateChange(EnumStates::LoggedIn); }
 

@@ -44,21 +44,30 @@ void FSMLoginStateLogInUpdate::awake() {
     LoginComponent* client = _controller->loginComponent();
     if (!client) return;
     FSMLoginController* controller = _controller;
-    const auto& types = DataDefsManager::instance().loginTypeDefs;
-    const bool social = profile.facebookID && !profile.facebookID->empty();
-    auto renew = [client, controller, userID, type = social ? types.facebookDisplayName : types.clientDisplayName] {
-        client->loginUpdate(
-            userID, [controller, type](const std::string& reply) { controller->onLoginSuccess(type, false, false, "", reply); },
-            [controller] { controller->stateChange(FSMLoginStates::Initialize); },
+    // A social-network learner: once the server answers a ping, the network renews this device's
+    // sign-in without asking, and the login carries that fresh token; without one the screens show.
+    // An empty id means none.
+    if (profile.facebookID && !profile.facebookID->empty()) {
+        client->testConnection(
+            [controller, userID, flowAlive = engine::Ref<LoginComponent>(client)] {
+                auto renewed = [controller, userID, flowAlive](const SocialNetworkResult& result) {
+                    if (!flowAlive) return;
+                    if (result.error) {
+                        controller->stateChange(FSMLoginStates::Initialize);
+                        return;
+                    }
+                    controller->fbLogin(userID);
+                };
+                engine::social::SocialNetworkClient::current()->refreshLogIn(renewed);
+            },
             [controller] { controller->goOffline(); });
-    };
-    // A social-network learner's session is renewed like everybody else's once the server answers a
-    // ping: logging in again by user id would send an empty password. An empty id means none.
-    if (social) {
-        client->testConnection(renew, [controller] { controller->goOffline(); });
         return;
     }
-    renew();
+    const std::string type = DataDefsManager::instance().loginTypeDefs.clientDisplayName;
+    client->loginUpdate(
+        userID, [controller, type](const std::string& reply) { controller->onLoginSuccess(type, false, false, "", reply); },
+        [controller] { controller->stateChange(FSMLoginStates::Initialize); },
+        [controller] { controller->goOffline(); });
 }
 
 void FSMLoginStateSignUp::awake() { engine::SceneManager::loadScene("Scene_MainMenu"); }

@@ -26,7 +26,7 @@ std::string LoginComponent::_getSystemIdentifier() const {
 }
 
 void LoginComponent::newLogin(const std::string& username, const std::string& password, ReplyCallback onLoginSuccess,
-                              Callback onLoginFail) {
+                              Callback onLoginFail, const std::string& accessToken) {
     Form form;
     form.add("username", username)
         .add("password", password)
@@ -34,6 +34,7 @@ void LoginComponent::newLogin(const std::string& username, const std::string& pa
         .add("bundleVersion", server_requests::bundleVersion())
         .add("operatingSystem", _getOperatingSystemString())
         .add("deviceModel", _getDeviceModelString());
+    if (!accessToken.empty()) form.add("accessToken", accessToken);
     startStep(server_requests::sendAndReport(
         *this, &webRequestLogin, Request::post(_loginURL, std::move(form)),
         [onLoginSuccess = std::move(onLoginSuccess), onLoginFail = std::move(onLoginFail)](Outcome outcome,
@@ -75,7 +76,8 @@ void LoginComponent::loginUpdate(const std::string& username, ReplyCallback onLo
 
 void LoginComponent::signUp(const std::string& username, const std::string& facebookID, const std::string& appleID,
                             const std::string& firstName, const std::string& password, const std::string& loginType,
-                            const std::string& sourceLanguage, ReplyCallback onLoginSuccess, Callback onLoginFail) {
+                            const std::string& sourceLanguage, ReplyCallback onLoginSuccess, Callback onLoginFail,
+                            const std::string& accessToken) {
     Form form;
     form.add("username", username)
         .add("facebookID", facebookID)
@@ -89,6 +91,7 @@ void LoginComponent::signUp(const std::string& username, const std::string& face
         .add("bundleVersion", server_requests::bundleVersion())
         .add("operatingSystem", _getOperatingSystemString())
         .add("deviceModel", _getDeviceModelString());
+    if (!accessToken.empty()) form.add("accessToken", accessToken);
     startStep(server_requests::sendAndReport(
         *this, &webRequestLogin, Request::post(_signUp, std::move(form)),
         [onLoginSuccess = std::move(onLoginSuccess), onLoginFail = std::move(onLoginFail)](Outcome outcome,

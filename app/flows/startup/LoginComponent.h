@@ -21,16 +21,19 @@ public:
 
     void Awake() override;
 
-    // Success: `onLoginSuccess` with the reply; any other result: `onLoginFail`.
+    // Success: `onLoginSuccess` with the reply; any other result: `onLoginFail`. A social-network
+    // login (and sign-up) adds the network's access token after the other fields, for the server to
+    // check who signs in.
     void newLogin(const std::string& username, const std::string& password, ReplyCallback onLoginSuccess,
-                  Callback onLoginFail);
+                  Callback onLoginFail, const std::string& accessToken = "");
     // Renews the stored learner's login with the session the device holds. Success with a reply:
     // `onLoginSuccess`; success without one: `onOffline`; any other result: `onLoginFail`.
     void loginUpdate(const std::string& username, ReplyCallback onLoginSuccess, Callback onLoginFail,
                      Callback onOffline);
     void signUp(const std::string& username, const std::string& facebookID, const std::string& appleID,
                 const std::string& firstName, const std::string& password, const std::string& loginType,
-                const std::string& sourceLanguage, ReplyCallback onLoginSuccess, Callback onLoginFail);
+                const std::string& sourceLanguage, ReplyCallback onLoginSuccess, Callback onLoginFail,
+                const std::string& accessToken = "");
     // Whatever the server answers is not looked at; `onUnreachable` runs when the request never
     // reached it.
     void forgotPassword(const std::string& email, Callback onUnreachable);

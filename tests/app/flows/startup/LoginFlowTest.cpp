@@ -13,7 +13,7 @@
 #include "app/flows/startup/FSMLoginComponent.h"
 #include "app/flows/startup/LoginInputFieldComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
-#include "tests/app/flows/startup/StartupFlowFixture.h"
+#include "tests/app/flows/startup/LoginSceneFixture.h"
 
 namespace startuptest {
 namespace {
@@ -24,7 +24,7 @@ struct StoredLearner {
     std::string id, email, password;
 };
 
-class LoginFlow : public StartupFlowTest {
+class LoginFlow : public LoginSceneTest {
 protected:
     static StoredLearner createLearner(const std::string& email = "") {
         const std::string address =
@@ -48,28 +48,11 @@ protected:
         user.setUserData(data);
     }
 
-    bool openLogin() {
-        LanguageDataManager::instance().startSession();
-        UserDataManager::instance().startSession();
-        if (!harness->loadScene("Scene_Login")) return false;
-        harness->step(3);
-        return flow() != nullptr;
-    }
-
-    static FSMLoginComponent* flow() { return engine::GameObject::findObjectOfType<FSMLoginComponent>(); }
-    static bool active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-    static std::string errorBody() {
-        auto* popUp = flow()->errorDialog->getComponentInChildren<PopUpDialogControllerStandard>(true);
-        return popUp && popUp->uiBodyText ? popUp->uiBodyText->text() : "<none>";
-    }
     static void type(const FSMLoginComponent::FieldRef& field, const std::string& text) { field->setText(text); }
     static bool marked(const FSMLoginComponent::FieldRef& field) {
         return field->getComponent<LoginInputFieldComponent>()->showsError();
     }
     bool driveUntilMainMenu() { return driveUntilSceneRequested("Scene_MainMenu"); }
-    bool driveUntilErrorShown() {
-        return driveUntil([] { return flow() && active(flow()->errorDialog); });
-    }
     // Frames until `count` requests reached the endpoint, then a few more for their replies.
     bool driveUntilSent(const std::string& to, size_t count = 1) {
         const bool sent = driveUntil([&] { return requestsTo(to) >= count; });
@@ -81,10 +64,9 @@ protected:
 // ---- automatic login ----
 
 TEST_F(LoginFlow, AStoredLearnerIsLoggedInAgainWithoutAScreen) {
-    // An e-mail learner's profile may carry no social-network id or an empty one; a social-network
-    // learner's carries one. None of them is logged in with an empty password.
-    for (const std::optional<std::string>& facebookID : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                                         std::optional<std::string>{"fb-1234"}}) {
+    // An e-mail learner's profile may carry no social-network id or an empty one (a social-network
+    // learner's automatic login is the social login's own).
+    for (const std::optional<std::string>& facebookID : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
         SCOPED_TRACE(facebookID.value_or("<null>"));
         server->recorder().clear();
         const StoredLearner learner = createLearner();
@@ -411,11 +393,8 @@ TEST_F(LoginFlow, AForgottenPasswordRequestThatNeverReachesTheServerShowsTheErro
     EXPECT_EQ(flow()->forgotPasswordEmail->text(), "someone@example.com");
 }
 
-TEST_F(LoginFlow, SocialAndPlatformSignInAreNotOfferedHere) {
+TEST_F(LoginFlow, PlatformSignInIsNotOfferedHere) {
     ASSERT_TRUE(openLogin());
-    flow()->onFacebookLoginPress();
-    EXPECT_TRUE(active(flow()->errorDialog));
-    flow()->closeError();
     flow()->onLogInWithApple();
     harness->step(2);
     EXPECT_EQ(engine::GameObject::findObjectsOfType<PopUpDialogControllerStandard>().size(), 1u);
