@@ -1,6 +1,7 @@
 // Drawing a frame like the learning journey's: a scroll view of 200 tiles (a rounded panel, an icon
-// and a label each) behind a viewport mask, on the 750 x 1334 headless screen. Process CPU time, so
-// that the software rasteriser's own threads count too.
+// and a label each) behind a viewport mask, on the 750 x 1334 headless screen; one tile shows what the
+// rasteriser costs for a frame whatever it holds. Process CPU time, so that the software rasteriser's
+// own threads count too.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -106,6 +107,6 @@ void BM_DrawJourneyFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(corner.readPixels({0, 0, 1, 1}, 0, 0));
     }
 }
-BENCHMARK(BM_DrawJourneyFrame)->Arg(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawJourneyFrame)->Arg(200)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
