@@ -279,7 +279,7 @@ void buildCategoryScreen(engine::GameObject* screen, engine::Transform* canvas, 
     flow->adultHeader = adult;
 
     engine::GameObject* profileCard = child("ProfileCard", content->transform());
-    prefer(profileCard, 380);
+    prefer(profileCard, 388);
     flow->reportCard = social::makeReportCard("ReportCard", profileCard->transform());
     Style::stretch(flow->reportCard->rectTransform());
 

@@ -248,10 +248,10 @@ UserReportProfileComponent* makeReportCard(const std::string& name, engine::Tran
         *figures[i].first = makeText("Header", column->transform(), "", Style::captionSize, bodyColour(), false,
                                      engine::TextAnchor::MiddleCenter);
         // Room for a header of two lines.
-        social::anchor((*figures[i].first)->gameObject(), {0, 1}, {1, 1}, {0, -80}, {0, 0});
+        social::anchor((*figures[i].first)->gameObject(), {0, 1}, {1, 1}, {0, -88}, {0, 0});
         *figures[i].second = makeText("Value", column->transform(), "", Style::bodySize,
                                       Style::colour(&ColourDataDefs::appBlue), true, engine::TextAnchor::MiddleCenter);
-        social::anchor((*figures[i].second)->gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, -80});
+        social::anchor((*figures[i].second)->gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, -88});
     }
     return report;
 }
