@@ -115,6 +115,7 @@ void FSMLearningJourneyComponent::_submStart() {
     m.categoryBanners = categoryBanners;
     m.preSetBannerButton = preSetBannerButton;
     m.sidePanelStats = sidePanelStats;
+    m.reportCard = reportCard;
     m.learnWordsFitters = learnWordsFitters;
     m.signOutButton = signOutButton;
     m.categoryTopNoTasksHeader = categoryTopNoTasksHeader;

@@ -116,6 +116,7 @@ public:
     SceneObjects categoryBanners;
     SceneObjects preSetBannerButton;
     Ref<LeaderboardStats> sidePanelStats;
+    Ref<UserReportProfileComponent> reportCard;
     std::vector<Ref<engine::ContentSizeFitter>> learnWordsFitters;
     Ref<LessonTipScrollRectAutoAdjust> checkRectScript;
     Ref<SignOutButton> signOutButton;

@@ -46,6 +46,7 @@ class LessonSelectCategoryIcon;
 class MultiColumnVerticalLayout;
 class NavigationBarComponent;
 class LeaderboardStats;
+class UserReportProfileComponent;
 class SignOutButton;
 class FilterDifficultyOverlayManager;
 
@@ -182,6 +183,7 @@ public:
     SceneObjects categoryBanners;
     SceneObjects preSetBannerButton;
     Ref<LeaderboardStats> sidePanelStats;
+    Ref<UserReportProfileComponent> reportCard;
     std::vector<Ref<engine::ContentSizeFitter>> learnWordsFitters;
     bool viewedLessonSelect = false;
     Ref<SignOutButton> signOutButton;

@@ -10,6 +10,7 @@
 #include "app/flows/journey/LessonButton.h"
 #include "app/flows/journey/LessonSelectCategoryIcon.h"
 #include "app/flows/social/LeaderboardStats.h"
+#include "app/flows/social/UserReportProfileComponent.h"
 #include "app/flows/social/StreakOverviewComponent.h"
 #include "app/flows/social/StreaksComponent.h"
 #include "app/services/GameSettingsManager.h"
@@ -336,6 +337,7 @@ void FSMLearningJourneyStateCategorySelect::start() {
     if (m.studentGreeting) m.studentGreeting->setText(_getProfileGreeting(firstName));
     if (m.adultGreeting) m.adultGreeting->setText(_getProfileGreeting(firstName));
     if (auto* stats = m.sidePanelStats.get()) stats->initLeaderBoardStats(m.eventsDispatcher());
+    if (auto* card = m.reportCard.get()) card->updateText(m.eventsDispatcher());
     if (auto* screens = m.screenController().get()) screens->GoToScreen(0);
     _createStreak();
 }

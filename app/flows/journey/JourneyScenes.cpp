@@ -15,6 +15,7 @@
 #include "app/flows/journey/LessonResultsIconComponent.h"
 #include "app/flows/journey/LessonSelectCategoryIcon.h"
 #include "app/flows/social/LeaderboardStats.h"
+#include "app/flows/social/UserReportProfileComponent.h"
 #include "app/flows/social/SocialWidgets.h"
 #include "app/flows/social/UserAssignmentComponent.h"
 #include "app/services/MixpanelAnalyticsComponent.h"
@@ -278,6 +279,11 @@ void buildCategoryScreen(engine::GameObject* screen, engine::Transform* canvas, 
     flow->adultGreeting = makeText("Greeting", adult->transform(), "", Style::titleSize, colour(&ColourDataDefs::appAdultBlue), true);
     adult->setActive(false);
     flow->adultHeader = adult;
+
+    engine::GameObject* profileCard = child("ProfileCard", content->transform());
+    prefer(profileCard, 388);
+    flow->reportCard = social::makeReportCard("ReportCard", profileCard->transform());
+    Style::stretch(flow->reportCard->rectTransform());
 
     engine::GameObject* banners = child("Banners", content->transform());
     makeColumn(banners, 0);

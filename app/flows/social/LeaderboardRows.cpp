@@ -35,6 +35,10 @@ std::vector<std::shared_ptr<UserFriendDataModel>> leaderboardOwnRows(bool xpBoar
 void leaderboardRankRows(std::vector<std::shared_ptr<UserFriendDataModel>>& rows,
                          std::vector<std::shared_ptr<UserFriendDataModel>> ownRows) {
     std::erase(rows, nullptr);
+    // The server may list the learner among the friends; the own rows stand for them instead.
+    std::erase_if(rows, [&](const auto& row) {
+        return std::any_of(ownRows.begin(), ownRows.end(), [&](const auto& own) { return own->userID == row->userID; });
+    });
     for (auto& own : ownRows) rows.push_back(std::move(own));
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->xpScore > b->xpScore; });
 }

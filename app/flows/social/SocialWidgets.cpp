@@ -8,6 +8,7 @@
 #include "app/flows/social/SignOutButton.h"
 #include "app/flows/social/SocialLayout.h"
 #include "app/flows/social/SocialText.h"
+#include "app/flows/social/UserReportProfileComponent.h"
 #include "app/ui/FooterBarComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/SmallToggles.h"
@@ -192,6 +193,67 @@ LeaderboardStats* makeStatsPanel(const std::string& name, engine::Transform* par
     row(stats->highScoreText, stats->highScoreCount);
     row(stats->wordsLearnedText, stats->wordsLearnedCount);
     return stats;
+}
+
+UserReportProfileComponent* makeReportCard(const std::string& name, engine::Transform* parent) {
+    engine::Image* panel = card(name, parent);
+    auto* report = panel->gameObject()->addComponent<UserReportProfileComponent>();
+    const float bandHeight = 64;
+    const float avatarSize = 120;
+
+    // The language line on a blue band, which takes the workplace blue for adult learners.
+    engine::GameObject* band = makeRect("Header", panel->transform());
+    social::anchor(band, {0, 1}, {1, 1}, {0, -bandHeight}, {0, 0});
+    auto* bandImage = band->addComponent<engine::Image>();
+    bandImage->sprite = Style::roundedSprite();
+    bandImage->type = engine::ImageType::Sliced;
+    bandImage->color = Style::colour(&ColourDataDefs::appBlue);
+    bandImage->raycastTarget = false;
+    report->profileText = bandImage;
+    report->txt_langaage = makeText("Language", band->transform(), "", Style::bodySize,
+                                    Style::colour(&ColourDataDefs::fullWhite), true, engine::TextAnchor::MiddleLeft);
+    social::anchor(report->txt_langaage->gameObject(), {0, 0}, {1, 1}, {Style::margin, 0}, {-Style::margin, 0});
+
+    // The avatar: a disc with the person glyph under the photo when the cache holds one.
+    engine::GameObject* frame = makeRect("UserIcon", panel->transform());
+    Style::place(frame->rectTransform(), {0, 1}, {Style::margin + avatarSize / 2, -bandHeight - Style::gap - avatarSize / 2},
+                 {avatarSize, avatarSize});
+    auto* disc = frame->addComponent<engine::Image>();
+    disc->sprite = Style::circleSprite();
+    disc->color = Style::colour(&ColourDataDefs::footerBarLightBlue);
+    Style::makeIcon("Person", frame->transform(), Style::Icon::person, 72, Style::colour(&ColourDataDefs::appBlue));
+    engine::GameObject* photo = makeRect("Photo", frame->transform());
+    Style::stretch(photo->rectTransform(), 4);
+    report->user_icon = photo->addComponent<engine::RawImage>();
+    report->user_icon->color = Style::colour(&ColourDataDefs::invisible);
+
+    const float left = Style::margin + avatarSize + Style::margin;
+    report->txt_name = makeText("Name", panel->transform(), "", Style::titleSize, headingColour(), true,
+                                engine::TextAnchor::MiddleLeft);
+    social::anchor(report->txt_name->gameObject(), {0, 1}, {1, 1}, {left, -bandHeight - Style::gap - avatarSize},
+                   {-Style::margin, -bandHeight - Style::gap});
+
+    // Four figures side by side, each under its two-line header.
+    const float figuresTop = bandHeight + Style::gap + avatarSize + Style::gap;
+    const std::array<std::pair<engine::Ref<TextComponent>*, engine::Ref<TextComponent>*>, 4> figures = {{
+        {&report->txt_xp_header, &report->txt_xp},
+        {&report->txt_words_header, &report->txt_words},
+        {&report->txt_lessons_header, &report->txt_lessons},
+        {&report->txt_games_header, &report->txt_games},
+    }};
+    for (size_t i = 0; i < figures.size(); ++i) {
+        engine::GameObject* column = makeRect("Figure" + std::to_string(i + 1), panel->transform());
+        const float from = static_cast<float>(i) / 4, to = static_cast<float>(i + 1) / 4;
+        social::anchor(column, {from, 0}, {to, 1}, {Style::gap / 2, Style::gap}, {-Style::gap / 2, -figuresTop});
+        *figures[i].first = makeText("Header", column->transform(), "", Style::captionSize, bodyColour(), false,
+                                     engine::TextAnchor::MiddleCenter);
+        // Room for a header of two lines.
+        social::anchor((*figures[i].first)->gameObject(), {0, 1}, {1, 1}, {0, -88}, {0, 0});
+        *figures[i].second = makeText("Value", column->transform(), "", Style::bodySize,
+                                      Style::colour(&ColourDataDefs::appBlue), true, engine::TextAnchor::MiddleCenter);
+        social::anchor((*figures[i].second)->gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, -88});
+    }
+    return report;
 }
 
 engine::InputField* makeField(const std::string& name, engine::Transform* parent) {

@@ -1,7 +1,7 @@
 #pragma once
 // Builders of the widgets that the social scenes share and that other scenes carry: the screen's
 // header, a vertical scroll list, the sign-out button with its confirmation dialog, the statistics
-// panel and the profile photo panel.
+// panel, the report card and the profile photo panel.
 
 #include <functional>
 #include <string>
@@ -18,6 +18,7 @@ class SliderButton;
 class FSMLeaderboardsComponent;
 class LeaderboardStats;
 class SignOutButton;
+class UserReportProfileComponent;
 
 namespace social {
 
@@ -37,6 +38,9 @@ SignOutButton* makeSignOutButton(engine::Transform* parent, engine::Transform* d
 
 // A "My Stats" card with its four rows.
 LeaderboardStats* makeStatsPanel(const std::string& name, engine::Transform* parent, bool withTitles);
+
+// The learner's report card: the language band, the avatar and name, and the four figures below.
+UserReportProfileComponent* makeReportCard(const std::string& name, engine::Transform* parent);
 
 // The profile photo panel, hidden, stretched over `parent` (the screen's canvas).
 AddPhotoPanelComponent* makeAddPhotoPanel(engine::Transform* parent);

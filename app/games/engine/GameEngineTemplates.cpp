@@ -2,6 +2,8 @@
 
 #include "app/data/UserLeaderboardDownloadComponent.h"
 #include "app/flows/social/FSMLeaderboardsComponent.h"
+#include "app/flows/social/Leaderboard.h"
+#include "app/flows/social/SocialWidgets.h"
 #include "app/games/engine/GameIntroComponent.h"
 #include "app/games/engine/GameScreenKit.h"
 #include "app/games/engine/PauseComponent.h"
@@ -13,7 +15,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -177,10 +181,29 @@ engine::GameObject* buildPause() {
     return root;
 }
 
+// A block of the results' scrolling column, `height` tall.
+void fixedHeight(engine::GameObject* block, float height) {
+    auto* element = block->addComponent<engine::LayoutElement>();
+    element->preferredHeightValue = height;
+    element->minHeightValue = height;
+}
+
+// A self-loading ranked list whose rows stack under it and give it its height; it asks its own client.
+template <class List> List* rankedList(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* holder = engine::GameObject::createRect(name, parent);
+    auto* rows = holder->addComponent<engine::VerticalLayoutGroup>();
+    rows->spacing = 4;
+    rows->childForceExpandHeight = false;
+    auto* list = holder->addComponent<List>();
+    list->leaderboardDownloader = holder->addComponent<UserLeaderboardDownloadComponent>();
+    return list;
+}
+
 // The game leaderboard of the category, drawn by the social screens' rows.
 FSMLeaderboardsComponent* leaderboardPanel(engine::Transform* parent) {
     engine::Image* panel = Style::makePanel("Leaderboards", parent, named(&ColourDataDefs::fullWhite, 0.95f));
-    anchor(panel->gameObject(), {0, 0}, {1, 1}, {Style::margin, 420}, {-Style::margin, -640});
+    // Three rows of friends; more stay inside the panel.
+    fixedHeight(panel->gameObject(), 3 * 104 + 2 * Style::gap);
     auto* boards = panel->gameObject()->addComponent<FSMLeaderboardsComponent>();
     boards->leaderboardType = FSMLeaderboardsComponent::LeaderBoardTypes::GameHighScore;
     boards->leaderboardDownloadComponent = panel->gameObject()->addComponent<UserLeaderboardDownloadComponent>();
@@ -198,6 +221,7 @@ FSMLeaderboardsComponent* leaderboardPanel(engine::Transform* parent) {
 
     engine::GameObject* display = engine::GameObject::createRect("Display", panel->transform());
     Style::stretch(display->rectTransform(), Style::gap);
+    display->addComponent<engine::RectMask2D>();
     engine::GameObject* rows = engine::GameObject::createRect("Rows", display->transform());
     Style::stretch(rows->rectTransform());
     auto* layout = rows->addComponent<engine::VerticalLayoutGroup>();
@@ -225,8 +249,14 @@ engine::GameObject* buildResults() {
     view->txt_categoryName = bandLabel("CategoryName", body, 124, 48, Style::bodySize, white, false);
     view->txt_highscore = bandLabel("HighScoreHeader", body, 184, 56, Style::titleSize, named(&ColourDataDefs::appOrange), true);
 
-    engine::Image* card = Style::makePanel("ScoreCard", body, white);
-    anchor(card->gameObject(), {0, 1}, {1, 1}, {Style::margin, -620}, {-Style::margin, -260});
+    // The score card, the friends board and the two ranked lists scroll between the header and the buttons.
+    engine::GameObject* middle = engine::GameObject::createRect("Middle", body);
+    anchor(middle, {0, 0}, {1, 1}, {0, Style::margin + 3 * Style::touchTarget + 3 * Style::gap},
+           {0, -244});
+    engine::Transform* column = social::makeScrollList("Column", middle->transform())->transform();
+
+    engine::Image* card = Style::makePanel("ScoreCard", column, white);
+    fixedHeight(card->gameObject(), 360);
     card->raycastTarget = false;
     engine::Transform* inCard = card->transform();
     view->txt_new_highscore = bandLabel("ScoreHeader", inCard, Style::margin, 40, Style::bodySize, named(&ColourDataDefs::appGrey), true);
@@ -235,7 +265,9 @@ engine::GameObject* buildResults() {
     view->txt_description = bandLabel("Description", inCard, 236, 40, Style::bodySize, named(&ColourDataDefs::appDarkGrey), false);
     view->txt_resultsTip = bandLabel("Tip", inCard, 284, 40, Style::captionSize, named(&ColourDataDefs::appGrey), false);
 
-    view->leaderboardsComponent = leaderboardPanel(body);
+    view->leaderboardsComponent = leaderboardPanel(column);
+    rankedList<Leaderboard>("HighScoreList", column);
+    rankedList<XPLeaderboard>("XPList", column);
 
     engine::Text* label = nullptr;
     engine::Button* exit = wideButton("ExitButton", body, named(&ColourDataDefs::appRed), Style::margin, label);

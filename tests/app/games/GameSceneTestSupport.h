@@ -20,6 +20,56 @@
 
 namespace gamestest {
 
+// A category "Animals" (C1) of one lesson of eight words; returns the category.
+inline std::shared_ptr<CategoryDataModel> makeAnimalsContent() {
+    auto lesson = std::make_shared<LessonDataModel>();
+    lesson->lessonID = "L1";
+    lesson->title = "Animals";
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"cat", " gato "}, {"dog", "perro"}, {"bird", "pajaro"}, {"fish", "pez"},
+        {"horse", "caballo"}, {"cow", "vaca"}, {"frog", "rana"}, {"bear", "oso"}};
+    int index = 0;
+    for (const auto& [source, target] : pairs) {
+        auto word = std::make_shared<WordDataModel>();
+        word->wordID = "W" + std::to_string(++index);
+        word->sourceWord = source;
+        word->targetWord = target;
+        lesson->words->insertOrAssign(word->wordID, word);
+    }
+    auto category = std::make_shared<CategoryDataModel>();
+    category->categoryID = "C1";
+    category->categoryName = "Animals";
+    category->sourceCategoryName = "Animals (source)";
+    category->lessons->insertOrAssign("L1", lesson);
+    category->gameData->xpRewardThresholds = {std::make_shared<GameXpThreshold>(GameXpThreshold{100, 5}),
+                                              std::make_shared<GameXpThreshold>(GameXpThreshold{500, 20})};
+    auto level = std::make_shared<CategoryLevelDataModel>();
+    level->categories = {category};
+    auto document = std::make_shared<CategoriesDataModel>();
+    document->levelCategories = {level};
+    LanguageDataManager::instance().setCategoriesData(document);
+    return category;
+}
+
+// A learner of ENG_SPA who completed that lesson and played its games twice (best 1200), with C1
+// and L1 selected; returns the game record.
+inline std::shared_ptr<UserGameDataModel> makeAnimalsLearner() {
+    UserDataManager& user = UserDataManager::instance();
+    if (!user.userData()) user.setUserData(std::make_shared<UserDataModel>());
+    user.userData()->userProfile->selectedLanguage->learningJourneyLanguage->languageID = "ENG_SPA";
+    auto journey = std::make_shared<UserJourneyDataModel>();
+    auto userCategory = std::make_shared<UserCategoryDataModel>();
+    userCategory->categoryID = "C1";
+    userCategory->completedLessons.push_back(std::make_shared<UserLessonDataModel>("L1", true, 80));
+    userCategory->gameData->highScore = 1200;
+    userCategory->gameData->playCount = 2;
+    journey->categories.insertOrAssign("C1", userCategory);
+    user.userData()->userJourneys->journeys.insertOrAssign("ENG_SPA", journey);
+    user.selectedCategoryID = "C1";
+    user.selectedLessonID = "L1";
+    return userCategory->gameData;
+}
+
 class GameSceneTest : public StoreTest {
 protected:
     void SetUp() override {
@@ -38,52 +88,8 @@ protected:
         StoreTest::TearDown();
     }
 
-    void makeContent() {
-        auto lesson = std::make_shared<LessonDataModel>();
-        lesson->lessonID = "L1";
-        lesson->title = "Animals";
-        const std::vector<std::pair<std::string, std::string>> pairs = {
-            {"cat", " gato "}, {"dog", "perro"}, {"bird", "pajaro"}, {"fish", "pez"},
-            {"horse", "caballo"}, {"cow", "vaca"}, {"frog", "rana"}, {"bear", "oso"}};
-        int index = 0;
-        for (const auto& [source, target] : pairs) {
-            auto word = std::make_shared<WordDataModel>();
-            word->wordID = "W" + std::to_string(++index);
-            word->sourceWord = source;
-            word->targetWord = target;
-            lesson->words->insertOrAssign(word->wordID, word);
-        }
-        auto category = std::make_shared<CategoryDataModel>();
-        category->categoryID = "C1";
-        category->categoryName = "Animals";
-        category->sourceCategoryName = "Animals (source)";
-        category->lessons->insertOrAssign("L1", lesson);
-        category->gameData->xpRewardThresholds = {std::make_shared<GameXpThreshold>(GameXpThreshold{100, 5}),
-                                                  std::make_shared<GameXpThreshold>(GameXpThreshold{500, 20})};
-        auto level = std::make_shared<CategoryLevelDataModel>();
-        level->categories = {category};
-        auto document = std::make_shared<CategoriesDataModel>();
-        document->levelCategories = {level};
-        LanguageDataManager::instance().setCategoriesData(document);
-        categoryRecord = category;
-    }
-
-    void makeLearner() {
-        UserDataManager& user = UserDataManager::instance();
-        if (!user.userData()) user.setUserData(std::make_shared<UserDataModel>());
-        user.userData()->userProfile->selectedLanguage->learningJourneyLanguage->languageID = "ENG_SPA";
-        auto journey = std::make_shared<UserJourneyDataModel>();
-        auto userCategory = std::make_shared<UserCategoryDataModel>();
-        userCategory->categoryID = "C1";
-        userCategory->completedLessons.push_back(std::make_shared<UserLessonDataModel>("L1", true, 80));
-        userCategory->gameData->highScore = 1200;
-        userCategory->gameData->playCount = 2;
-        journey->categories.insertOrAssign("C1", userCategory);
-        user.userData()->userJourneys->journeys.insertOrAssign("ENG_SPA", journey);
-        user.selectedCategoryID = "C1";
-        user.selectedLessonID = "L1";
-        gameRecord = userCategory->gameData;
-    }
+    void makeContent() { categoryRecord = makeAnimalsContent(); }
+    void makeLearner() { gameRecord = makeAnimalsLearner(); }
 
     // Loads the scene and lets the intro panel start.
     void openScene() {
