@@ -101,7 +101,8 @@ TEST_F(DevicePhoto, APickedAndADroppedPictureAreCroppedAndUploaded) {
         ASSERT_TRUE(photo && photo->isOpen());
         picked ? photo->onChoosePhoto() : drop(file);
         ASSERT_TRUE(driveUntil([&] { return cropOpen(photo); }));
-        if (picked) EXPECT_EQ(asked, social::text("profileChoosePhotoPrompt"));
+        // The chooser is titled as the panel's button; a dropped file asks no chooser.
+        EXPECT_EQ(asked, picked ? "Choose Existing Photo" : "");
         EXPECT_EQ(message(photo), "");
         harness->step(3);
         photo->cropPanel->onCropComplete();

@@ -250,7 +250,7 @@ TEST_F(LoginFlow, TheLockoutsLogOutDeletesTheLearnersDataAndStartsAgain) {
     ASSERT_FALSE(file.empty());
     std::ofstream(file) << "{}";
     ASSERT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(flow()->lockoutBlocker->logOutText->text(), DataDefsManager::instance().text("loginLockoutBlockerLogout"));
+    EXPECT_EQ(flow()->lockoutBlocker->logOutText->text(), "Log out");
 
     auto* logOut = flow()->lockoutBlocker->logOutText->gameObject()->getComponentInParent<engine::Button>();
     ASSERT_NE(logOut, nullptr);
