@@ -91,14 +91,6 @@ TEST_F(GameResultsBoards, TheResultsScreenRanksTheLearnerAmongHerFriendsByHighSc
 
     // The category board: the friends' rows as the server ranks them, Ana's best of 1200 below Ben's equal one.
     EXPECT_EQ(rowsOf(highScores, 3), (std::vector<std::string>{"1 Cai 5,000", "2 Ben 1,200", "3 Ana 1,200"}));
-    // Each board asks for its own rows: the friends panel and the high-score list the category's, the
-    // XP list every language's.
-    std::vector<std::string> asked;
-    for (const auto& request : server->recorder().requestsTo("/index.php/friends/getfriendsv2")) {
-        asked.push_back(value(request, "getXP") + " " + value(request, "languageID") + " " + value(request, "categoryID"));
-    }
-    EXPECT_GE(std::count(asked.begin(), asked.end(), "False ENG_SPA C1"), 2) << ::testing::PrintToString(asked);
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), "True  "), 1) << ::testing::PrintToString(asked);
     // The XP board: every journey of the friends together, one row per journey of Ana, and Ana only once;
     // her journey is worth 20 XP, the reward for a best game of 1,200 (over the 500 threshold).
     EXPECT_EQ(rowsOf(xp, 3), (std::vector<std::string>{"1 Cai 5,100", "2 Ben 1,200", "3 Ana 20"}));
@@ -106,6 +98,15 @@ TEST_F(GameResultsBoards, TheResultsScreenRanksTheLearnerAmongHerFriendsByHighSc
     // The friends panel draws its board beside them.
     FSMLeaderboardsComponent* panel = results->view->leaderboardsComponent.get();
     ASSERT_TRUE(driveUntil([&] { return panel->displayPanel->activeInHierarchy(); }));
+
+    // Each board asked for its own rows: the friends panel and the high-score list the category's, the
+    // XP list every language's.
+    std::vector<std::string> asked;
+    for (const auto& request : server->recorder().requestsTo("/index.php/friends/getfriendsv2")) {
+        asked.push_back(value(request, "getXP") + " " + value(request, "languageID") + " " + value(request, "categoryID"));
+    }
+    EXPECT_GE(std::count(asked.begin(), asked.end(), "False ENG_SPA C1"), 2) << ::testing::PrintToString(asked);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "True  "), 1) << ::testing::PrintToString(asked);
 
     // Scrolled to its end, the column shows both lists worded, every row clear of the buttons below.
     auto* scroll = highScores->gameObject()->getComponentInParent<engine::ScrollRect>();

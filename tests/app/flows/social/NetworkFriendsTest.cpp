@@ -96,8 +96,10 @@ TEST_F(NetworkFriends, FriendsWhoUseTheAppAreListedAndAddedByNetworkId) {
     EXPECT_EQ(value(lastTo(update), "accepting"), "False");
     const std::string friends = value(lastTo(update), "friends");
     EXPECT_TRUE(friends == "100002" || friends.ends_with(",100002")) << friends;
-    const auto messages = quorvia::server::Friends(server->database()).unreadMessages(jonah->id);
-    EXPECT_EQ(messages.size(), 1u) << messages.dump();
+    // The server records a request as it arrives, before it has answered it.
+    const auto unread = [&] { return quorvia::server::Friends(server->database()).unreadMessages(jonah->id); };
+    EXPECT_TRUE(driveUntil([&] { return !unread().empty(); }));
+    EXPECT_EQ(unread().size(), 1u) << unread().dump();
 
     // Back to the e-mail tab.
     board->onCloseFBFriends();
