@@ -210,8 +210,11 @@ TEST_F(ScanFlowTest, WithoutAJourneyLanguageThePanelWaitsForAPick) {
 
     // Opened again from the capture screen, the same options run the capture screen's handling:
     // the language changes and the capture screen stays, without starting over.
+    // Entering the capture screen tests the connection without waiting for the answer.
+    const std::string ping(quorvia::server::pingPath);
+    ASSERT_TRUE(driveUntil([&] { return !server->recorder().requestsTo(ping).empty(); }));
     harness->stepSeconds(1);
-    const size_t pings = server->recorder().requestsTo(std::string(quorvia::server::pingPath)).size();
+    const size_t pings = server->recorder().requestsTo(ping).size();
     ASSERT_TRUE(harness->click("Canvas/TopBar/FlagButton"));
     harness->stepSeconds(1);
     EXPECT_TRUE(visible("Canvas/LanguagePanel/LanguageSelectArea/Panel/CloseButton"));
@@ -221,7 +224,7 @@ TEST_F(ScanFlowTest, WithoutAJourneyLanguageThePanelWaitsForAPick) {
     harness->stepSeconds(1);
     EXPECT_TRUE(inState(States::Capture));
     EXPECT_EQ(flow()->controller().model().selectedLanguage->languageID.value_or(""), "ENG_FRE");
-    EXPECT_EQ(server->recorder().requestsTo(std::string(quorvia::server::pingPath)).size(), pings);
+    EXPECT_EQ(server->recorder().requestsTo(ping).size(), pings);
     EXPECT_FALSE(visible("Canvas/LanguagePanel"));
 }
 
