@@ -138,6 +138,8 @@ TEST_F(MediaChains, WordPicturesTakeThePhotoElseTheIconAndAFailedFileStillAdvanc
     Reports reports;
     content->startWordIconsDownload(lessons({first}), reports.mark("done"), reports.mark("word"));
     ASSERT_TRUE(driveUntil([&] { return reports.size() == 4; }));
+    // Tip icons download on their own after the words, with no report of their own.
+    EXPECT_TRUE(driveUntil([&] { return exists(cached(folders().wordPindletsCache, "tip1.png")); }));
     settle();
     EXPECT_EQ(reports.calls, (Strings{"word", "word", "word", "done"}));
     const Strings asked = fetched();
