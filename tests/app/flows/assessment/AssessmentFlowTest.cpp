@@ -3,8 +3,10 @@
 // practice zone and the results; with a screenshot of each screen.
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -312,7 +314,10 @@ TEST_F(AssessmentFlowTest, TheDialogsCancelResumesTheAssessmentAndTellsTheServer
     EXPECT_FALSE(flow()->controller().model().paused);
     EXPECT_EQ(state(), FSMAssessmentStates::InChallenge);
     ASSERT_TRUE(driveUntilKind("updateUserAssessmentPause", 2));
-    EXPECT_NE(envelopesOf("updateUserAssessmentPause")[1].find("\"resumed\":true"), std::string::npos);
+    // The pause and the resume go out in quick succession, each on its own connection.
+    const auto told = envelopesOf("updateUserAssessmentPause");
+    const auto resumes = [](const std::string& e) { return e.find("\"resumed\":true") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(told, resumes), 1);
     // The next press pauses again.
     ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
     EXPECT_TRUE(harness->find("Canvas/PausePopUp")->activeSelf());
