@@ -11,8 +11,11 @@
 
 namespace engine::video {
 
+// The interfaces keep default visibility so that both sides see one type of each.
+#define QUORVIA_VIDEO_INTERFACE __attribute__((visibility("default")))
+
 // An open video file, read picture by picture (see VideoDecoder for the meaning of each call).
-class FrameReader {
+class QUORVIA_VIDEO_INTERFACE FrameReader {
 public:
     virtual ~FrameReader() = default;
     virtual int32_t width() const = 0;
@@ -26,7 +29,7 @@ public:
 };
 
 // A video file being written (see VideoWriter).
-class FrameWriter {
+class QUORVIA_VIDEO_INTERFACE FrameWriter {
 public:
     virtual ~FrameWriter() = default;
     virtual bool write(const uint8_t* rgba, int32_t pitch) = 0;
