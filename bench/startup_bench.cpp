@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/data/models/ContentDataModels.h"
@@ -39,6 +41,8 @@ std::string appPath() {
     const char* other = std::getenv("QUORVIA_BENCH_APP");
     return other ? other : QUORVIA_BENCH_APP_PATH;
 }
+
+constexpr auto kFrameTimeout = std::chrono::seconds(60);
 
 // Runs the program until the probe stops it at its `frames`th presented frame.
 bool runToFrame(const std::vector<std::string>& command, int frames, Probe& probe) {
@@ -65,8 +69,17 @@ bool runToFrame(const std::vector<std::string>& command, int frames, Probe& prob
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
+    // A program that never presents a frame is stopped, not left to hang the run.
     int status = 0;
-    waitpid(child, &status, 0);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() - start > kFrameTimeout) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            fs::remove(report);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     probe.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::ifstream in(report);
     long peakKiB = 0;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libvorbis-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libjpeg-dev libvorbis-dev
   libcurl4-openssl-dev nlohmann-json3-dev libicu-dev
   libbox2d-dev libbullet-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 typedef struct SDL_Renderer SDL_Renderer;
+typedef struct SDL_Window SDL_Window;
 
 static int loadedObjects(void) {
     FILE* maps = fopen("/proc/self/maps", "r");
@@ -42,12 +43,11 @@ static long peakResidentKiB(void) {
     return peak;
 }
 
-void SDL_RenderPresent(SDL_Renderer* renderer) {
-    static int presented = 0;
-    void (*present)(SDL_Renderer*) = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
-    if (present) present(renderer);
+/* Counts a presented frame; at the Nth it reports and ends the program. */
+static void presented(void) {
+    static int count = 0;
     const char* frames = getenv("QUORVIA_PROBE_FRAMES");
-    if (++presented < (frames ? atoi(frames) : 1)) return;
+    if (++count < (frames ? atoi(frames) : 1)) return;
     const char* out = getenv("QUORVIA_PROBE_OUT");
     FILE* report = out ? fopen(out, "w") : NULL;
     if (report) {
@@ -55,4 +55,17 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
         fclose(report);
     }
     _exit(0);
+}
+
+/* The empty window presents through SDL's renderer, the app swaps its own GL context. */
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+    void (*present)(SDL_Renderer*) = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    if (present) present(renderer);
+    presented();
+}
+
+void SDL_GL_SwapWindow(SDL_Window* window) {
+    void (*swap)(SDL_Window*) = (void (*)(SDL_Window*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    if (swap) swap(window);
+    presented();
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<const char*, 4> kStyleNames = {"Normal", "Bold", "Italic", "BoldAndItalic"};
 constexpr std::array<const char*, 2> kFontDirs = {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto"};
 constexpr int32_t kLargestSize = 512;
-constexpr int32_t kAtlasSide = 1024;
+constexpr int32_t kAtlasSide = 512;
 constexpr int32_t kAtlasGap = 1;
 
 bool ttfReady() {

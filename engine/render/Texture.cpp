@@ -1,16 +1,18 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PictureCodec.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -22,41 +24,6 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 SDL_Surface* newSurface(int32_t w, int32_t h) {
     return SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
 }
-
-SDL_Surface* decodeSurface(const std::string& bytes) {
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return rgba;
-}
-
-struct ByteSink {
-    static size_t write(SDL_RWops* context, const void* ptr, size_t size, size_t count) {
-        auto* out = static_cast<std::string*>(context->hidden.unknown.data1);
-        out->append(static_cast<const char*>(ptr), size * count);
-        return count;
-    }
-    static int close(SDL_RWops* context) {
-        SDL_FreeRW(context);
-        return 0;
-    }
-    static SDL_RWops* open(std::string& out) {
-        SDL_RWops* rw = SDL_AllocRW();
-        if (!rw) return nullptr;
-        rw->type = SDL_RWOPS_UNKNOWN;
-        rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
-        rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-        rw->write = write;
-        rw->close = close;
-        rw->hidden.unknown.data1 = &out;
-        return rw;
-    }
-};
 
 }  // namespace
 
@@ -73,18 +40,28 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::decode(const std::string& bytes) {
-    SDL_Surface* surface = decodeSurface(bytes);
+    std::string ignored;
+    return decode(bytes, ignored);
+}
+
+std::shared_ptr<Texture> Texture::decode(const std::string& bytes, std::string& error) {
+    SDL_Surface* surface = picture::decode(bytes, error);
     if (!surface) return nullptr;
     return std::shared_ptr<Texture>(new Texture(surface));
 }
 
 std::shared_ptr<Texture> Texture::loadFile(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(rgba));
+    std::string ignored;
+    return loadFile(path, ignored);
+}
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        error = "The picture file cannot be read: " + path;
+        return nullptr;
+    }
+    return decode(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), error);
 }
 
 uint32_t* Texture::row(int32_t yUp) const {
@@ -140,7 +117,8 @@ bool Texture::isOpaque() const {
 }
 
 bool Texture::loadImage(const std::string& bytes) {
-    SDL_Surface* surface = decodeSurface(bytes);
+    std::string ignored;
+    SDL_Surface* surface = picture::decode(bytes, ignored);
     if (!surface) return false;
     dropGpuCopy();
     if (_surface) SDL_FreeSurface(_surface);
@@ -151,22 +129,18 @@ bool Texture::loadImage(const std::string& bytes) {
     return true;
 }
 
-std::string Texture::encodeToPNG() const {
-    std::string out;
-    if (!_surface) return out;
-    if (SDL_RWops* rw = ByteSink::open(out)) IMG_SavePNG_RW(_surface, rw, 1);
-    return out;
-}
+std::string Texture::encodeToPNG() const { return _surface ? picture::encodePng(*_surface) : std::string(); }
 
 std::string Texture::encodeToJPG(int32_t quality) const {
-    std::string out;
-    if (!_surface) return out;
-    if (SDL_RWops* rw = ByteSink::open(out)) IMG_SaveJPG_RW(_surface, rw, 1, std::clamp(quality, 1, 100));
-    return out;
+    return _surface ? picture::encodeJpeg(*_surface, std::clamp(quality, 1, 100)) : std::string();
 }
 
 bool Texture::savePNG(const std::string& path) const {
-    return _surface && IMG_SavePNG(_surface, path.c_str()) == 0;
+    const std::string png = encodeToPNG();
+    if (png.empty()) return false;
+    std::ofstream out(path, std::ios::binary);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    return out.good();
 }
 
 bool Texture::readPixels(Rect source, int32_t destX, int32_t destY) {
@@ -249,9 +223,10 @@ void Texture::applyWrapMode(TextureWrapMode mode) {
 std::shared_ptr<Texture> ResourceLoader<Texture>::load(const std::string& path) {
     auto file = Resources::findFile(path, {".png", ".jpg", ".jpeg"});
     if (!file) return nullptr;
-    auto texture = Texture::loadFile(file->string());
+    std::string error;
+    auto texture = Texture::loadFile(file->string(), error);
     if (!texture) {
-        Debug::logWarning("Resources: the picture \"" + path + "\" does not decode");
+        Debug::logWarning("Resources: the picture \"" + path + "\" does not decode (" + error + ")");
         return nullptr;
     }
     texture->name = file->stem().string();

@@ -25,9 +25,11 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Decodes PNG or JPEG bytes; none when they do not decode.
+    // Decodes PNG or JPEG bytes; none, with the reason in `error`, when they do not decode.
     static std::shared_ptr<Texture> decode(const std::string& bytes);
+    static std::shared_ptr<Texture> decode(const std::string& bytes, std::string& error);
     static std::shared_ptr<Texture> loadFile(const std::string& path);
+    static std::shared_ptr<Texture> loadFile(const std::string& path, std::string& error);
 
     std::string name;
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
