@@ -233,6 +233,8 @@ GlyphPicture Font::placeInAtlas(SDL_Surface* picture) {
         auto page = std::make_shared<Texture>(side, side);
         page->fill(Color::clear());
         page->name = _name + " glyphs";
+        // A glyph that lands between pixels is blended, not cut by a column: the gap keeps neighbours out.
+        page->filterMode = TextureFilterMode::Bilinear;
         _atlases.push_back(std::move(page));
         _shelves = {};
     }

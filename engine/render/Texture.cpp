@@ -192,9 +192,10 @@ uint32_t Texture::glTexture() {
         _gpuSerial = gl::contextSerial();
         _gpuVersion = 0;
         glBindTexture(GL_TEXTURE_2D, _gpuTexture);
-        // Texels are not blended with their neighbours: a sliced picture's parts keep to their own texels.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        // Point sampling keeps the parts of a sliced picture from blending into each other.
+        const GLint filter = filterMode == TextureFilterMode::Bilinear ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         applyWrapMode(wrapMode);
         _gpuWrapMode = wrapMode;
     }

@@ -17,6 +17,8 @@ namespace engine {
 
 // What texture coordinates outside 0..1 show: the edge's texels, or the picture again.
 enum class TextureWrapMode { Clamp, Repeat };
+// How a texel between screen pixels is sampled: the nearest one, or a blend of the four around it.
+enum class TextureFilterMode { Point, Bilinear };
 
 class Texture {
 public:
@@ -33,6 +35,8 @@ public:
 
     std::string name;
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+    // Read when the GPU copy is made.
+    TextureFilterMode filterMode = TextureFilterMode::Point;
     int32_t width() const { return _width; }
     int32_t height() const { return _height; }
 
