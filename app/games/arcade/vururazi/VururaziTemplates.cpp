@@ -61,7 +61,7 @@ std::shared_ptr<engine::Sprite> drawPicture(const std::string& name) {
     if (name == "sky") {
         // Night from dark blue to violet, with a scatter of stars.
         return DrawnSprite::draw(140, 240, 20, [](float x, float y) {
-            const auto cell = static_cast<uint32_t>(static_cast<int32_t>(x) * 73856093 ^ static_cast<int32_t>(y) * 19349663);
+            const uint32_t cell = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
             if (cell % 97 == 0) return engine::Color{1, 1, 0.9f, 1};
             return engine::Color::lerp(rgb(72, 40, 110), rgb(14, 22, 60), y / 240);
         });
