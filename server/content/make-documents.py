@@ -185,6 +185,25 @@ CATEGORIES = [
               ("bee", "emoji_nature", "bee", "la abeja", ("l'abeille", "F"), ("die Biene", "F"), ("نحلة", "F")),
               ("mouse", "pest_control_rodent", "mouse", "el ratón", ("la souris", "F"), ("die Maus", "F"), ("فأر", "M")),
           ]},
+         # A grammar lesson, without words of its own: its rule is shown as a tip and said in a video
+         # made at build time, then its sentences are rebuilt.
+         {"glyph": "menu_book",
+          "title": ["Grammar: the", "Grammar: el y la", "Grammaire : le et la", "Grammatik: der, die, das",
+                    "القواعد: أل التعريف"],
+          "challenges": [],
+          "grammar": {
+              "header": [None, None, "Le et la", "Der, die und das", "أل التعريف"],
+              "body": [None, None,
+                       "Un mot masculin prend le : le chien. Un mot féminin prend la : la fleur.",
+                       "Der Hund ist maskulin, die Blume ist feminin, das Kaninchen ist neutral.",
+                       "نضيف أل قبل الاسم: الكلب، الزهرة."],
+              "sentences": [
+                  ["The dog runs.", "El perro corre.", "Le chien court.", "Der Hund läuft.", "الكلب يركض."],
+                  ["The flower is beautiful.", "La flor es bonita.", "La fleur est belle.", "Die Blume ist schön.",
+                   "الزهرة جميلة."],
+              ],
+          },
+          "words": []},
      ]},
 ]
 
@@ -288,11 +307,35 @@ def super_challenges(target, lesson_id, lesson):
     }]}
 
 
+def grammar_record(source, target, lesson_id, lesson, word_ids):
+    """A grammar lesson's rule, its video (the rule said over the lesson's picture) and its sentences."""
+    grammar = lesson.get("grammar")
+    if not grammar:
+        return {}
+    index = LANGUAGE_INDEX[target]
+    sentences = [{"source": sentence[LANGUAGE_INDEX[source]], "target": sentence[index], "incorrectOptions": [],
+                  "audioURL": media("audio", f"{target}_{lesson_id}_sentence_{n}.ogg"), "extractID": "",
+                  "question": "", "linkedWord": word_ids}
+                 for n, sentence in enumerate(grammar["sentences"], 1)]
+    rule = {"type": "G", "header": grammar["header"][index], "body": grammar["body"][index], "footer": None,
+            "showAfter": word_ids, "tipAudio": None, "tableData": [], "iconURL": "", "externalURL": ""}
+    return {
+        "nonExceptionData": {"isException": False, "grammarTip": rule, "lettersSentenceChallenges": [],
+                             "wordsSentenceChallenges": [], "regularSentenceChallenges": sentences},
+        "exceptionData": {"isException": True, "grammarTip": {**rule, "header": None, "body": ""},
+                          "lettersSentenceChallenges": [], "wordsSentenceChallenges": [],
+                          "regularSentenceChallenges": []},
+        "videoURL": media("videos", f"{target}_{lesson_id}_grammar.mkv"),
+    }
+
+
 def lesson_record(source, target, category, number, lesson):
     lesson_id = f"{category['id']}_{number}"
     title = lesson["title"]
     videos = lesson.get("videos", ())
-    return lesson_id, {
+    word_ids = [f"{pair_id(source, target)}_{w[0]}" for w in lesson["words"]]
+    grammar = grammar_record(source, target, lesson_id, lesson, word_ids)
+    record = {
         "title": title[LANGUAGE_INDEX[target]],
         "sourceTitle": title[LANGUAGE_INDEX[source]],
         "description": "",
@@ -308,10 +351,13 @@ def lesson_record(source, target, category, number, lesson):
         "extracts": [],
         "xpReward": 50,
         "words": {f"{pair_id(source, target)}_{w[0]}": word_record(source, target, w, lesson["words"], videos) for w in lesson["words"]},
-        "isGrammarLesson": False,
+        "isGrammarLesson": bool(grammar),
         "usefulSentencesData": [],
         "isCustomLesson": False,
     }
+    if grammar:
+        record["grammarLessonData"] = grammar
+    return lesson_id, record
 
 
 def category_record(source, target, category):
