@@ -85,11 +85,11 @@ std::optional<uint32_t> GlyphPainter::codepoint(const std::string& glyph) const 
   return found->second;
 }
 
-SDL_Surface* GlyphPainter::render(const std::string& glyph, bool photo) const {
+SDL_Surface* GlyphPainter::render(const std::string& glyph, bool photo, int badgeSize) const {
   const auto point = codepoint(glyph);
   if (!point) return nullptr;
-  const int width = photo ? photoWidth : iconSize;
-  const int height = photo ? photoHeight : iconSize;
+  const int width = photo ? photoWidth : badgeSize;
+  const int height = photo ? photoHeight : badgeSize;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (canvas == nullptr) return nullptr;
   fill(canvas, colourOf(glyph), !photo);
@@ -105,16 +105,25 @@ SDL_Surface* GlyphPainter::render(const std::string& glyph, bool photo) const {
   return canvas;
 }
 
-bool GlyphPainter::paint(const std::string& glyph, bool photo, const std::filesystem::path& file) const {
-  SDL_Surface* canvas = render(glyph, photo);
+namespace {
+bool save(SDL_Surface* canvas, const std::filesystem::path& file) {
   if (canvas == nullptr) return false;
   const bool written = IMG_SavePNG(canvas, file.c_str()) == 0;
   SDL_FreeSurface(canvas);
   return written;
 }
+}  // namespace
+
+bool GlyphPainter::paint(const std::string& glyph, bool photo, const std::filesystem::path& file) const {
+  return save(render(glyph, photo, iconSize), file);
+}
+
+bool GlyphPainter::paintCategoryIcon(const std::string& glyph, const std::filesystem::path& file) const {
+  return save(render(glyph, false, 2 * iconSize), file);
+}
 
 std::vector<uint8_t> GlyphPainter::photoPixels(const std::string& glyph) const {
-  SDL_Surface* canvas = render(glyph, true);
+  SDL_Surface* canvas = render(glyph, true, iconSize);
   if (canvas == nullptr) return {};
   std::vector<uint8_t> pixels(static_cast<size_t>(photoWidth * photoHeight * 4));
   SDL_LockSurface(canvas);

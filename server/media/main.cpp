@@ -220,7 +220,8 @@ int main(int argc, char** argv) {
         const fs::path partial = file.string() + ".part.png";
         std::error_code error;
         fs::create_directories(file.parent_path(), error);
-        bool made = painter.paint(icon.glyph, icon.kind == MediaKind::Photo, partial);
+        const bool made = icon.kind == MediaKind::Photo ? painter.paint(icon.glyph, true, partial)
+                                                        : painter.paintCategoryIcon(icon.glyph, partial);
         if (made) fs::rename(partial, file, error);
         if (!made || error) problems.push_back(file.string() + ": could not be painted (" + icon.description() + ")");
       }
