@@ -14,6 +14,7 @@
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/flows/journey/LessonResultsIconComponent.h"
 #include "app/flows/journey/LessonSelectCategoryIcon.h"
+#include "app/flows/lesson/LessonTemplates.h"
 #include "app/flows/social/LeaderboardStats.h"
 #include "app/flows/social/UserReportProfileComponent.h"
 #include "app/flows/social/SocialWidgets.h"
@@ -537,6 +538,8 @@ void buildWordsScreen(engine::GameObject* screen, FSMLearningJourneyComponent* f
     Style::stretch(grammar->rectTransform(), Style::margin / 2);
     auto* grammarPanel = grammar->addComponent<GrammarTipsComponent>();
     grammarPanel->lessonTip = engine::Resources::load<engine::GameObject>("Templates/LearningJourney/Lessons/LessonTip");
+    grammarPanel->lessonVideoContainer = engine::Resources::load<engine::GameObject>(grammarVideoContainerTemplate);
+    grammarPanel->lessonVideo = engine::Resources::load<engine::GameObject>(lessonTipVideoPlayerTemplate);
     engine::GameObject* tipContent = nullptr;
     makeVerticalScroll("Tips", grammar->transform(), tipContent, Style::gap, 0);
     grammarPanel->contentArea = tipContent->transform();
