@@ -554,35 +554,87 @@ void SpeakingChallengeComponent::_resetChallenge(bool isRetry) {
     if (isRetry) _answered = false;
 }
 
-// The playback button shrinks away, then the playback bar slides out from where it was.
+namespace {
+// A part of the playback bar by its name, anywhere under the player.
+engine::RectTransform* playbackPart(engine::Transform* player, const std::string& name) {
+    for (engine::Transform* child : player->children()) {
+        if (child->gameObject()->name == name) return child->gameObject()->rectTransform();
+        if (auto* found = playbackPart(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The parts that slide; the mask slides from the handle's place, the others from the play button.
+constexpr const char* kSlidingParts[] = {"Background", "Bar", "Handle", "Mask"};
+constexpr const char* kMaskPart = "Mask";
+constexpr double kPlaybackSlide = 1;
+constexpr double kMaskSlide = 2;
+
+void placeAtX(engine::RectTransform* part, float x) {
+    const engine::Vector3 p = part->position();
+    part->setPosition({x, p.y, p.z});
+}
+}  // namespace
+
+// The playback button shrinks away; the bar then slides out of the player's play button while the
+// button flies onto it, and the mask uncovers the track from the handle's place.
 engine::Step SpeakingChallengeComponent::_playbackAnimation() {
     co_await engine::endOfFrame();
-    if (playbackButton) engine::Tweens::scale(playbackButton->transform(), {0.2f, 0.2f, 1}, 1).setOwner(this);
+    if (playbackButton) engine::Tweens::scale(playbackButton->transform(), {0.2f, 0.2f, 1}, 1).setOwner(playbackButton.get());
     co_await engine::seconds(1);
-    auto* bar = playbackSource ? playbackSource->transform()->parent() : nullptr;
+    engine::Transform* player = playbackSource ? playbackSource->transform() : nullptr;
+    engine::Transform* bar = player ? player->parent() : nullptr;
     if (!bar) co_return;
     bar->gameObject()->setActive(true);
-    auto* slider = playbackSource->transform()->find("Slider");
-    auto* rect = slider ? slider->gameObject()->rectTransform() : nullptr;
-    if (!rect) co_return;
-    const engine::Vector2 home = rect->anchoredPosition;
-    const float from = playbackButton ? playbackButton->transform()->position().x - slider->position().x : 0;
-    rect->anchoredPosition = {home.x + from, home.y};
-    engine::Ref<engine::RectTransform> moving(rect);
-    engine::Tweens::value(rect, home.x + from, home.x, 1, [moving, home](float x) {
-        if (moving) moving->anchoredPosition = {x, home.y};
-    }).setOwner(this);
+    // The shown bar is laid out (the player may have re-fitted it) before its parts are placed.
+    co_await engine::endOfFrame();
+    engine::RectTransform* playButton = playbackPart(player, "PlayButton");
+    if (!playButton) co_return;
+    if (_playbackHomes.empty()) {
+        for (const char* name : kSlidingParts) {
+            if (auto* part = playbackPart(player, name)) _playbackHomes.push_back({part, part->anchoredPosition});
+        }
+    }
+    _restorePlaybackHomes();
+    const float startX = playButton->position().x;
+    engine::RectTransform* handle = playbackPart(player, "Handle");
+    const float handleX = handle ? handle->position().x : startX;
+    for (const auto& home : _playbackHomes) {
+        if (!home.part) continue;
+        const bool mask = home.part->gameObject()->name == kMaskPart;
+        placeAtX(home.part.get(), mask ? handleX : startX);
+        engine::Tweens::moveAnchoredX(home.part.get(), home.anchored.x, mask ? kMaskSlide : kPlaybackSlide);
+    }
+    engine::RectTransform* target = playbackPart(playButton, "Position");
+    if (playbackButton && target) {
+        engine::Ref<engine::Transform> button(playbackButton->transform());
+        engine::Ref<engine::RectTransform> goal(target);
+        const engine::Vector3 from = button->position();
+        engine::Tweens::value(playbackButton.get(), 0, 1, kPlaybackSlide, [button, goal, from](float t) {
+            if (button && goal) button->setPosition(from + (goal->position() - from) * t);
+        });
+    }
+}
+
+void SpeakingChallengeComponent::_restorePlaybackHomes() {
+    for (const auto& home : _playbackHomes) {
+        if (!home.part) continue;
+        engine::Tweens::cancel(home.part->gameObject());
+        home.part->anchoredPosition = home.anchored;
+    }
 }
 
 void SpeakingChallengeComponent::_resetPlayback() {
     if (playbackButton) {
         engine::Tweens::cancel(playbackButton->gameObject());
         playbackButton->transform()->setLocalScale({1, 1, 1});
+        if (stopButton) playbackButton->transform()->setPosition(stopButton->transform()->position());
+        playbackButton->gameObject()->setActive(false);
     }
     if (auto* bar = playbackSource ? playbackSource->transform()->parent() : nullptr) {
         bar->gameObject()->setActive(false);
-        if (auto* slider = playbackSource->transform()->find("Slider")) engine::Tweens::cancel(slider->gameObject());
     }
+    _restorePlaybackHomes();
 }
 
 // ---- small pieces ----

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/challenges/BaseLessonChallengeComponent.h"
 #include "app/challenges/NonSpeechRecognitionComponent.h"
@@ -149,4 +150,12 @@ protected:
     bool _useTimer = false;
     bool _isTimerUpdating = false;
     bool _retryMoved = false;
+    // Where the playback bar's parts rest, taken before their first slide, so that a slide cut off
+    // by a retry never leaves them out of place.
+    struct PlaybackHome {
+        engine::Ref<engine::RectTransform> part;
+        engine::Vector2 anchored;
+    };
+    std::vector<PlaybackHome> _playbackHomes;
+    void _restorePlaybackHomes();
 };

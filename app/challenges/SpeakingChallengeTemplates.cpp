@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -45,6 +46,46 @@ engine::Button* roundButton(const std::string& name, engine::Transform* parent, 
     auto* glyph = Style::makeIcon("Image", object->transform(), icon, size * 0.45f, Style::colour(&ColourDataDefs::fullWhite));
     glyph->raycastTarget = false;
     return button;
+}
+
+// The parts the recording's player slides out with: a track ground under the seek bar, a mask in
+// the holder's colour that rests beyond the player's right edge (clipped) and uncovers the track as
+// it slides home, and the spot on the play button where the big playback button lands.
+void addPlaybackSlideParts(engine::GameObject* player) {
+    player->addComponent<engine::RectMask2D>();
+    engine::Transform* slider = player->transform()->find("Slider");
+    auto* ground = engine::GameObject::createRect("Background", player->transform());
+    ground->transform()->setSiblingIndex(0);
+    auto* groundRect = ground->rectTransform();
+    if (auto* track = slider ? slider->gameObject()->rectTransform() : nullptr) {
+        groundRect->anchorMin = track->anchorMin;
+        groundRect->anchorMax = track->anchorMax;
+        groundRect->setOffsetMin(track->offsetMin());
+        groundRect->setOffsetMax(track->offsetMax());
+    } else {
+        Style::stretch(groundRect);
+    }
+    auto* groundImage = ground->addComponent<engine::Image>();
+    groundImage->sprite = Style::roundedSprite();
+    groundImage->type = engine::ImageType::Sliced;
+    groundImage->color = Style::colour(&ColourDataDefs::appGrey, 0.12f);
+    groundImage->raycastTarget = false;
+
+    auto* mask = engine::GameObject::createRect("Mask", player->transform());
+    auto* maskRect = mask->rectTransform();
+    maskRect->anchorMin = {1, 0};
+    maskRect->anchorMax = {2, 1};
+    maskRect->pivot = {0, 0.5f};
+    maskRect->setOffsetMin({0, 0});
+    maskRect->setOffsetMax({0, 0});
+    auto* maskImage = mask->addComponent<engine::Image>();
+    maskImage->color = Style::colour(&ColourDataDefs::fullWhite);
+    maskImage->raycastTarget = false;
+
+    if (engine::Transform* play = player->transform()->find("PlayButton")) {
+        auto* spot = engine::GameObject::createRect("Position", play);
+        Style::place(spot->rectTransform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    }
 }
 
 engine::GameObject* buildSpeaking() {
@@ -176,7 +217,9 @@ engine::GameObject* buildSpeaking() {
     // The recording's player: a seek bar, hidden until there is a recording, whose player object plays it.
     auto* playbackBar = makeLongAudioHolder(root, kPlaybackBarTop, Style::touchTarget);
     playbackBar->name = "PlaybackBar";
-    auto* playbackSource = playbackBar->getComponentInChildren<AudioPlayerComponent>(true)->gameObject()->addComponent<engine::AudioSource>();
+    engine::GameObject* player = playbackBar->getComponentInChildren<AudioPlayerComponent>(true)->gameObject();
+    addPlaybackSlideParts(player);
+    auto* playbackSource = player->addComponent<engine::AudioSource>();
     playbackSource->playOnAwake = false;
     challenge->playbackSource = playbackSource;
 

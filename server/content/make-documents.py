@@ -5,16 +5,20 @@ The word table below is the one place the sample content is authored; run this a
 and commit the documents. Media addresses start with "{MEDIA}/", which the server replaces with
 its own media address; the media themselves are made at build time from these documents.
 The English app text is the text table's English defaults, read from app/data/StringDataDefs.def.
+Each document's "lastUpdate" is stamped here: it stays as it was while the document's content is
+unchanged and rises when it changes, so that the app's update checks fetch the new document.
 """
+import argparse
 import json
 import pathlib
 import re
+import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 OUT = HERE / "documents"
 MEDIA = "{MEDIA}"
-LAST_UPDATE = 1735689600  # raise when a document changes, so that update checks see it
+FIRST_UPDATE = 1735689600  # the stamp of the first pack
 
 SOURCES = ["ENG", "SPA"]
 TARGETS = ["FRE", "GER", "ARA"]
@@ -181,6 +185,25 @@ CATEGORIES = [
               ("bee", "emoji_nature", "bee", "la abeja", ("l'abeille", "F"), ("die Biene", "F"), ("نحلة", "F")),
               ("mouse", "pest_control_rodent", "mouse", "el ratón", ("la souris", "F"), ("die Maus", "F"), ("فأر", "M")),
           ]},
+         # A grammar lesson, without words of its own: its rule is shown as a tip and said in a video
+         # made at build time, then its sentences are rebuilt.
+         {"glyph": "menu_book",
+          "title": ["Grammar: the", "Grammar: el y la", "Grammaire : le et la", "Grammatik: der, die, das",
+                    "القواعد: أل التعريف"],
+          "challenges": [],
+          "grammar": {
+              "header": [None, None, "Le et la", "Der, die und das", "أل التعريف"],
+              "body": [None, None,
+                       "Un mot masculin prend le : le chien. Un mot féminin prend la : la fleur.",
+                       "Der Hund ist maskulin, die Blume ist feminin, das Kaninchen ist neutral.",
+                       "نضيف أل قبل الاسم: الكلب، الزهرة."],
+              "sentences": [
+                  ["The dog runs.", "El perro corre.", "Le chien court.", "Der Hund läuft.", "الكلب يركض."],
+                  ["The flower is beautiful.", "La flor es bonita.", "La fleur est belle.", "Die Blume ist schön.",
+                   "الزهرة جميلة."],
+              ],
+          },
+          "words": []},
      ]},
 ]
 
@@ -284,11 +307,35 @@ def super_challenges(target, lesson_id, lesson):
     }]}
 
 
+def grammar_record(source, target, lesson_id, lesson, word_ids):
+    """A grammar lesson's rule, its video (the rule said over the lesson's picture) and its sentences."""
+    grammar = lesson.get("grammar")
+    if not grammar:
+        return {}
+    index = LANGUAGE_INDEX[target]
+    sentences = [{"source": sentence[LANGUAGE_INDEX[source]], "target": sentence[index], "incorrectOptions": [],
+                  "audioURL": media("audio", f"{target}_{lesson_id}_sentence_{n}.ogg"), "extractID": "",
+                  "question": "", "linkedWord": word_ids}
+                 for n, sentence in enumerate(grammar["sentences"], 1)]
+    rule = {"type": "G", "header": grammar["header"][index], "body": grammar["body"][index], "footer": None,
+            "showAfter": word_ids, "tipAudio": None, "tableData": [], "iconURL": "", "externalURL": ""}
+    return {
+        "nonExceptionData": {"isException": False, "grammarTip": rule, "lettersSentenceChallenges": [],
+                             "wordsSentenceChallenges": [], "regularSentenceChallenges": sentences},
+        "exceptionData": {"isException": True, "grammarTip": {**rule, "header": None, "body": ""},
+                          "lettersSentenceChallenges": [], "wordsSentenceChallenges": [],
+                          "regularSentenceChallenges": []},
+        "videoURL": media("videos", f"{target}_{lesson_id}_grammar.mkv"),
+    }
+
+
 def lesson_record(source, target, category, number, lesson):
     lesson_id = f"{category['id']}_{number}"
     title = lesson["title"]
     videos = lesson.get("videos", ())
-    return lesson_id, {
+    word_ids = [f"{pair_id(source, target)}_{w[0]}" for w in lesson["words"]]
+    grammar = grammar_record(source, target, lesson_id, lesson, word_ids)
+    record = {
         "title": title[LANGUAGE_INDEX[target]],
         "sourceTitle": title[LANGUAGE_INDEX[source]],
         "description": "",
@@ -304,10 +351,13 @@ def lesson_record(source, target, category, number, lesson):
         "extracts": [],
         "xpReward": 50,
         "words": {f"{pair_id(source, target)}_{w[0]}": word_record(source, target, w, lesson["words"], videos) for w in lesson["words"]},
-        "isGrammarLesson": False,
+        "isGrammarLesson": bool(grammar),
         "usefulSentencesData": [],
         "isCustomLesson": False,
     }
+    if grammar:
+        record["grammarLessonData"] = grammar
+    return lesson_id, record
 
 
 def category_record(source, target, category):
@@ -429,43 +479,67 @@ def school():
     }
 
 
-def write(name, document):
+def stamped(document, previous, now):
+    """The document with its "lastUpdate": the previous stamp while the content is the same, else a
+    later one (the time now, and never less than one above the previous stamp)."""
+    def content(d):
+        return {k: v for k, v in d.items() if k != "lastUpdate"}
+    if previous is None:
+        return {**document, "lastUpdate": FIRST_UPDATE}
+    old_stamp = previous.get("lastUpdate")
+    if not isinstance(old_stamp, int):
+        old_stamp = FIRST_UPDATE
+    unchanged = content(previous) == content(document)
+    return {**document, "lastUpdate": old_stamp if unchanged else max(now, old_stamp + 1)}
+
+
+def write(out, name, document, stamp=True):
+    path = out / name
+    if stamp:
+        try:
+            previous = json.loads(path.read_text(encoding="utf-8"))
+        except (OSError, ValueError):
+            previous = None
+        document = stamped(document, previous if isinstance(previous, dict) else None, int(time.time()))
     text = json.dumps(document, ensure_ascii=False, indent=1) + "\n"
-    (OUT / name).write_text(text, encoding="utf-8")
+    path.write_text(text, encoding="utf-8")
 
 
 def main():
-    OUT.mkdir(exist_ok=True)
+    parser = argparse.ArgumentParser(description="Writes the sample content pack's documents.")
+    parser.add_argument("--out", type=pathlib.Path, default=OUT, help="the documents folder (default: documents/)")
+    out = parser.parse_args().out
+    out.mkdir(exist_ok=True)
     texts, lists = read_text_table()
-    write("sourcelanguages.json", {
+    write(out, "sourcelanguages.json", {
         "languages": [{"sourceLanguage": code, **SOURCE_LANGUAGES[code], "languageFont": "FONT_0", "rightToLeft": False}
                       for code in SOURCES],
-        "lastUpdate": LAST_UPDATE,
+        "lastUpdate": None,  # stamped when written
     })
     unknown = set(SPANISH_TEXTS) - set(texts)
     if unknown:
         raise SystemExit(f"unknown text ids: {sorted(unknown)}")
     for source, table in (("ENG", {}), ("SPA", SPANISH_TEXTS)):
-        write(f"apptext-{source}.json", {
+        write(out, f"apptext-{source}.json", {
             "sourceLanguage": source,
             "stringDefs": {**texts, **table, **lists},
-            "lastUpdate": LAST_UPDATE,
+            "lastUpdate": None,  # stamped when written
         })
     for source in SOURCES:
-        write(f"languages-{source}.json", {
+        write(out, f"languages-{source}.json", {
             "sourceLanguage": source,
             "languages": [language_record(source, target) for target in TARGETS],
-            "lastUpdate": LAST_UPDATE,
+            "lastUpdate": None,  # stamped when written
         })
         for target in TARGETS:
-            write(f"categories-{pair_id(source, target)}.json", {
+            write(out, f"categories-{pair_id(source, target)}.json", {
                 "languageID": pair_id(source, target),
                 "levelCategories": [{"level": "Beginner",
                                      "categories": [category_record(source, target, c) for c in CATEGORIES]}],
-                "lastUpdate": LAST_UPDATE,
+                "lastUpdate": None,  # stamped when written
                 "contentGroups": [{"contentSetGroupID": "GENERAL", "displayName": "General", "contentSets": ["MFL"]}],
             })
-    write("school.json", school())
+    write(out, "school.json", school(), stamp=False)
 
 
 if __name__ == "__main__":

@@ -63,6 +63,8 @@ GlyphPainter::GlyphPainter(const std::filesystem::path& font, const std::filesys
   if (TTF_Init() != 0) return;
   iconFont_ = TTF_OpenFont(font.c_str(), 160);
   photoFont_ = TTF_OpenFont(font.c_str(), 260);
+  // Its glyph box (about 280 pixels, centred on 512) leaves (100, 100) on the badge.
+  categoryFont_ = TTF_OpenFont(font.c_str(), 280);
   std::ifstream in(codepoints);
   std::stringstream text;
   text << in.rdbuf();
@@ -76,6 +78,7 @@ GlyphPainter::GlyphPainter(const std::filesystem::path& font, const std::filesys
 GlyphPainter::~GlyphPainter() {
   if (iconFont_) TTF_CloseFont(iconFont_);
   if (photoFont_) TTF_CloseFont(photoFont_);
+  if (categoryFont_) TTF_CloseFont(categoryFont_);
   TTF_Quit();
 }
 
@@ -85,15 +88,15 @@ std::optional<uint32_t> GlyphPainter::codepoint(const std::string& glyph) const 
   return found->second;
 }
 
-SDL_Surface* GlyphPainter::render(const std::string& glyph, bool photo) const {
+SDL_Surface* GlyphPainter::render(const std::string& glyph, bool photo, int badgeSize, _TTF_Font* font) const {
   const auto point = codepoint(glyph);
   if (!point) return nullptr;
-  const int width = photo ? photoWidth : iconSize;
-  const int height = photo ? photoHeight : iconSize;
+  const int width = photo ? photoWidth : badgeSize;
+  const int height = photo ? photoHeight : badgeSize;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (canvas == nullptr) return nullptr;
   fill(canvas, colourOf(glyph), !photo);
-  SDL_Surface* mark = TTF_RenderGlyph32_Blended(photo ? photoFont_ : iconFont_, *point, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* mark = TTF_RenderGlyph32_Blended(font, *point, SDL_Color{255, 255, 255, 255});
   if (mark == nullptr) {
     SDL_FreeSurface(canvas);
     return nullptr;
@@ -105,16 +108,25 @@ SDL_Surface* GlyphPainter::render(const std::string& glyph, bool photo) const {
   return canvas;
 }
 
-bool GlyphPainter::paint(const std::string& glyph, bool photo, const std::filesystem::path& file) const {
-  SDL_Surface* canvas = render(glyph, photo);
+namespace {
+bool save(SDL_Surface* canvas, const std::filesystem::path& file) {
   if (canvas == nullptr) return false;
   const bool written = IMG_SavePNG(canvas, file.c_str()) == 0;
   SDL_FreeSurface(canvas);
   return written;
 }
+}  // namespace
+
+bool GlyphPainter::paint(const std::string& glyph, bool photo, const std::filesystem::path& file) const {
+  return save(render(glyph, photo, iconSize, photo ? photoFont_ : iconFont_), file);
+}
+
+bool GlyphPainter::paintCategoryIcon(const std::string& glyph, const std::filesystem::path& file) const {
+  return save(render(glyph, false, 2 * iconSize, categoryFont_), file);
+}
 
 std::vector<uint8_t> GlyphPainter::photoPixels(const std::string& glyph) const {
-  SDL_Surface* canvas = render(glyph, true);
+  SDL_Surface* canvas = render(glyph, true, iconSize, photoFont_);
   if (canvas == nullptr) return {};
   std::vector<uint8_t> pixels(static_cast<size_t>(photoWidth * photoHeight * 4));
   SDL_LockSurface(canvas);

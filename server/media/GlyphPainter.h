@@ -22,9 +22,14 @@ class GlyphPainter {
   GlyphPainter(const GlyphPainter&) = delete;
   GlyphPainter& operator=(const GlyphPainter&) = delete;
 
-  bool ready() const { return iconFont_ != nullptr && photoFont_ != nullptr && !codepoints_.empty(); }
+  bool ready() const {
+    return iconFont_ != nullptr && photoFont_ != nullptr && categoryFont_ != nullptr && !codepoints_.empty();
+  }
   // False when the glyph is unknown or the file cannot be written.
   bool paint(const std::string& glyph, bool photo, const std::filesystem::path& file) const;
+  // A badge twice the icon's size with its glyph in proportion: the app tints a category's header with
+  // the picture's colour at (100, 100), which must be the badge, clear of the glyph.
+  bool paintCategoryIcon(const std::string& glyph, const std::filesystem::path& file) const;
   // The photo card of a glyph as RGBA bytes, top row first (`photoSize` pixels); empty when unknown.
   std::vector<uint8_t> photoPixels(const std::string& glyph) const;
   static constexpr int photoWidth = 640;
@@ -32,11 +37,13 @@ class GlyphPainter {
 
  private:
   std::optional<uint32_t> codepoint(const std::string& glyph) const;
-  // The picture of a glyph; the caller frees it. None when the glyph is unknown.
-  SDL_Surface* render(const std::string& glyph, bool photo) const;
+  // The picture of a glyph; the caller frees it. None when the glyph is unknown. A badge is
+  // `badgeSize` pixels square around the glyph drawn in `font`.
+  SDL_Surface* render(const std::string& glyph, bool photo, int badgeSize, _TTF_Font* font) const;
 
   _TTF_Font* iconFont_ = nullptr;
   _TTF_Font* photoFont_ = nullptr;
+  _TTF_Font* categoryFont_ = nullptr;
   std::map<std::string, uint32_t> codepoints_;
 };
 

@@ -1,5 +1,6 @@
 #include "server/media/MediaList.h"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -120,7 +121,9 @@ std::string MediaItem::description() const {
   return {};
 }
 
-std::vector<MediaItem> listMedia(const std::filesystem::path& contentDir, std::vector<std::string>& problems) {
+namespace {
+
+std::map<std::string, Json> readDocuments(const std::filesystem::path& contentDir, std::vector<std::string>& problems) {
   std::map<std::string, Json> documents;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(contentDir / "documents", error)) {
@@ -128,6 +131,44 @@ std::vector<MediaItem> listMedia(const std::filesystem::path& contentDir, std::v
     if (auto document = read(entry.path(), problems)) documents[entry.path().filename().string()] = std::move(*document);
   }
   if (error) problems.push_back("no documents folder under " + contentDir.string());
+  return documents;
+}
+
+constexpr std::string_view genericGlyph = "category";
+
+}  // namespace
+
+std::vector<MediaItem> listContentIcons(const std::filesystem::path& contentDir, std::vector<std::string>& problems) {
+  std::map<std::string, MediaItem> items;
+  for (const auto& [name, document] : readDocuments(contentDir, problems)) {
+    if (!name.starts_with("categories-")) continue;
+    for (const auto& level : document.value("levelCategories", Json::array())) {
+      for (const auto& category : level.value("categories", Json::array())) {
+        std::string id = text(category, "categoryID");
+        const std::string glyph = glyphOf(text(category, "categoryIconURL"));
+        if (id.empty() || glyph.empty()) continue;
+        for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        // An id is a file name here: nothing that could leave the folder.
+        if (id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") != std::string::npos) {
+          problems.push_back(name + ": category id " + id + " is not a file name");
+          continue;
+        }
+        const std::string path = "Categories2/" + id + ".png";
+        items.emplace(path, MediaItem{path, MediaKind::Icon, glyph, {}, {}});
+      }
+    }
+  }
+  const std::string generic(genericGlyph);
+  items.emplace("Lessons2/GENERIC_0.png", MediaItem{"Lessons2/GENERIC_0.png", MediaKind::Icon, generic, {}, {}});
+  items.emplace("Categories2/DEFAULT_PHOTO.png",
+                MediaItem{"Categories2/DEFAULT_PHOTO.png", MediaKind::Photo, generic, {}, {}});
+  std::vector<MediaItem> result;
+  for (auto& [path, item] : items) result.push_back(std::move(item));
+  return result;
+}
+
+std::vector<MediaItem> listMedia(const std::filesystem::path& contentDir, std::vector<std::string>& problems) {
+  std::map<std::string, Json> documents = readDocuments(contentDir, problems);
 
   std::map<std::string, std::string> sourceVoices;  // source language -> voice
   std::map<std::string, std::pair<std::string, std::string>> pairVoices;  // pair id -> source, target voice
@@ -165,6 +206,11 @@ std::vector<MediaItem> listMedia(const std::filesystem::path& contentDir, std::v
           }
           const Json grammar = objectAt(lesson, "grammarLessonData");
           const Json rule = objectAt(objectAt(grammar, "nonExceptionData"), "grammarTip");
+          for (const char* part : {"nonExceptionData", "exceptionData"}) {
+            for (const auto& sentence : arrayAt(objectAt(grammar, part), "regularSentenceChallenges")) {
+              addSpeech(text(sentence, "audioURL"), text(sentence, "target"), voices.second, items, problems);
+            }
+          }
           addVideo(text(grammar, "videoURL"), glyphOf(text(lesson, "lessonPhoto")), text(rule, "body"), voices.second,
                    items, problems);
         }

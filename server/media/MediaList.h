@@ -21,9 +21,14 @@ struct MediaItem {
 };
 
 // Every media file of the pack's documents: pictures named after their icon ("photo_" + icon for
-// photos), the words' spoken audio, the spoken listening passages, and videos (a word's picture
-// while its word is said; a grammar lesson's picture while its rule is said), each once, in a
-// stable order. Problems are added to `problems`.
+// photos), the words' spoken audio, the spoken listening passages and grammar sentences, and
+// videos (a word's picture while its word is said; a grammar lesson's picture while its rule is
+// said), each once, in a stable order. Problems are added to `problems`.
 std::vector<MediaItem> listMedia(const std::filesystem::path& contentDir, std::vector<std::string>& problems);
+
+// The app's category pictures that the pack's categories call for, relative to the app's
+// "ContentIcons" resources: each category's icon under its id ("Categories2/FOOD.png"), and the
+// pictures of a category without one (the generic icon and the default photo).
+std::vector<MediaItem> listContentIcons(const std::filesystem::path& contentDir, std::vector<std::string>& problems);
 
 }  // namespace quorvia::server::media

@@ -1,8 +1,9 @@
-// quorvia-content-media --content DIR --font TTF --codepoints SCSS --espeak PROGRAM --sox PROGRAM
+// quorvia-content-media --content DIR --font TTF --codepoints SCSS --espeak PROGRAM --sox PROGRAM [--icons DIR]
 // Makes the media files that the pack's documents refer to, under DIR/media: pictures drawn from
 // the icon font, spoken words and passages from the speech synthesiser, and videos of a picture
 // with a growing progress bar while its words are said. A file is made again only when what
-// it is made from changed (DIR/media/.manifest remembers that).
+// it is made from changed (DIR/media/.manifest remembers that). With --icons it also paints the
+// app's category pictures for the pack's categories into that folder.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +34,7 @@ using quorvia::server::media::MediaItem;
 using quorvia::server::media::MediaKind;
 
 struct Options {
-  fs::path content, font, codepoints, espeak, sox;
+  fs::path content, font, codepoints, espeak, sox, icons;
 };
 
 bool run(const std::vector<std::string>& arguments) {
@@ -131,7 +132,8 @@ bool writeManifest(const fs::path& file, const std::map<std::string, std::string
 
 int usage() {
   std::fprintf(stderr,
-               "usage: quorvia-content-media --content DIR --font TTF --codepoints SCSS --espeak PROGRAM --sox PROGRAM\n");
+               "usage: quorvia-content-media --content DIR --font TTF --codepoints SCSS --espeak PROGRAM --sox PROGRAM"
+               " [--icons DIR]\n");
   return 2;
 }
 
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
     else if (name == "--codepoints") options.codepoints = value;
     else if (name == "--espeak") options.espeak = value;
     else if (name == "--sox") options.sox = value;
+    else if (name == "--icons") options.icons = value;
     else return usage();
   }
   if (options.content.empty() || options.font.empty() || options.codepoints.empty() || options.espeak.empty() ||
@@ -211,6 +214,18 @@ int main(int argc, char** argv) {
     for (auto& worker : workers) worker.join();
 
     if (!writeManifest(manifestFile, manifest)) problems.push_back("the manifest could not be written");
+    if (!options.icons.empty() && painter.ready()) {
+      for (const auto& icon : quorvia::server::media::listContentIcons(options.content, problems)) {
+        const fs::path file = options.icons / icon.path;
+        const fs::path partial = file.string() + ".part.png";
+        std::error_code error;
+        fs::create_directories(file.parent_path(), error);
+        const bool made = icon.kind == MediaKind::Photo ? painter.paint(icon.glyph, true, partial)
+                                                        : painter.paintCategoryIcon(icon.glyph, partial);
+        if (made) fs::rename(partial, file, error);
+        if (!made || error) problems.push_back(file.string() + ": could not be painted (" + icon.description() + ")");
+      }
+    }
     std::printf("quorvia-content-media: %zu files, %zu made\n", items.size(), due.size());
     for (const auto& problem : problems) std::fprintf(stderr, "quorvia-content-media: %s\n", problem.c_str());
     return problems.empty() ? 0 : 1;

@@ -91,11 +91,27 @@ TEST(ContentPack, CategoriesHoldThreeLessonsOfSixToEightWordsWithValidChallenges
     const Json& categories = document["levelCategories"][0]["categories"];
     ASSERT_EQ(categories.size(), 3u);
     std::set<std::string> audioNames;
+    int32_t grammarLessons = 0;
     for (const auto& category : categories) {
-      ASSERT_EQ(category["lessons"].size(), 3u);
       int32_t words = 0;
+      int32_t wordLessons = 0;
       for (const auto& [lessonID, lesson] : category["lessons"].items()) {
         EXPECT_EQ(lesson["lessonID"], lessonID);
+        if (lesson["isGrammarLesson"] == true) {
+          // The rule is said in a video of the pack's own media, and the sentences are spoken.
+          ++grammarLessons;
+          const Json& grammar = lesson["grammarLessonData"];
+          EXPECT_TRUE(grammar["videoURL"].get<std::string>().starts_with(std::string(mediaToken) + "/videos/"));
+          EXPECT_FALSE(grammar["nonExceptionData"]["grammarTip"]["body"].get<std::string>().empty());
+          const Json& sentences = grammar["nonExceptionData"]["regularSentenceChallenges"];
+          ASSERT_FALSE(sentences.empty());
+          for (const auto& sentence : sentences) {
+            EXPECT_FALSE(sentence["target"].get<std::string>().empty());
+            EXPECT_TRUE(sentence["audioURL"].get<std::string>().starts_with(std::string(mediaToken) + "/audio/"));
+          }
+          continue;
+        }
+        ++wordLessons;
         EXPECT_GE(lesson["words"].size(), 6u);
         EXPECT_LE(lesson["words"].size(), 8u);
         for (const auto& challenge : lesson["challengeData"]) {
@@ -123,7 +139,9 @@ TEST(ContentPack, CategoriesHoldThreeLessonsOfSixToEightWordsWithValidChallenges
         }
       }
       EXPECT_EQ(category["wordCount"], words);
+      EXPECT_EQ(wordLessons, 3);
     }
+    EXPECT_EQ(grammarLessons, 1);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/net/Address.h"
 #include "engine/net/Request.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -71,11 +72,22 @@ void CarouselAudioContentComponent::getTranslationAudio(const std::string& URL,
     if (gameObject()->activeInHierarchy()) startStep(_fetch(URL, std::move(audioReceived)));
 }
 
+namespace {
+// The session values go only to the app server's own host: over https, or over plain http when
+// that server is on a loopback address (the local server), where they never leave the machine.
+bool sessionMayGoTo(const std::string& URL, const std::string& appServer) {
+    if (MixpanelAnalyticsComponent::carriesSessionValues(URL, appServer)) return true;
+    const auto address = engine::net::Address::parse(URL);
+    const auto server = engine::net::Address::parse(appServer);
+    return address && server && address->scheme() == "http" && server->scheme() == "http" && server->isLoopback() &&
+           address->host() == server->host() && address->port() == server->port();
+}
+}  // namespace
+
 engine::Step CarouselAudioContentComponent::_fetch(std::string URL,
                                                    std::function<void(std::shared_ptr<engine::AudioClip>)> audioReceived) {
-    // The session values go only to the app server's own host, and only over https.
     const std::string& appServer = GameSettingsManager::instance().gameDataSettings().userDataURL;
-    if (!MixpanelAnalyticsComponent::carriesSessionValues(URL, appServer)) {
+    if (!sessionMayGoTo(URL, appServer)) {
         engine::Debug::logWarning("A translation audio address off the app server was refused");
         if (audioReceived) audioReceived(nullptr);
         co_return;

@@ -17,6 +17,7 @@
 #include "app/flows/lesson/LessonEvents.h"
 #include "app/flows/lesson/LessonTipAreaComponent.h"
 #include "app/flows/lesson/LessonTipScrollRectAutoAdjust.h"
+#include "app/flows/lesson/LessonVideoPreviewComponent.h"
 #include "app/services/CacheManager.h"
 #include "app/services/GameSettingsManager.h"
 #include "app/services/MixpanelAnalyticsComponent.h"
@@ -376,11 +377,27 @@ void FSMLearningJourneyController::onGrammarTips() {
         }
         tipArea->flipTip();
     };
+    // A grammar lesson's video is previewed only once it is on the device.
+    const auto& grammarData = lesson->grammarLessonData;
+    const bool grammarLesson = lesson->isGrammarLesson && grammarData;
+    std::string videoPath;
+    if (grammarLesson && !grammarData->videoURL.empty()) {
+        const std::string path = cachedPath(caches().wordVideoCache, grammarData->videoURL);
+        if (CacheManager::instance().doesFileExist(path)) videoPath = path;
+    }
     for (const auto& tip : lesson->tips) addCard(tip, true);
-    // The grammar video's still needs the results screen's preview widget, which this build lacks;
-    // its tips still show.
-    if (lesson->isGrammarLesson && lesson->grammarLessonData) {
-        for (const auto& part : {lesson->grammarLessonData->nonExceptionData, lesson->grammarLessonData->exceptionData}) {
+    if (grammarLesson) {
+        if (!videoPath.empty() && grammar->lessonVideoContainer && grammar->lessonVideo) {
+            toggleCanvasType(true);
+            engine::GameObject* container = engine::instantiate(grammar->lessonVideoContainer.get(), area, false);
+            engine::GameObject* preview = engine::instantiate(grammar->lessonVideo.get(), container->transform(), false);
+            preview->setActive(true);
+            if (auto* still = preview->getComponent<LessonVideoPreviewComponent>()) {
+                still->setFrame("file://" + videoPath, [this] { toggleCanvasType(false); },
+                                [this, videoPath] { _playTipVideo(videoPath); });
+            }
+        }
+        for (const auto& part : {grammarData->nonExceptionData, grammarData->exceptionData}) {
             if (part && part->grammarTip && !journey::orEmpty(part->grammarTip->body).empty()) addCard(part->grammarTip, false);
         }
     }

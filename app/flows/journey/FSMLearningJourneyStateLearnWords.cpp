@@ -46,6 +46,15 @@ size_t sentenceCount(const LessonDataModel& lesson) {
     return count;
 }
 
+// The study panels sit under the carousel and its progress markers; without the carousel (a
+// grammar lesson's tips) they take its place as well.
+constexpr float kMarkersBand = 60;
+void fitStudyPanels(engine::RectTransform* panels, engine::RectTransform* carousel, bool carouselShown) {
+    if (!panels || !carousel) return;
+    const float top = carouselShown ? carousel->offsetMin().y - kMarkersBand : carousel->offsetMax().y;
+    panels->setOffsetMax({panels->offsetMax().x, top});
+}
+
 bool hasTips(const LessonDataModel& lesson) {
     if (!lesson.tips.empty()) return true;
     if (!lesson.isGrammarLesson || !lesson.grammarLessonData) return false;
@@ -241,9 +250,13 @@ void State::_setStartingCarouselButtons() {
         panel->toggleGrammarPanel(hasTips(*lesson));
     }
     const bool hasWords = lesson->words && !lesson->words->empty();
+    const bool showCarousel = hasWords && !lesson->isGrammarLesson;
     if (auto* carousel = m.carouselItemsController().get()) {
         if (engine::Transform* parent = carousel->transform()->parent()) {
-            parent->gameObject()->setActive(hasWords && !lesson->isGrammarLesson);
+            parent->gameObject()->setActive(showCarousel);
+            if (auto* panel = m.carouselDataPanel().get()) {
+                fitStudyPanels(panel->rectTransform(), parent->gameObject()->rectTransform(), showCarousel);
+            }
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/flows/journey/LessonResultsIconComponent.h"
 #include "app/flows/journey/LessonSelectCategoryIcon.h"
+#include "app/flows/lesson/LessonTemplates.h"
 #include "app/flows/social/LeaderboardStats.h"
 #include "app/flows/social/UserReportProfileComponent.h"
 #include "app/flows/social/SocialWidgets.h"
@@ -41,6 +42,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -433,17 +435,18 @@ void buildLessonScreen(engine::GameObject* screen, FSMLearningJourneyComponent* 
     flow->lessonScrollRect = scroll;
     flow->lessonSelectContents = content->transform();
 
+    // The card grows with its description, which may take several lines in the learner's language.
     engine::GameObject* games = child("GameZone", content->transform());
-    prefer(games, 150);
+    games->addComponent<engine::LayoutElement>()->minHeightValue = 150;
+    makeColumn(games, 4)->padding = {static_cast<int32_t>(Style::margin), static_cast<int32_t>(Style::margin + 80), 20, 24};
     roundedImage(games, colour(&ColourDataDefs::appOrange));
     auto* gameButton = games->addComponent<engine::Button>();
     flow->gameZoneHeader = makeText("Header", games->transform(), "", Style::titleSize - 4, white(), true);
-    topBand(flow->gameZoneHeader->rectTransform(), 20, 52, Style::margin);
+    prefer(flow->gameZoneHeader->gameObject(), 52);
     flow->gameZoneBody = makeText("Body", games->transform(), "", Style::captionSize, white(), false,
                                   engine::TextAnchor::UpperLeft);
-    flow->gameZoneBody->rectTransform()->setOffsetMin({Style::margin, 16});
-    flow->gameZoneBody->rectTransform()->setOffsetMax({-Style::margin - 80, -76});
     engine::Text* star = Style::makeIcon("Star", games->transform(), Style::Icon::star, 64, white());
+    star->gameObject()->addComponent<engine::LayoutElement>()->ignoreLayout = true;
     Style::place(star->rectTransform(), {1, 0.5f}, {-64, 0}, {80, 80});
     flow->gameButton = gameButton;
     flow->gameZoneButton = games;
@@ -535,6 +538,8 @@ void buildWordsScreen(engine::GameObject* screen, FSMLearningJourneyComponent* f
     Style::stretch(grammar->rectTransform(), Style::margin / 2);
     auto* grammarPanel = grammar->addComponent<GrammarTipsComponent>();
     grammarPanel->lessonTip = engine::Resources::load<engine::GameObject>("Templates/LearningJourney/Lessons/LessonTip");
+    grammarPanel->lessonVideoContainer = engine::Resources::load<engine::GameObject>(grammarVideoContainerTemplate);
+    grammarPanel->lessonVideo = engine::Resources::load<engine::GameObject>(lessonTipVideoPlayerTemplate);
     engine::GameObject* tipContent = nullptr;
     makeVerticalScroll("Tips", grammar->transform(), tipContent, Style::gap, 0);
     grammarPanel->contentArea = tipContent->transform();

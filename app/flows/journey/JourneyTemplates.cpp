@@ -3,8 +3,6 @@
 
 #include "app/flows/journey/JourneyTemplates.h"
 
-#include "app/flows/lesson/LessonTemplates.h"
-
 #include "app/flows/journey/JourneyLayout.h"
 #include "app/flows/journey/LessonButton.h"
 #include "app/flows/journey/NoteGeneratorComponent.h"
@@ -370,6 +368,16 @@ engine::GameObject* buildBannerTasks() {
     return object;
 }
 
+// The holder of a grammar lesson's video preview in the tip list: a fixed height in the list, the
+// preview (the lesson's grammar video player) fills it.
+engine::GameObject* buildGrammarVideoContainer() {
+    engine::GameObject* object = root("GrammarVideoContainer");
+    object->rectTransform()->sizeDelta = {screenWidth - 2 * Style::margin, 420};
+    prefer(object, 420);
+    object->setActive(true);
+    return object;
+}
+
 }  // namespace
 
 void registerJourneyTemplates() {
@@ -381,4 +389,5 @@ void registerJourneyTemplates() {
     engine::Templates::registerTemplate("Templates/LearningJourney/LearnWords/UsefulSentencesOption", buildSentenceOption);
     engine::Templates::registerTemplate("Templates/LearningJourney/LearnWords/UsefulSentenceLine", buildSentenceLine);
     engine::Templates::registerTemplate("Templates/UI/BannerTasks", buildBannerTasks);
+    engine::Templates::registerTemplate(grammarVideoContainerTemplate, buildGrammarVideoContainer);
 }

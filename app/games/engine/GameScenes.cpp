@@ -2,6 +2,7 @@
 
 #include "app/games/arcade/balloons/BalloonsTemplates.h"
 #include "app/games/arcade/devozu/DevozuTemplates.h"
+#include "app/games/arcade/duvoduvada/DuvodUvadaTemplates.h"
 #include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/arcade/racer/RacerTemplates.h"
 #include "app/games/arcade/radar/RadarTemplates.h"
@@ -10,6 +11,7 @@
 #include "app/games/arcade/starword/StarWordTemplates.h"
 #include "app/games/arcade/toothy/ToothyTemplates.h"
 #include "app/games/arcade/vevad/VevadTemplates.h"
+#include "app/games/arcade/vururazi/VururaziTemplates.h"
 #include "app/games/arcade/wordflip/WordFlipTemplates.h"
 #include "app/games/engine/GameEngineScene.h"
 #include "app/games/engine/GameEngineTemplates.h"
@@ -36,4 +38,6 @@ void registerGameScenes() {
     registerSparkyTemplates();
     registerRockyTemplates();
     registerStarWordTemplates();
+    registerVururaziTemplates();
+    registerDuvodUvadaTemplates();
 }

@@ -5,8 +5,10 @@
 
 #include "app/challenges/SpeakingChallengeComponent.h"
 #include "app/services/AndroidPermissionGranter.h"
+#include "app/ui/AudioPlayerComponent.h"
 #include "app/ui/PopUpDialogTemplates.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/platform/CloudSpeechClient.h"
 #include "engine/platform/Permissions.h"
@@ -336,6 +338,74 @@ TEST_F(Speaking, FailedUploadReturnsToReadyAndTheRetryMovesDownOnce) {
     EXPECT_TRUE(challenge->recordButton->gameObject()->activeSelf());
     EXPECT_FALSE(challenge->saveButton->gameObject()->activeSelf());
     EXPECT_EQ(host.ends, 0);
+}
+
+TEST_F(Speaking, ThePlaybackBarSlidesOutOfItsPlayButtonAndARetryPutsItAway) {
+    auto* challenge = openAssessment<SpeakingChallengeComponent>(kSpeaking, assessmentModel({}), "Say:", "apple");
+    harness.step(1);
+    engine::Transform* player = challenge->playbackSource->transform();
+    const auto part = [&](const std::string& path) { return player->find(path)->gameObject()->rectTransform(); };
+    engine::RectTransform* bar = challenge->playbackSource->getComponent<AudioPlayerComponent>()->bar.get();
+    engine::RectTransform* handle = challenge->playbackSource->getComponent<AudioPlayerComponent>()->handle.get();
+    struct Rest {
+        engine::RectTransform* part;
+        engine::Vector2 home;
+    };
+    const std::vector<Rest> sliding = {{part("Background"), part("Background")->anchoredPosition},
+                                       {bar, bar->anchoredPosition}, {handle, handle->anchoredPosition}};
+    engine::RectTransform* mask = part("Mask");
+    const engine::Vector2 maskHome = mask->anchoredPosition;
+    engine::Transform* button = challenge->playbackButton->transform();
+
+    challenge->nonSpeechRecognitionComponent->_onSuccess(clipOf(std::vector<float>(44100, 0.25f)));
+    EXPECT_TRUE(challenge->playbackButton->gameObject()->activeSelf());
+    harness.stepSeconds(0.5);
+    // The button shrinks towards a fifth of its size in a second; the bar waits.
+    EXPECT_LT(button->localScale().x, 0.9f);
+    EXPECT_GT(button->localScale().x, 0.2f);
+    EXPECT_FALSE(player->parent()->gameObject()->activeSelf());
+
+    harness.stepSeconds(0.55);
+    ASSERT_TRUE(player->parent()->gameObject()->activeSelf());
+    EXPECT_NEAR(button->localScale().x, 0.2f, 0.01f);
+    // The bar's parts start from the play button and the mask from where the handle rests.
+    const float playX = part("PlayButton")->position().x;
+    for (const auto& rest : sliding) {
+        EXPECT_NEAR(rest.part->position().x, playX, 60.0f) << rest.part->gameObject()->name;
+    }
+    EXPECT_LT(mask->anchoredPosition.x, maskHome.x - 100);
+
+    harness.stepSeconds(1.1);
+    for (const auto& rest : sliding) {
+        EXPECT_NEAR(rest.part->anchoredPosition.x, rest.home.x, 0.5f) << rest.part->gameObject()->name;
+    }
+    EXPECT_NEAR(button->position().x, part("PlayButton/Position")->position().x, 0.5f);
+    EXPECT_NEAR(button->position().y, part("PlayButton/Position")->position().y, 0.5f);
+    // The mask takes twice as long to uncover the track.
+    EXPECT_LT(mask->anchoredPosition.x, maskHome.x - 1);
+    harness.stepSeconds(1.0);
+    EXPECT_NEAR(mask->anchoredPosition.x, maskHome.x, 0.5f);
+
+    // A retry puts the button back, whole, where the stop button is, and hides the bar.
+    press(challenge->retryButton->gameObject());
+    EXPECT_FALSE(player->parent()->gameObject()->activeSelf());
+    EXPECT_FALSE(challenge->playbackButton->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(button->localScale().x, 1.0f);
+    EXPECT_NEAR(button->position().x, challenge->stopButton->transform()->position().x, 0.5f);
+    EXPECT_NEAR(button->position().y, challenge->stopButton->transform()->position().y, 0.5f);
+}
+
+TEST_F(Speaking, ARetryDuringTheSlideLeavesNoPartOutOfPlace) {
+    auto* challenge = openAssessment<SpeakingChallengeComponent>(kSpeaking, assessmentModel({}), "Say:", "apple");
+    harness.step(1);
+    engine::RectTransform* mask = challenge->playbackSource->transform()->find("Mask")->gameObject()->rectTransform();
+    const engine::Vector2 home = mask->anchoredPosition;
+    challenge->nonSpeechRecognitionComponent->_onSuccess(clipOf({0.5f}));
+    harness.stepSeconds(1.5);
+    ASSERT_LT(mask->anchoredPosition.x, home.x - 1);
+    press(challenge->retryButton->gameObject());
+    harness.stepSeconds(2.5);
+    EXPECT_NEAR(mask->anchoredPosition.x, home.x, 0.5f);
 }
 
 TEST_F(Speaking, PracticeArrivesByNameAndItsSaveNeverUploads) {

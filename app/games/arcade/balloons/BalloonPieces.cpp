@@ -73,29 +73,16 @@ void BalloonRotation::LateUpdate() {
 // The walls.
 
 void BoundaryAdjusterComponent::init() {
-    engine::GameObject* cameraObject = engine::GameObject::findWithTag("3DGameCamera");
-    auto* camera = cameraObject ? cameraObject->getComponent<engine::Camera>() : nullptr;
-    engine::GameObject* panel = engine::GameObject::findWithTag("Main Panel");
-    if (!camera || !panel || !panel->rectTransform()) return;
-    height = 2 * camera->orthographicSize;
-    const auto corners = panel->rectTransform()->worldCorners();
-    const float high = corners[2].y - corners[0].y;
-    currentAspect = high != 0 ? (corners[2].x - corners[0].x) / high : 0;
+    float size = 0;
+    if (!cameraSize(size) || !panelAspect(currentAspect)) return;
+    height = 2 * size;
     currentWidth = height * currentAspect;
     updateSize();
 }
 
 void BoundaryAdjusterComponent::updateSize() {
     updatedWidth = currentWidth * 0.5f;
-    const auto fit = [](engine::EdgeCollider2D* edge, float halfWidth) {
-        if (!edge) return;
-        std::vector<engine::Vector2> points = edge->points();
-        for (engine::Vector2& point : points) point.x = point.x > 0 ? halfWidth : -halfWidth;
-        edge->setPoints(std::move(points));
-    };
-    fit(getComponent<engine::EdgeCollider2D>(), updatedWidth);
-    engine::GameObject* bottom = boundary_bottom.get();
-    fit(bottom ? bottom->getComponent<engine::EdgeCollider2D>() : nullptr, updatedWidth - 0.1f);
+    fitEdges(updatedWidth);
 }
 
 // The entry edge.

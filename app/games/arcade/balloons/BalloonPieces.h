@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/data/ColourDataDefs.h"
+#include "app/games/arcade/common/BoundaryEdges.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -58,15 +59,10 @@ public:
     void LateUpdate() override;
 };
 
-// Fits the side walls to the visible width.
-class BoundaryAdjusterComponent : public engine::Component {
+// Fits the side walls to the visible width: `height` is the camera's full view height and the walls
+// stand at half of `currentWidth`.
+class BoundaryAdjusterComponent : public BoundaryEdges {
 public:
-    float currentWidth = 0;
-    float currentAspect = 0;
-    float updatedWidth = 0;
-    float height = 0;
-    engine::Ref<engine::GameObject> boundary_bottom;
-
     void init();
     void updateSize();
 };

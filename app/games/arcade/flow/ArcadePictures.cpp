@@ -13,7 +13,10 @@ namespace {
 float edge(float distanceInside) { return std::clamp(distanceInside * pixelsPerUnit + 0.5f, 0.0f, 1.0f); }
 }  // namespace
 
-std::shared_ptr<engine::Sprite> draw(float width, float height, const Shape& shape, engine::Color colour) {
+namespace {
+
+std::shared_ptr<engine::Sprite> drawPixels(float width, float height,
+                                           const std::function<engine::Color(float x, float y)>& colourAt) {
     const auto w = std::max(1, static_cast<int32_t>(width * pixelsPerUnit));
     const auto h = std::max(1, static_cast<int32_t>(height * pixelsPerUnit));
     auto texture = std::make_shared<engine::Texture>(w, h);
@@ -21,12 +24,36 @@ std::shared_ptr<engine::Sprite> draw(float width, float height, const Shape& sha
         for (int32_t x = 0; x < w; ++x) {
             const float ux = (static_cast<float>(x) + 0.5f) / pixelsPerUnit - width / 2;
             const float uy = (static_cast<float>(y) + 0.5f) / pixelsPerUnit - height / 2;
-            texture->setPixel(x, y, {colour.r, colour.g, colour.b, colour.a * shape(ux, uy)});
+            texture->setPixel(x, y, colourAt(ux, uy));
         }
     }
     texture->apply();
     return engine::Sprite::create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f},
                                   pixelsPerUnit);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> draw(float width, float height, const Shape& shape, engine::Color colour) {
+    return drawPixels(width, height, [&](float x, float y) {
+        return engine::Color{colour.r, colour.g, colour.b, colour.a * shape(x, y)};
+    });
+}
+
+std::shared_ptr<engine::Sprite> paint(float width, float height, const std::vector<Layer>& layers) {
+    return drawPixels(width, height, [&](float x, float y) {
+        // Each layer over what is below it, in straight alpha.
+        engine::Color out{0, 0, 0, 0};
+        for (const Layer& layer : layers) {
+            const float a = layer.shape(x, y) * layer.colour.a;
+            if (a <= 0) continue;
+            const float kept = out.a * (1 - a);
+            const float total = a + kept;
+            out = {(layer.colour.r * a + out.r * kept) / total, (layer.colour.g * a + out.g * kept) / total,
+                   (layer.colour.b * a + out.b * kept) / total, total};
+        }
+        return out;
+    });
 }
 
 Shape roundedRect(float width, float height, float radius) {

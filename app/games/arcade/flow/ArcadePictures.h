@@ -21,6 +21,13 @@ using Shape = std::function<float(float x, float y)>;
 
 std::shared_ptr<engine::Sprite> draw(float width, float height, const Shape& shape, engine::Color colour = {1, 1, 1, 1});
 
+// A picture of several colours: shapes painted one over another, each in its colour.
+struct Layer {
+    Shape shape;
+    engine::Color colour;
+};
+std::shared_ptr<engine::Sprite> paint(float width, float height, const std::vector<Layer>& layers);
+
 Shape roundedRect(float width, float height, float radius);
 Shape ellipse(float radiusX, float radiusY, engine::Vector2 centre = {0, 0});
 Shape polygon(std::vector<engine::Vector2> corners);

@@ -23,3 +23,7 @@ void DestroyAudio::play(const std::string& path) {
     engine::GameObject* scene = engine::GameObject::findWithTag("3DGame");
     GameSceneTools::instantiate(path, scene ? scene->transform() : nullptr);
 }
+
+void DestroyAudio::play(const std::string& path, engine::Transform* parent) {
+    if (UserDataManager::instance().canPlaySFX()) GameSceneTools::instantiate(path, parent);
+}

@@ -6,9 +6,15 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Transform;
+}
+
 class DestroyAudio : public engine::Component {
 public:
     void Start() override;
     // Places a copy of the sound template at `path` (nothing when the learner turned effects off).
     static void play(const std::string& path);
+    // The same under `parent`, for a game whose screens hold no 3D scene.
+    static void play(const std::string& path, engine::Transform* parent);
 };

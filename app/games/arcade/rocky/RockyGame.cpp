@@ -235,29 +235,14 @@ void RockyComponent::Boom() {
 // Walls.
 
 void RockyBoundaryAdjusterComponent::init() {
-    engine::Camera* camera = SceneTap::gameCamera();
-    engine::GameObject* panel = engine::GameObject::findWithTag("Main Panel");
-    height = camera ? camera->orthographicSize : 5;
-    currentAspect = 9.0f / 16.0f;
-    if (panel && panel->rectTransform()) {
-        const engine::Rect rect = panel->rectTransform()->rect();
-        if (rect.height > 0) currentAspect = rect.width / rect.height;
-    }
+    if (!cameraSize(height)) height = 5;
+    if (!panelAspect(currentAspect)) currentAspect = 9.0f / 16.0f;
     currentWidth = height * currentAspect;
     updatedWidth = currentWidth;
     updateSize();
 }
 
-void RockyBoundaryAdjusterComponent::updateSize() {
-    auto widen = [](engine::EdgeCollider2D* collider, float width) {
-        if (!collider) return;
-        std::vector<engine::Vector2> points = collider->points();
-        for (engine::Vector2& point : points) point.x = point.x > 0 ? width : -width;
-        collider->setPoints(points);
-    };
-    widen(edge.get(), currentWidth);
-    widen(componentOf<engine::EdgeCollider2D>(boundary_bottom.get()), currentWidth - 0.1f);
-}
+void RockyBoundaryAdjusterComponent::updateSize() { fitEdges(currentWidth); }
 
 // Start panel and small pieces.
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/framework/Singleton.h"
+#include "app/games/arcade/common/BoundaryEdges.h"
 #include "app/games/engine/GameEvents.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -88,15 +89,9 @@ public:
     void Boom();
 };
 
-class RockyBoundaryAdjusterComponent : public engine::Component {
+// `height` is the camera's orthographic size and the walls stand at `currentWidth`.
+class RockyBoundaryAdjusterComponent : public BoundaryEdges {
 public:
-    float currentWidth = 0;
-    float currentAspect = 0;
-    float updatedWidth = 0;
-    float height = 0;
-    engine::Ref<engine::GameObject> boundary_bottom;
-    engine::Ref<engine::EdgeCollider2D> edge;
-
     void init();
     void updateSize();
 };

@@ -54,6 +54,15 @@ bool ring(float u, float v) { return disc(u, v) && u * u + v * v > 0.19f; }
 // A ship seen from above, nose up.
 bool shipShape(float u, float v) { return std::abs(u) < 0.5f * (0.5f - v) && v > -0.45f; }
 
+std::shared_ptr<engine::Sprite> playerSprite() { return drawnSprite(1.2f, 1.2f, rgb(90, 200, 255), shipShape); }
+std::shared_ptr<engine::Sprite> enemySprite() { return drawnSprite(1.2f, 1.2f, rgb(240, 70, 90), shipShape); }
+std::shared_ptr<engine::Sprite> asteroidSprite() {
+    return drawnSprite(2, 2, rgb(150, 130, 115), [](float u, float v) {
+        const float r = 0.42f + 0.06f * std::sin(7 * std::atan2(v, u));
+        return u * u + v * v < r * r;
+    });
+}
+
 engine::GameObject* spriteObject(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
                                  int32_t order = 0) {
     engine::GameObject* object = engine::GameObject::create(name, parent);
@@ -96,7 +105,7 @@ engine::GameObject* buildShip(engine::Transform* parent) {
     trigger(ship, 0.6f);
     ship->addComponent<engine::Animator>()->setController(engine::Resources::load<engine::AnimatorController>("Animations/StarWord/blastingOff"));
 
-    engine::GameObject* body = spriteObject("Body", ship->transform(), drawnSprite(1.2f, 1.2f, rgb(90, 200, 255), shipShape), 2);
+    engine::GameObject* body = spriteObject("Body", ship->transform(), playerSprite(), 2);
     body->addComponent<engine::Animator>()->setController(engine::Resources::load<engine::AnimatorController>("Animations/StarWord/gameOver"));
     spriteObject("Cockpit", ship->transform(), drawnSprite(0.3f, 0.3f, engine::Color::white(), disc), 3)
         ->transform()->setLocalPosition({0, -0.05f, -0.01f});
@@ -134,7 +143,7 @@ engine::GameObject* buildLetter(const std::string& name, engine::Color colour) {
 
 engine::GameObject* buildEnemy() {
     engine::GameObject* enemy = engine::GameObject::create("Space_ship_bad");
-    engine::GameObject* body = spriteObject("Body", enemy->transform(), drawnSprite(1.2f, 1.2f, rgb(240, 70, 90), shipShape));
+    engine::GameObject* body = spriteObject("Body", enemy->transform(), enemySprite());
     body->transform()->setLocalEulerAngles({0, 0, 180});
     trigger(enemy, 0.55f);
     enemy->addComponent<StarWord_Projectile>();
@@ -145,10 +154,7 @@ engine::GameObject* buildEnemy() {
 
 engine::GameObject* buildAsteroid() {
     engine::GameObject* asteroid = engine::GameObject::create("Asteroid");
-    spriteObject("Rock", asteroid->transform(), drawnSprite(2, 2, rgb(150, 130, 115), [](float u, float v) {
-        const float r = 0.42f + 0.06f * std::sin(7 * std::atan2(v, u));
-        return u * u + v * v < r * r;
-    }));
+    spriteObject("Rock", asteroid->transform(), asteroidSprite());
     trigger(asteroid, 1);
     asteroid->addComponent<StarWord_Projectile>();
     return asteroid;
@@ -202,6 +208,18 @@ engine::GameObject* buildScreen() {
     return screen;
 }
 
+// A picture of the tutorial, 110 units square, centred at `anchor` of the panel and turned by `angle`.
+void picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite, engine::Vector2 anchor,
+             float angle) {
+    engine::GameObject* object = engine::GameObject::createRect(name, parent);
+    auto* image = object->addComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    Style::place(object->rectTransform(), anchor, {0, 0}, {110, 110});
+    object->transform()->setLocalEulerAngles({0, 0, angle});
+}
+
 engine::GameObject* buildTutorial() {
     engine::GameObject* panel = engine::GameObject::createRect("StarWord-Intro");
     panel->setActive(false);
@@ -211,6 +229,10 @@ engine::GameObject* buildTutorial() {
     GameScreenKit::anchor(controls->gameObject(), {0, 0.55f}, {1, 0.65f}, {Style::margin, 0}, {-Style::margin, 0});
     engine::Text* avoid = Style::makeLabel("SubText2", panel->transform(), "", Style::titleSize, engine::Color::white(), true);
     GameScreenKit::anchor(avoid->gameObject(), {0, 0.35f}, {1, 0.45f}, {Style::margin, 0}, {-Style::margin, 0});
+    // Under each heading, what it is about: the learner's ship, and what falls at it.
+    picture("Ship", panel->transform(), playerSprite(), {0.5f, 0.5f}, 0);
+    picture("Asteroid", panel->transform(), asteroidSprite(), {0.38f, 0.29f}, 0);
+    picture("Enemy", panel->transform(), enemySprite(), {0.62f, 0.29f}, 180);
     auto* intro = panel->addComponent<StarWordIntro>();
     intro->subText1 = controls->gameObject();
     intro->subText2 = avoid->gameObject();

@@ -3,13 +3,21 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
+#include "app/data/DataDefsManager.h"
+#include "app/flows/journey/CarouselDataPanelComponent.h"
 #include "app/flows/journey/LessonFeaturesComponent.h"
+#include "app/flows/journey/LessonSelectCategoryIcon.h"
+#include "app/flows/lesson/LessonVideoPreviewComponent.h"
 #include "app/flows/social/UserReportProfileComponent.h"
-#include "app/ui/TextComponent.h"
+#include "app/services/CacheManager.h"
 #include "app/ui/MultiColumnVerticalLayout.h"
 #include "app/ui/PopUpDialogControllers.h"
+#include "app/ui/TextComponent.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Image.h"
@@ -152,6 +160,43 @@ TEST_F(JourneyScreensDraw, TheCategoryListCarriesTheLearnersReportCard) {
         const engine::Rect below = testsupport::regionOf(banner->rectTransform());
         EXPECT_GE(cardArea.y, below.y + below.height) << banner->name;
     }
+TEST_F(JourneyScreensDraw, TheLessonListShowsItsCategorysPicture) {
+    loadJourney();
+    openCategory("Nourriture et boissons");
+    LessonSelectCategoryIcon* header = model().lessonCategoryIcon.get();
+    ASSERT_NE(header, nullptr);
+    const auto expected = engine::Resources::load<engine::Sprite>("ContentIcons/Categories2/FOOD");
+    ASSERT_TRUE(expected && expected->texture()) << "the category pictures are painted at build time";
+    const engine::Texture& texture = *expected->texture();
+    ASSERT_TRUE(header->educationIcon && header->educationIcon->sprite && header->educationIcon->sprite->texture());
+    const engine::Texture& shownTexture = *header->educationIcon->sprite->texture();
+    EXPECT_EQ(shownTexture.width(), texture.width());
+    EXPECT_EQ(shownTexture.height(), texture.height());
+    EXPECT_TRUE(testsupport::near(shownTexture.getPixel(100, 100), texture.getPixel(100, 100), 0.001f));
+    // The school look's background takes the picture's colour at (100, 100).
+    const engine::Color sample = texture.getPixel(100, 100);
+    EXPECT_TRUE(testsupport::near(header->educationBG->color, sample, 0.01f));
+
+    auto picture = expectDrawn("lessons-category-picture");
+    ASSERT_TRUE(picture);
+    // Along the middle row of the square picture, the screen shows the picture's own colours.
+    const engine::Rect area = testsupport::regionOf(header->educationIcon->rectTransform());
+    const float side = std::min(area.width, area.height);
+    for (float across : {0.2f, 0.5f, 0.8f}) {
+        const engine::Color shown = picture->getPixel(static_cast<int32_t>(area.x + area.width / 2 + (across - 0.5f) * side),
+                                                      static_cast<int32_t>(area.y + area.height / 2));
+        const engine::Color painted = texture.getPixel(static_cast<int32_t>(across * (texture.width() - 1)),
+                                                       texture.height() / 2);
+        EXPECT_TRUE(testsupport::near(shown, painted, 0.12f))
+            << across << ": shown " << shown.r << ", " << shown.g << ", " << shown.b << " where the picture has "
+            << painted.r << ", " << painted.g << ", " << painted.b;
+    }
+    // The glyph shows on the badge, and the category's name on the header tinted with it.
+    EXPECT_TRUE(testsupport::showsInk(*picture, header->educationIcon->rectTransform(), 0.02f));
+    EXPECT_FALSE(testsupport::near(sample, engine::Color::white(), 0.1f)) << "the tint must not hide the white title";
+    ASSERT_TRUE(header->educationTitle);
+    EXPECT_EQ(header->educationTitle->text(), "Nourriture et boissons");
+    EXPECT_TRUE(testsupport::showsInk(*picture, header->educationTitle->rectTransform()));
 }
 
 TEST_F(JourneyScreensDraw, TheDownloadQuestionAndTheLoadingPanel) {
@@ -173,6 +218,87 @@ TEST_F(JourneyScreensDraw, TheDownloadQuestionAndTheLoadingPanel) {
     EXPECT_TRUE(testsupport::showsInk(*picture, model().loadingPanel()->rectTransform()));
     // The question has gone.
     EXPECT_FALSE(model().categoryOptionPopUp()->activeInHierarchy());
+}
+
+class GrammarTips : public JourneyScreensDraw {
+protected:
+    static constexpr const char* lessonTitle = "Grammaire : le et la";
+
+    // The grammar lesson's video as the category download leaves it on the device.
+    static void cacheTheGrammarVideo() {
+        auto lesson = LanguageDataManager::instance().getLessonByID("NATURE", "NATURE_4", false);
+        ASSERT_TRUE(lesson && lesson->isGrammarLesson);
+        const std::string address = lesson->grammarLessonData->videoURL;
+        const std::filesystem::path made =
+            documents().parent_path() / "media" / "videos" / CacheManager::getFileNamefromURL(address);
+        ASSERT_TRUE(std::filesystem::exists(made)) << made << " is made at build time";
+        const std::filesystem::path cached = CacheManager::instance().cacheLocation +
+                                             DataDefsManager::instance().cacheDefs.wordVideoCache +
+                                             CacheManager::getFileNamefromURL(address);
+        std::filesystem::create_directories(cached.parent_path());
+        std::filesystem::copy_file(made, cached, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // From the category list through the grammar lesson's "View tips" to its tip panel.
+    void openTheGrammarTips() {
+        loadJourney();
+        openCategory("La nature");
+        LessonButton* grammarTile = nullptr;
+        for (auto* tile : engine::GameObject::findObjectsOfType<LessonButton>()) {
+            if (tile->gameObject()->activeInHierarchy() && tile->titleText && tile->titleText->text() == lessonTitle) {
+                grammarTile = tile;
+            }
+        }
+        ASSERT_NE(grammarTile, nullptr) << "no tile " << lessonTitle;
+        press(grammarTile->button.get());
+        ASSERT_TRUE(driveUntil([&] { return state() == States::FeatureSelect; }));
+        harness->step(3);
+        press(model().lessonFeatureSelectPanel()->flashCardsButton.get());
+        ASSERT_TRUE(driveUntil([&] { return state() == States::LearnWords; }));
+        harness->step(3);
+    }
+
+    static LessonVideoPreviewComponent* previewInThePanel() {
+        auto* panel = model().carouselDataPanel()->grammarPanel.get();
+        return panel->contentArea->gameObject()->getComponentInChildren<LessonVideoPreviewComponent>();
+    }
+};
+
+TEST_F(GrammarTips, TheGrammarLessonsVideoStillShowsInTheTipPanel) {
+    cacheTheGrammarVideo();
+    openTheGrammarTips();
+    ASSERT_TRUE(model().carouselDataPanel()->grammarPanel->gameObject()->activeInHierarchy());
+    LessonVideoPreviewComponent* preview = previewInThePanel();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return preview->stopped(); }));
+    // The still is a picture of the video (its frame size), not the black frame it starts from.
+    ASSERT_TRUE(preview->previewImage->sprite && preview->previewImage->sprite->texture());
+    const auto& still = *preview->previewImage->sprite->texture();
+    EXPECT_EQ(still.width(), 640);
+    EXPECT_EQ(still.height(), 400);
+    // The rule's tip follows the preview.
+    ASSERT_FALSE(controller()._allTips.empty());
+
+    auto picture = expectDrawn("grammar-tips");
+    ASSERT_TRUE(picture);
+    // The picture fills the still's area at the video's proportions; left and right of the play
+    // button it shows the lesson picture's coloured card.
+    const engine::Rect area = testsupport::regionOf(preview->previewImage->rectTransform());
+    const float height = std::min(area.height, area.width * 400.0f / 640.0f);
+    for (float across : {0.12f, 0.88f}) {
+        const engine::Color shown = picture->getPixel(static_cast<int32_t>(area.x + area.width * across),
+                                                      static_cast<int32_t>(area.y + area.height / 2 - height * 0.3f));
+        EXPECT_FALSE(testsupport::near(shown, engine::Color{0, 0, 0, 1}, 0.08f))
+            << across << ": " << shown.r << ", " << shown.g << ", " << shown.b << " is the empty black frame";
+        EXPECT_FALSE(testsupport::near(shown, engine::Color::white(), 0.08f)) << across << ": the panel shows through";
+    }
+    EXPECT_TRUE(testsupport::showsInk(*picture, preview->previewImage->rectTransform(), 0.05f));
+}
+
+TEST_F(GrammarTips, AGrammarVideoNotOnTheDeviceHasNoPreview) {
+    openTheGrammarTips();
+    EXPECT_EQ(previewInThePanel(), nullptr);
+    EXPECT_FALSE(controller()._allTips.empty());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The lesson list: grouping under headers, collapsing a group, the games entry and its lock, and
 // the feature choice's buttons for completed and empty lessons.
 
+#include "app/data/DataDefsManager.h"
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/flows/journey/JourneyFlowFixture.h"
 
 namespace journeytest {
@@ -94,6 +96,38 @@ TEST_F(LessonSelectTest, TheGamesEntryOpensAfterTwoCountedLessons) {
     press(model().gameButton.get());
     EXPECT_TRUE(driveUntilScene("Scene_GameEngine"));
 }
+
+// The games card's description shows whole, however many lines it takes in the learner's
+// language: the card grows below it.
+class GamesCardTest : public LessonSelectTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GamesCardTest, ShowsItsWholeDescription) {
+    const std::string text = GetParam();
+    loadJourney();
+    auto& texts = DataDefsManager::instance().stringDefs;
+    ASSERT_NE(texts, nullptr);
+    const std::string shipped = texts->gameDescription;
+    texts->gameDescription = text;
+    openCategory("Nourriture et boissons");
+    engine::Text* body = model().gameZoneBody.get();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->text(), text);
+    const float lineHeight = static_cast<float>(body->fontSize) * body->lineSpacing;
+    const engine::Rect shown = engine::UiSystem::screenBounds(body->rectTransform());
+    const engine::Rect card = engine::UiSystem::screenBounds(model().gameZoneButton->rectTransform());
+    const engine::Rect header = engine::UiSystem::screenBounds(model().gameZoneHeader->rectTransform());
+    EXPECT_GT(body->preferredHeight(), 1.5f * lineHeight) << "the description takes more than one line";
+    EXPECT_GE(shown.height + 0.5f, body->preferredHeight()) << "every line of it has room";
+    // Screen bounds have y up.
+    EXPECT_LE(shown.y + shown.height, header.y + 0.5f) << "below the header";
+    EXPECT_GE(shown.y, card.y - 0.5f) << "inside the card";
+    texts->gameDescription = shipped;
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, GamesCardTest,
+                         ::testing::Values("Test how much you have learned by playing a few word games!",
+                                           "Test how much you have learned by playing a few word games, one after "
+                                           "another, against the clock, and beat your best score!"));
 
 TEST_F(LessonSelectTest, ACompletedLessonOffersItsCardsFirstAndAReview) {
     loadJourney();

@@ -4,6 +4,7 @@
 #include "app/flows/journey/CarouselDataPanelComponent.h"
 #include "app/flows/journey/CarouselItemsController.h"
 #include "app/flows/journey/LessonFeaturesComponent.h"
+#include "app/data/ServerRequestSupport.h"
 #include "tests/app/flows/journey/JourneyFlowFixture.h"
 
 namespace journeytest {
@@ -91,22 +92,44 @@ TEST_F(StudyPanelsTest, LeavingTheCardsEmptiesThePanel) {
     EXPECT_EQ(rows, 0);
 }
 
-TEST_F(StudyPanelsTest, TranslationAudioCarriesTheSessionOnlyToTheAppServerOverHttps) {
+TEST_F(StudyPanelsTest, TranslationAudioCarriesTheSessionOnlyToTheAppServer) {
     auto* holder = engine::GameObject::createRect("SentenceAudio");
     auto* audio = holder->addComponent<CarouselAudioContentComponent>();
-    // The local server speaks plain http, and another host is another host: neither gets the session.
-    for (const std::string& address : {server->baseAddress() + "/index.php/app/translate", std::string("https://elsewhere.example/translate")}) {
+    const auto fetch = [&](const std::string& address) {
+        int32_t answers = 0;
+        audio->getTranslationAudio(address, [&](std::shared_ptr<engine::AudioClip>) { ++answers; });
+        EXPECT_TRUE(driveUntil([&] { return answers > 0; })) << address;
+        EXPECT_EQ(answers, 1) << address;
+    };
+    const std::string translate = "/index.php/app/translate";
+
+    // The local app server speaks plain http on a loopback address: it gets the session values.
+    server->recorder().clear();
+    fetch(server->baseAddress() + translate);
+    const auto received = server->recorder().requestsTo(translate);
+    ASSERT_EQ(received.size(), 1u);
+    const auto learner = server_requests::currentLearner();
+    EXPECT_FALSE(learner.sessionID.empty());
+    const auto field = [&](const char* name) {
+        const std::string* value = received[0].form.value(name);
+        return value ? *value : std::string("<absent>");
+    };
+    // The recorder keeps session values only as their digests.
+    EXPECT_EQ(field("sessionID"), quorvia::server::RequestRecorder::fingerprint(learner.sessionID));
+    EXPECT_EQ(field("sessionKey"), quorvia::server::RequestRecorder::fingerprint(learner.sessionKey));
+    EXPECT_EQ(field("useOGG"), "true");
+
+    // Another host or another loopback server gets nothing, and the caller hears no clip.
+    for (const std::string& address : {std::string("https://elsewhere.example") + translate,
+                                       "http://elsewhere.example" + translate, "http://127.0.0.1:1" + translate,
+                                       "http://localhost:1" + translate}) {
         SCOPED_TRACE(address);
         server->recorder().clear();
-        int32_t answers = 0;
         bool clip = true;
-        audio->getTranslationAudio(address, [&](std::shared_ptr<engine::AudioClip> received) {
-            ++answers;
-            clip = received != nullptr;
-        });
-        ASSERT_TRUE(driveUntil([&] { return answers > 0; }));
+        audio->getTranslationAudio(address, [&](std::shared_ptr<engine::AudioClip> got) { clip = got != nullptr; });
+        harness->step(3);
         EXPECT_FALSE(clip);
-        EXPECT_TRUE(server->recorder().requestsTo("/index.php/app/translate").empty());
+        EXPECT_TRUE(server->recorder().requestsTo(translate).empty());
     }
 }
 

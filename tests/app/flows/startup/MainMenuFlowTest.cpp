@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/data/DataDefsManager.h"
@@ -16,8 +17,6 @@
 namespace startuptest {
 namespace {
 
-constexpr int32_t packStamp = 1735689600;
-
 std::string packDocument(const std::string& name) {
     const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
                           .parent_path() / "server" / "content" / "documents" / name;
@@ -26,6 +25,16 @@ std::string packDocument(const std::string& name) {
     text << in.rdbuf();
     return text.str();
 }
+
+// The update stamp a pack document carries (each document has its own).
+int32_t stampOf(const std::string& name) {
+    std::smatch found;
+    const std::string text = packDocument(name);
+    if (!std::regex_search(text, found, std::regex(R"("lastUpdate": (\d+))"))) return 0;
+    return static_cast<int32_t>(std::stol(found[1].str()));
+}
+const int32_t languagesStamp = stampOf("languages-ENG.json");
+const int32_t categoriesStamp = stampOf("categories-ENG_FRE.json");
 
 class MainMenuFlow : public StartupFlowTest {
 protected:
@@ -93,8 +102,8 @@ protected:
 };
 
 TEST_F(MainMenuFlow, UpToDateContentGoesToTheJourneyWithoutDownloads) {
-    storeLanguages(packStamp);
-    storeCategories(packStamp);
+    storeLanguages(languagesStamp);
+    storeCategories(categoriesStamp);
     chooseFrench(true);
     ASSERT_TRUE(openMainMenu());
     const engine::Ref<engine::GameObject> updatePrompt = prompt()->gameObject();
@@ -128,8 +137,8 @@ TEST_F(MainMenuFlow, RoutesByTheLearnersContent) {
         SCOPED_TRACE(c.name);
         harness->clearLog();
         LanguageDataManager::instance().clearLanguageAndCategoryData();
-        storeLanguages(packStamp);
-        if (c.categories) storeCategories(packStamp);
+        storeLanguages(languagesStamp);
+        if (c.categories) storeCategories(categoriesStamp);
         chooseFrench(false);
         UserDataManager::instance().userData()->userProfile->isStudent = c.student;
         if (!c.student) UserDataManager::instance().userData()->userProfile->contentSetsAssigned = {"MFL"};
@@ -140,8 +149,8 @@ TEST_F(MainMenuFlow, RoutesByTheLearnersContent) {
 }
 
 TEST_F(MainMenuFlow, AListForAnotherSourceLanguageIsReplacedWithoutAsking) {
-    storeLanguages(packStamp, "SPA");
-    storeCategories(packStamp);
+    storeLanguages(languagesStamp, "SPA");
+    storeCategories(categoriesStamp);
     chooseFrench(true);
     ASSERT_TRUE(openMainMenu());
     ASSERT_TRUE(driveUntilSceneRequested("Scene_LanguageSelect"));
@@ -154,7 +163,7 @@ TEST_F(MainMenuFlow, AListForAnotherSourceLanguageIsReplacedWithoutAsking) {
 }
 
 TEST_F(MainMenuFlow, ANewerListIsDownloadedAfterThePrompt) {
-    storeLanguages(packStamp - 1);
+    storeLanguages(languagesStamp - 1);
     ASSERT_TRUE(openMainMenu());
     ASSERT_TRUE(driveUntil([] { return flow() && prompt()->gameObject()->activeInHierarchy(); }));
     EXPECT_EQ(prompt()->uiHeaderText->text(), DataDefsManager::instance().text("HSUpdatePromptTitle"));
@@ -162,18 +171,18 @@ TEST_F(MainMenuFlow, ANewerListIsDownloadedAfterThePrompt) {
     prompt()->onOK();
     ASSERT_TRUE(driveUntilSceneRequested("Scene_LanguageSelect"));
     EXPECT_EQ(requestsTo(content("getlanguagesv3")), 1u);
-    EXPECT_EQ(LanguageDataManager::instance().languagesData()->lastUpdate, packStamp);
+    EXPECT_EQ(LanguageDataManager::instance().languagesData()->lastUpdate, languagesStamp);
 }
 
 TEST_F(MainMenuFlow, NewerCategoriesReplaceTheStoredOnesAndTheirMedia) {
-    storeLanguages(packStamp);
-    storeCategories(packStamp - 1);
+    storeLanguages(languagesStamp);
+    storeCategories(categoriesStamp - 1);
     chooseFrench(true);
     const std::string cached = dataFolder + DataDefsManager::instance().cacheDefs.wordAudioCache;
     write(cached + "/old.ogg", "old");
     ASSERT_TRUE(openMainMenu());
     ASSERT_TRUE(driveUntil([] { return requestsTo(content("getcategoriesv48")) == 1; }));
-    ASSERT_TRUE(driveUntil([] { return LanguageDataManager::instance().categoriesData()->lastUpdate == packStamp; }));
+    ASSERT_TRUE(driveUntil([] { return LanguageDataManager::instance().categoriesData()->lastUpdate == categoriesStamp; }));
     EXPECT_FALSE(exists(cached + "/old.ogg"));
     EXPECT_TRUE(UserDataManager::instance().doesJourneyExist(std::string("ENG_FRE")));
 }
@@ -194,7 +203,7 @@ TEST_F(MainMenuFlow, TwoFailuresAndOnePressMakeOneNewAttempt) {
 
 TEST_F(MainMenuFlow, AnAppTextOfAnotherLanguageIsDownloadedFirst) {
     UserDataManager::instance().setProfileSourceLanguage("SPA", false);
-    storeLanguages(packStamp, "SPA");
+    storeLanguages(languagesStamp, "SPA");
     ASSERT_TRUE(openMainMenu());
     ASSERT_TRUE(driveUntilSceneRequested("Scene_LanguageSelect"));
     EXPECT_EQ(server->recorder().requestsTo(content("getapptext")).back().form.valueOr("source"), "SPA");

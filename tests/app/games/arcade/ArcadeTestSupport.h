@@ -2,7 +2,8 @@
 // What the arcade game tests share: pointer gestures with the mouse as well as with a finger, the
 // surface point of a 3D object seen through the game's scene view, pixels of a screenshot, and the
 // game scene with one arcade game in the rotation, counting how the engine's turns end (a normal
-// finish passes through Score, a skip goes straight to End_Game).
+// finish passes through Score, a skip goes straight to End_Game), with the pause menu opened and
+// closed by its own buttons.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,8 @@
 
 #include "app/games/arcade/common/SceneView.h"
 #include "app/games/engine/FSMGameEngineController.h"
+#include "app/games/engine/GameSceneTools.h"
+#include "app/games/engine/PauseComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -65,6 +68,16 @@ inline engine::Vector2 surfacePointOf(engine::Vector3 world) {
     const engine::Vector2 size = camera->targetSize();
     return {bounds.x + onImage.x / size.x * bounds.width, bounds.y + onImage.y / size.y * bounds.height};
 }
+inline engine::Vector2 surfacePointOf(engine::GameObject* object) { return surfacePointOf(object->transform()->position()); }
+
+// The object's path from the scene root, for the harness's clicks by name.
+inline std::string pathOf(const engine::GameObject* object) {
+    std::string path = object->name;
+    for (engine::Transform* parent = object->transform()->parent(); parent; parent = parent->parent()) {
+        path = parent->gameObject()->name + "/" + path;
+    }
+    return path;
+}
 
 inline engine::Color pixelAt(const std::shared_ptr<engine::Texture>& picture, engine::Vector2 point) {
     return picture ? picture->getPixel(static_cast<int32_t>(point.x), static_cast<int32_t>(point.y)) : engine::Color{};
@@ -77,16 +90,36 @@ protected:
     void startGame(int32_t game) {
         openScene();
         onlyRotate({game});
-        FSMGameEngineComponent::find()->controller().observerAdd(
-            TovikLibs::Generic::EventsDispatcher::Callback<FSMGameEngineController::EventStateChanged>(
-                [this](const FSMGameEngineController::EventStateChanged& e) {
-                    if (e.stateCurrent == FSMGameEngineStates::Score) scores += 1;
-                    if (e.stateCurrent == FSMGameEngineStates::End_Game && e.statePrevious != FSMGameEngineStates::Score) {
-                        skips += 1;
-                    }
-                    if (e.stateCurrent == FSMGameEngineStates::In_Game) turns += 1;
-                }));
+        countTurns();
         play();
+    }
+
+    // After `openScene`: from the intro's Play button on, a session that plays only `game`, counting
+    // the engine's turns as `startGame` does. The rotation is set once the scene's set-up has taken
+    // the phone's exclusions out of it.
+    void startOnly(int32_t game) {
+        scores = skips = turns = 0;
+        countTurns();
+        ASSERT_TRUE(harness->click("UI Canvas/Game/Game-Intro(Clone)/Backdrop/PlayButton"));
+        ASSERT_TRUE(stepUntil([this] { return flowState() == FSMGameEngineStates::Initialise; }, 1));
+        onlyRotate({game});
+        harness->step(8);
+    }
+
+    // Opens the pause menu with the pause button of the game's screen `screen`.
+    void openPause(const std::string& screen) {
+        engine::GameObject* button = GameSceneTools::child(engine::GameObject::find(screen), "TopBar/PauseButton");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(harness->click(pathOf(button)));
+        harness->step(10);
+    }
+
+    void resume() {
+        auto* pause = engine::GameObject::findObjectOfType<PauseComponent>();
+        ASSERT_NE(pause, nullptr);
+        ASSERT_NE(pause->btn_resume.get(), nullptr);
+        ASSERT_TRUE(harness->click(pathOf(pause->btn_resume.get())));
+        harness->step(10);
     }
 
     void press(engine::Vector2 point, Pointer pointer) { tap(*harness, pointer, point); }
@@ -117,6 +150,19 @@ protected:
     int32_t scores = 0;
     int32_t skips = 0;
     int32_t turns = 0;
+
+    // Counts the engine's score steps, its turns ended without one, and the turns begun.
+    void countTurns() {
+        FSMGameEngineComponent::find()->controller().observerAdd(
+            TovikLibs::Generic::EventsDispatcher::Callback<FSMGameEngineController::EventStateChanged>(
+                [this](const FSMGameEngineController::EventStateChanged& e) {
+                    if (e.stateCurrent == FSMGameEngineStates::Score) scores += 1;
+                    if (e.stateCurrent == FSMGameEngineStates::End_Game && e.statePrevious != FSMGameEngineStates::Score) {
+                        skips += 1;
+                    }
+                    if (e.stateCurrent == FSMGameEngineStates::In_Game) turns += 1;
+                }));
+    }
 
     // The spelled word of the description panel, letter by letter.
     std::string shownWord() const {

@@ -11,12 +11,12 @@
 #include "engine/scene3d/SpriteRenderer.h"
 #include "engine/scene3d/TextMesh.h"
 #include "engine/text/Utf16.h"
-#include "tests/app/games/arcade/ArcadeSceneTestSupport.h"
+#include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
 
 using Round = FSMRadarStateInit;
-using gamestest::Pointer;
+using arcadetest::Pointer;
 
 TEST(RadarWordTest, OnlyTheLastPartOfTheTargetIsPuzzled) {
     struct Case {
@@ -67,7 +67,7 @@ TEST(RadarSweepTest, TheSweepTurnsFasterWithTheRoundSpeed) {
     }
 }
 
-class RadarGameTest : public gamestest::ArcadeGameTest {
+class RadarGameTest : public arcadetest::ArcadeGameTest {
 protected:
     // One session of Radar; `roundSpeed` is the speed its first game plays at.
     void startRadar(int32_t roundSpeed = 0) {
@@ -136,14 +136,14 @@ TEST_F(RadarGameTest, RoundsWithTheMouseAndWithTouches) {
     };
     for (const Case& c : {Case{Pointer::Mouse, true}, Case{Pointer::Mouse, false}, Case{Pointer::Touch, true},
                           Case{Pointer::Touch, false}}) {
-        SCOPED_TRACE(std::string(gamestest::pointerName(c.pointer)) + (c.right ? " right" : " wrong"));
+        SCOPED_TRACE(std::string(arcadetest::name(c.pointer)) + (c.right ? " right" : " wrong"));
         TearDown();
         SetUp();
         startRadar();
         engine::GameObject* blip = blipShowing(Round::correctLetter, c.right);
         ASSERT_NE(blip, nullptr);
         const float before = elapsed();
-        tapWith(c.pointer, screenPointOf(blip));
+        press(arcadetest::surfacePointOf(blip), c.pointer);
         const float change = elapsed() - before;
         if (c.right) {
             EXPECT_NEAR(change, -3, 0.1) << "three seconds back";
@@ -162,15 +162,15 @@ TEST_F(RadarGameTest, RoundsWithTheMouseAndWithTouches) {
 
         // Taps after the answer change nothing.
         const float afterAnswer = elapsed();
-        tapWith(c.pointer, screenPointOf(blip));
+        press(arcadetest::surfacePointOf(blip), c.pointer);
         EXPECT_NEAR(elapsed() - afterAnswer, 0, 0.1);
         harness->stepSeconds(1.2);
-        EXPECT_EQ(scoreSteps, 0) << "the turn ends 1.5 s after the answer";
+        EXPECT_EQ(scores, 0) << "the turn ends 1.5 s after the answer";
         harness->stepSeconds(0.5);
-        EXPECT_EQ(scoreSteps, 1);
+        EXPECT_EQ(scores, 1);
         harness->stepSeconds(1);
-        EXPECT_EQ(scoreSteps, 1) << "the turn ends once";
-        EXPECT_EQ(cancels, 0);
+        EXPECT_EQ(scores, 1) << "the turn ends once";
+        EXPECT_EQ(skips, 0);
         EXPECT_EQ(engine()->getScore(), c.right ? 1000 : 0);
     }
 }
@@ -183,7 +183,7 @@ TEST_F(RadarGameTest, TwoGapsScoreOnceWhenTheSecondLetterIsFound) {
     EXPECT_EQ(std::count(puzzle.begin(), puzzle.end(), '_'), 2) << puzzle;
     engine::GameObject* first = blipShowing(Round::correctLetterA);
     ASSERT_NE(first, nullptr);
-    tapWith(Pointer::Mouse, screenPointOf(first));
+    press(arcadetest::surfacePointOf(first), Pointer::Mouse);
     EXPECT_EQ(engine()->getScore(), 0) << "the first letter gives no points";
     EXPECT_FALSE(first->activeSelf()) << "a found blip goes";
     EXPECT_FALSE(mark()->activeSelf());
@@ -193,12 +193,12 @@ TEST_F(RadarGameTest, TwoGapsScoreOnceWhenTheSecondLetterIsFound) {
         if (blip->activeInHierarchy() && letterOf(blip) == Round::correctLetterB) second = blip;
     }
     ASSERT_NE(second, nullptr);
-    tapWith(Pointer::Touch, screenPointOf(second));
+    press(arcadetest::surfacePointOf(second), Pointer::Touch);
     EXPECT_EQ(engine()->getScore(), 1000);
     EXPECT_TRUE(mark()->activeSelf());
     EXPECT_EQ(puzzleText().find('_'), std::string::npos);
     harness->stepSeconds(2);
-    EXPECT_EQ(scoreSteps, 1);
+    EXPECT_EQ(scores, 1);
 }
 
 TEST_F(RadarGameTest, AOneLetterLastPartPlaysOneGapAtEverySpeed) {
@@ -209,7 +209,7 @@ TEST_F(RadarGameTest, AOneLetterLastPartPlaysOneGapAtEverySpeed) {
     EXPECT_EQ(puzzleText(), "_");
     engine::GameObject* blip = blipShowing(Round::correctLetter);
     ASSERT_NE(blip, nullptr);
-    tapWith(Pointer::Touch, screenPointOf(blip));
+    press(arcadetest::surfacePointOf(blip), Pointer::Touch);
     EXPECT_EQ(engine()->getScore(), 1000);
 }
 
@@ -219,12 +219,12 @@ TEST_F(RadarGameTest, ThePauseMenuClosesTheBlipsUntilResumed) {
     ASSERT_NE(blip, nullptr);
     openPause("RadarGame2D_Mobile(Clone)");
     EXPECT_FALSE(RadarDetection::input_active);
-    tapWith(Pointer::Touch, screenPointOf(blip));
+    press(arcadetest::surfacePointOf(blip), Pointer::Touch);
     EXPECT_EQ(engine()->getScore(), 0) << "a tap behind the pause menu is not taken";
     EXPECT_FALSE(mark()->activeSelf());
     resume();
     EXPECT_TRUE(RadarDetection::input_active);
-    tapWith(Pointer::Touch, screenPointOf(blip));
+    press(arcadetest::surfacePointOf(blip), Pointer::Touch);
     EXPECT_EQ(engine()->getScore(), 1000);
 }
 
@@ -234,8 +234,8 @@ TEST_F(RadarGameTest, NoWordEndsTheTurnWithoutAScoreStep) {
     openScene();
     startOnly(9);
     harness->stepSeconds(1);
-    EXPECT_GE(cancels, 1);
-    EXPECT_EQ(scoreSteps, 0);
+    EXPECT_GE(skips, 1);
+    EXPECT_EQ(scores, 0);
 }
 
 TEST_F(RadarGameTest, TheFirstFrameShowsTheRadarItsBlipsAndThePuzzle) {
@@ -245,13 +245,13 @@ TEST_F(RadarGameTest, TheFirstFrameShowsTheRadarItsBlipsAndThePuzzle) {
     auto pixel = [&](engine::Vector2 p) { return frame->getPixel(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)); };
     // Each blip is a green dot under its letter: beside the letter the dot shows.
     for (engine::GameObject* blip : blips()) {
-        const engine::Color dot = pixel(screenPointOf(blip->transform()->position() + engine::Vector3{0, -0.3f, 0}));
+        const engine::Color dot = pixel(arcadetest::surfacePointOf(blip->transform()->position() + engine::Vector3{0, -0.3f, 0}));
         EXPECT_GT(dot.g, 0.6f);
         EXPECT_GT(dot.g, dot.r + 0.3f);
     }
     // The disc between the blips is dark green.
     const engine::Vector3 centre = engine::GameObject::find("RadarMesh")->transform()->position();
-    const engine::Color disc = pixel(screenPointOf(centre + engine::Vector3{-1.2f, -0.45f, 0}));
+    const engine::Color disc = pixel(arcadetest::surfacePointOf(centre + engine::Vector3{-1.2f, -0.45f, 0}));
     EXPECT_GT(disc.g, disc.r);
     EXPECT_LT(disc.r, 0.3f);
     // The puzzle word stands under the radar in white.

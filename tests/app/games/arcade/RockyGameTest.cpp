@@ -9,11 +9,11 @@
 #include "engine/render/Texture.h"
 #include "engine/scene3d/SpriteRenderer.h"
 #include "engine/scene3d/TextMesh.h"
-#include "tests/app/games/arcade/ArcadeSceneTestSupport.h"
+#include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
 
-using gamestest::Pointer;
+using arcadetest::Pointer;
 
 TEST(RockyRecordTest, RecordsAreEqualByIdAndHashTheIdText) {
     engine::testing::Harness harness;
@@ -44,7 +44,7 @@ TEST(RockyWordTest, RocksFollowTheRoundSpeedAndTheTutorial) {
     EXPECT_EQ(RockyGameComponent::asOneLine("el gato\r\nnegro"), "el gato  negro");
 }
 
-class RockyGameTest : public gamestest::ArcadeGameTest {
+class RockyGameTest : public arcadetest::ArcadeGameTest {
 protected:
     // The tutorial is done already unless `withTutorial`; the start panel is tapped away.
     void startRocky(bool withTutorial = false) {
@@ -101,14 +101,14 @@ TEST_F(RockyGameTest, WithoutATapThePlayStartsTenSecondsAfterTheSetUp) {
 // A wrong rock, then the right one, with the mouse or a finger.
 TEST_F(RockyGameTest, RoundsWithTheMouseAndWithTouches) {
     for (Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
-        SCOPED_TRACE(gamestest::pointerName(pointer));
+        SCOPED_TRACE(arcadetest::name(pointer));
         TearDown();
         SetUp();
         startRocky();
         ASSERT_EQ(rocks().size(), 4u) << "round speed 1: four rocks";
         engine::GameObject* wrong = rock(false);
         float before = elapsed();
-        tapWith(pointer, screenPointOf(wrong));
+        press(arcadetest::surfacePointOf(wrong), pointer);
         EXPECT_NEAR(elapsed() - before, 2 + 2, 0.1) << "incorrect seconds and the speed penalty";
         EXPECT_EQ(wrong->getComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic) << "the rock stays in play";
         harness->stepSeconds(0.7);
@@ -117,7 +117,7 @@ TEST_F(RockyGameTest, RoundsWithTheMouseAndWithTouches) {
 
         engine::GameObject* right = rock(true);
         before = elapsed();
-        tapWith(pointer, screenPointOf(right));
+        press(arcadetest::surfacePointOf(right), pointer);
         EXPECT_NEAR(elapsed() - before, -3, 0.1);
         EXPECT_EQ(engine()->getScore(), 1000);
         for (engine::GameObject* other : rocks()) {
@@ -127,17 +127,17 @@ TEST_F(RockyGameTest, RoundsWithTheMouseAndWithTouches) {
         }
         // The exploded rocks take no more taps.
         before = elapsed();
-        tapWith(pointer, screenPointOf(wrong));
+        press(arcadetest::surfacePointOf(wrong), pointer);
         EXPECT_NEAR(elapsed() - before, 0, 0.1);
         harness->stepSeconds(0.6);
         EXPECT_EQ(right->getComponent<engine::SpriteRenderer>() ? 0 : 0, 0);
         EXPECT_EQ(GameSceneTools::child(right, "Fill")->getComponent<engine::SpriteRenderer>()->color, (engine::Color{0, 1, 0, 1}));
         harness->stepSeconds(1.2);
-        EXPECT_EQ(scoreSteps, 0) << "two seconds after the right rock";
+        EXPECT_EQ(scores, 0) << "two seconds after the right rock";
         harness->stepSeconds(0.4);
-        EXPECT_EQ(scoreSteps, 1);
+        EXPECT_EQ(scores, 1);
         harness->stepSeconds(1);
-        EXPECT_EQ(scoreSteps, 1) << "once";
+        EXPECT_EQ(scores, 1) << "once";
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(RockyGameTest, TheRightRockIsKnownByItsRecordNotItsShownText) {
     // A right-to-left label holds the display form of the word.
     auto* label = GameSceneTools::child(right, "Word")->getComponent<engine::TextMesh>();
     label->text = "\xD8\xA9\xD8\xB7\xD9\x82";
-    tapWith(Pointer::Touch, screenPointOf(right));
+    press(arcadetest::surfacePointOf(right), Pointer::Touch);
     EXPECT_EQ(engine()->getScore(), 1000);
 }
 
@@ -171,8 +171,8 @@ TEST_F(RockyGameTest, TheGravityTheRocksSetIsGivenBackWhenTheGameGoes) {
     startRocky();
     harness->stepSeconds(1);
     EXPECT_NE(engine::Physics2D::gravity(), before) << "the rocks drift under their own gravity";
-    tapWith(Pointer::Touch, screenPointOf(rock(true)));
-    ASSERT_TRUE(stepUntil([this] { return scoreSteps == 1; }, 4));
+    press(arcadetest::surfacePointOf(rock(true)), Pointer::Touch);
+    ASSERT_TRUE(stepUntil([this] { return scores == 1; }, 4));
     ASSERT_TRUE(stepUntil([] { return engine::GameObject::find("RockyGame_Mobile(Clone)") == nullptr; }, 8));
     harness->step(2);
     EXPECT_EQ(engine::Physics2D::gravity(), before);
@@ -198,8 +198,8 @@ TEST_F(RockyGameTest, NoWordEndsTheTurn) {
         startOnly(6);
         harness->stepSeconds(1);
         if (c.rocks == 0) {
-            EXPECT_GE(cancels, 1);
-            EXPECT_EQ(scoreSteps, 0);
+            EXPECT_GE(skips, 1);
+            EXPECT_EQ(scores, 0);
         } else {
             EXPECT_EQ(rocks().size(), c.rocks);
         }
@@ -212,7 +212,7 @@ TEST_F(RockyGameTest, TheFirstFrameShowsLabelledRocksInSpace) {
     ASSERT_NE(frame, nullptr);
     for (engine::GameObject* found : rocks()) {
         // Beside the label, the rock's fill (140, 115, 102).
-        const engine::Vector2 at = screenPointOf(found->transform()->position() + engine::Vector3{0, -0.4f, 0});
+        const engine::Vector2 at = arcadetest::surfacePointOf(found->transform()->position() + engine::Vector3{0, -0.4f, 0});
         const engine::Color fill = frame->getPixel(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
         EXPECT_GT(fill.r, fill.b) << "a brown rock";
         EXPECT_GT(fill.r, 0.35f);

@@ -7,12 +7,12 @@
 #include "engine/scene3d/LineRenderer.h"
 #include "engine/scene3d/SpriteRenderer.h"
 #include "engine/scene3d/TextMesh.h"
-#include "tests/app/games/arcade/ArcadeSceneTestSupport.h"
+#include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
 
 using Init = FSMSparkyGameStateInit;
-using gamestest::Pointer;
+using arcadetest::Pointer;
 
 TEST(SparkyWordTest, WiresFollowTheRoundSpeed) {
     struct Case {
@@ -52,7 +52,7 @@ TEST(SparkyCurveTest, TheCurveRunsFromTheFirstToTheLastControlPoint) {
     EXPECT_FLOAT_EQ(half.y, 0.5f);
 }
 
-class SparkyGameTest : public gamestest::ArcadeGameTest {
+class SparkyGameTest : public arcadetest::ArcadeGameTest {
 protected:
     // The wire game asks for eight words of more than three letters.
     void setTargets(const std::vector<std::string>& targets) {
@@ -87,11 +87,11 @@ protected:
     }
 
     engine::Vector2 plugOf(engine::GameObject* end) {
-        return screenPointOf(GameSceneTools::child(end, "Wire-02(Clone)/sparky-copper-wire-thingy-02(Clone)"));
+        return arcadetest::surfacePointOf(GameSceneTools::child(end, "Wire-02(Clone)/sparky-copper-wire-thingy-02(Clone)"));
     }
 
     void connect(Pointer pointer, engine::GameObject* wire, engine::GameObject* end) {
-        dragWith(pointer, screenPointOf(capOf(wire)), plugOf(end));
+        arcadetest::drag(*harness, pointer, arcadetest::surfacePointOf(capOf(wire)), plugOf(end), 12);
         harness->step(3);
     }
 };
@@ -116,7 +116,7 @@ TEST_F(SparkyGameTest, TheWiresShowTheHalvesOfTheWords) {
 // Every wire connected, alternately with the mouse and a finger, after one wrong drop.
 TEST_F(SparkyGameTest, RoundsWithTheMouseAndWithTouches) {
     for (Pointer first : {Pointer::Mouse, Pointer::Touch}) {
-        SCOPED_TRACE(gamestest::pointerName(first));
+        SCOPED_TRACE(arcadetest::name(first));
         TearDown();
         SetUp();
         startSparky();
@@ -145,20 +145,20 @@ TEST_F(SparkyGameTest, RoundsWithTheMouseAndWithTouches) {
             EXPECT_EQ(engine()->getScore(), 250 * connected);
             EXPECT_EQ(GameSceneTools::child(end, "text")->getComponent<engine::TextMesh>()->color, engine::Color::white());
             if (connected < total) {
-                EXPECT_EQ(scoreSteps, 0);
+                EXPECT_EQ(scores, 0);
             }
         }
         // A connected cap ignores presses.
         const engine::Vector3 placed = capOf(wires[0])->transform()->position();
-        dragWith(first, screenPointOf(capOf(wires[0])), {375, 300});
+        arcadetest::drag(*harness, first, arcadetest::surfacePointOf(capOf(wires[0])), {375, 300}, 12);
         EXPECT_EQ(capOf(wires[0])->transform()->position(), placed);
         harness->stepSeconds(0.7);
-        EXPECT_EQ(scoreSteps, 0) << "the round ends a little over a second after the last connection";
+        EXPECT_EQ(scores, 0) << "the round ends a little over a second after the last connection";
         harness->stepSeconds(0.6);
-        EXPECT_EQ(scoreSteps, 1);
+        EXPECT_EQ(scores, 1);
         harness->stepSeconds(1);
-        EXPECT_EQ(scoreSteps, 1) << "once";
-        EXPECT_EQ(cancels, 0);
+        EXPECT_EQ(scores, 1) << "once";
+        EXPECT_EQ(skips, 0);
     }
 }
 
@@ -167,8 +167,8 @@ TEST_F(SparkyGameTest, WordsSharingAHalfEndTheTurnAtOnce) {
     openScene();
     startOnly(7);
     harness->stepSeconds(1);
-    EXPECT_GE(cancels, 1);
-    EXPECT_EQ(scoreSteps, 0);
+    EXPECT_GE(skips, 1);
+    EXPECT_EQ(scores, 0);
 }
 
 TEST_F(SparkyGameTest, TheFirstFrameShowsColouredWiresAndTheirLabels) {
@@ -177,12 +177,12 @@ TEST_F(SparkyGameTest, TheFirstFrameShowsColouredWiresAndTheirLabels) {
     ASSERT_NE(frame, nullptr);
     const auto wires = children("LeftSide");
     // The cap of the first wire is drawn in the first wire colour (216, 75, 75).
-    const engine::Vector2 cap = screenPointOf(capOf(wires[0])->transform()->position() + engine::Vector3{-0.15f, 0.1f, 0});
+    const engine::Vector2 cap = arcadetest::surfacePointOf(capOf(wires[0])->transform()->position() + engine::Vector3{-0.15f, 0.1f, 0});
     const engine::Color red = frame->getPixel(static_cast<int32_t>(cap.x), static_cast<int32_t>(cap.y));
     EXPECT_NEAR(red.r, 216 / 255.0f, 0.08f);
     EXPECT_NEAR(red.g, 75 / 255.0f, 0.08f);
     EXPECT_NEAR(red.b, 75 / 255.0f, 0.08f);
-    const engine::Vector2 second = screenPointOf(capOf(wires[1])->transform()->position() + engine::Vector3{-0.15f, 0.1f, 0});
+    const engine::Vector2 second = arcadetest::surfacePointOf(capOf(wires[1])->transform()->position() + engine::Vector3{-0.15f, 0.1f, 0});
     const engine::Color blue = frame->getPixel(static_cast<int32_t>(second.x), static_cast<int32_t>(second.y));
     EXPECT_NEAR(blue.b, 233 / 255.0f, 0.08f) << "the second wire is blue (20, 176, 233)";
     ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-sparky.png"));

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Text.h"
 #include "tests/app/ScreenshotCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
@@ -93,6 +94,23 @@ TEST_P(StarWordPointerTest, TheTutorialShowsOnceAndATapStartsTheGame) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(GameSceneTools::textIn(panel->subText1.get())->text(), "Controls");
     EXPECT_EQ(GameSceneTools::textIn(panel->subText2.get())->text(), "Avoid");
+    // Under the headings, the learner's ship and the asteroid and enemy ship to avoid, in their colours.
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_NE(frame, nullptr);
+    struct Picture {
+        const char* name;
+        engine::Color colour;
+    };
+    for (const Picture& p : {Picture{"Ship", {90 / 255.0f, 200 / 255.0f, 1}}, Picture{"Asteroid", {150 / 255.0f, 130 / 255.0f, 115 / 255.0f}},
+                             Picture{"Enemy", {240 / 255.0f, 70 / 255.0f, 90 / 255.0f}}}) {
+        engine::GameObject* picture = GameSceneTools::child(panel->gameObject(), p.name);
+        ASSERT_NE(picture, nullptr) << p.name;
+        const engine::Rect at = engine::UiSystem::screenBounds(picture->rectTransform());
+        const engine::Color shown = arcadetest::pixelAt(frame, {at.x + at.width / 2, at.y + at.height / 2});
+        EXPECT_NEAR(shown.r, p.colour.r, 0.05f) << p.name;
+        EXPECT_NEAR(shown.g, p.colour.g, 0.05f) << p.name;
+        EXPECT_NEAR(shown.b, p.colour.b, 0.05f) << p.name;
+    }
     arcadetest::tap(*harness, GetParam(), {375, 600});
     harness->step(3);
     EXPECT_EQ(flow->currentState(), FSMStarWordStates::Initialise);

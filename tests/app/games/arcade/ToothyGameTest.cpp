@@ -3,15 +3,16 @@
 #include "app/games/arcade/toothy/FSMToothyGame.h"
 #include "app/games/arcade/toothy/ToothyTeeth.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene3d/TextMesh.h"
-#include "tests/app/games/arcade/ArcadeSceneTestSupport.h"
+#include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
 
 using Init = FSMToothyGameStateInit;
-using gamestest::Pointer;
+using arcadetest::Pointer;
 
 TEST(ToothyWordTest, OnlyThePartAfterTheLastBlankIsTheAnswer) {
     struct Case {
@@ -81,7 +82,7 @@ TEST(ToothyPlanTest, TheAnswerMustStayASubsequenceOfTheTeeth) {
     }
 }
 
-class ToothyGameTest : public gamestest::ArcadeGameTest {
+class ToothyGameTest : public arcadetest::ArcadeGameTest {
 protected:
     void startToothy(bool open = true) {
         if (open) openScene();
@@ -149,7 +150,7 @@ TEST_F(ToothyGameTest, RoundsWithTheMouseAndWithTouches) {
     };
     for (const Case& c : {Case{Pointer::Mouse, true}, Case{Pointer::Mouse, false}, Case{Pointer::Touch, true},
                           Case{Pointer::Touch, false}}) {
-        SCOPED_TRACE(std::string(gamestest::pointerName(c.pointer)) + (c.right ? " right" : " wrong"));
+        SCOPED_TRACE(std::string(arcadetest::name(c.pointer)) + (c.right ? " right" : " wrong"));
         TearDown();
         SetUp();
         startToothy();
@@ -158,9 +159,9 @@ TEST_F(ToothyGameTest, RoundsWithTheMouseAndWithTouches) {
         if (c.right) {
             const auto pull = extras();
             ASSERT_FALSE(pull.empty());
-            for (engine::GameObject* tooth : pull) tapWith(c.pointer, screenPointOf(tooth));
+            for (engine::GameObject* tooth : pull) press(arcadetest::surfacePointOf(tooth), c.pointer);
         } else {
-            tapWith(c.pointer, screenPointOf(keepers().front()));
+            press(arcadetest::surfacePointOf(keepers().front()), c.pointer);
         }
         harness->stepSeconds(0.5);
         const float frames = static_cast<float>(engine::Time::time() - started);
@@ -171,16 +172,16 @@ TEST_F(ToothyGameTest, RoundsWithTheMouseAndWithTouches) {
         EXPECT_TRUE(monster->getBool(c.right ? "correct" : "teethCantClose"));
         // Taps after the result pull nothing.
         const size_t left = teeth->teethLeft().size();
-        for (engine::GameObject* tooth : extras()) tapWith(c.pointer, screenPointOf(tooth));
+        for (engine::GameObject* tooth : extras()) press(arcadetest::surfacePointOf(tooth), c.pointer);
         harness->stepSeconds(0.5);
         EXPECT_EQ(teeth->teethLeft().size(), left);
         harness->stepSeconds(1.8);
-        EXPECT_EQ(scoreSteps, 0);
+        EXPECT_EQ(scores, 0);
         harness->stepSeconds(0.8);
-        EXPECT_EQ(scoreSteps, 1) << "3 s after the result";
+        EXPECT_EQ(scores, 1) << "3 s after the result";
         harness->stepSeconds(1);
-        EXPECT_EQ(scoreSteps, 1) << "once";
-        EXPECT_EQ(cancels, 0);
+        EXPECT_EQ(scores, 1) << "once";
+        EXPECT_EQ(skips, 0);
     }
 }
 
@@ -196,9 +197,9 @@ TEST_F(ToothyGameTest, IntactFacingTeethStopTheMouthClosing) {
     EXPECT_GE(elapsed() - before, 3.0f);
     EXPECT_EQ(engine()->getScore(), 0);
     harness->stepSeconds(2.5);
-    EXPECT_EQ(scoreSteps, 1);
+    EXPECT_EQ(scores, 1);
     harness->stepSeconds(1);
-    EXPECT_EQ(scoreSteps, 1);
+    EXPECT_EQ(scores, 1);
 }
 
 TEST_F(ToothyGameTest, PausingStopsTheMouthAndTheTaps) {
@@ -207,7 +208,7 @@ TEST_F(ToothyGameTest, PausingStopsTheMouthAndTheTaps) {
     auto* monster = engine::GameObject::find("Monster")->getComponent<engine::Animator>();
     EXPECT_FLOAT_EQ(monster->speed, 0);
     engine::GameObject* tooth = keepers().front();
-    tapWith(Pointer::Touch, screenPointOf(tooth));
+    press(arcadetest::surfacePointOf(tooth), Pointer::Touch);
     harness->stepSeconds(0.5);
     EXPECT_FALSE(ToothyRemoveTheToothTheWholeTooth::answered) << "no pull behind the pause menu";
     resume();
@@ -236,8 +237,8 @@ TEST_F(ToothyGameTest, UnplayableWordsEndTheTurnOnce) {
         openScene();
         startOnly(17);
         harness->stepSeconds(1);
-        EXPECT_GE(cancels, 1);
-        EXPECT_EQ(scoreSteps, 0);
+        EXPECT_GE(skips, 1);
+        EXPECT_EQ(scores, 0);
         EXPECT_TRUE(ToothyTapTeeth::realAnswer.empty()) << "no mouth is laid out";
     }
 }
@@ -249,13 +250,13 @@ TEST_F(ToothyGameTest, TheFirstFrameShowsTheMonsterWithLetteredTeeth) {
     auto pixel = [&](engine::Vector2 p) { return frame->getPixel(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)); };
     // A tooth's side, beside its letter, is ivory.
     engine::GameObject* tooth = teeth->rowA()->transform()->children().front()->gameObject();
-    const engine::Vector2 side = screenPointOf(tooth->transform()->position() + engine::Vector3{0.22f, 0, 0});
+    const engine::Vector2 side = arcadetest::surfacePointOf(tooth->transform()->position() + engine::Vector3{0.22f, 0, 0});
     const engine::Color ivory = pixel(side);
     EXPECT_GT(ivory.r, 0.85f);
     EXPECT_GT(ivory.g, 0.85f);
     EXPECT_GT(ivory.b, 0.7f);
     // The body around the eyes is purple.
-    const engine::Vector2 cheek = screenPointOf(engine::GameObject::find("Monster")->transform()->position() + engine::Vector3{0, 3.3f, 0});
+    const engine::Vector2 cheek = arcadetest::surfacePointOf(engine::GameObject::find("Monster")->transform()->position() + engine::Vector3{0, 3.3f, 0});
     const engine::Color purple = pixel(cheek);
     EXPECT_GT(purple.b, purple.g + 0.2f);
     EXPECT_GT(purple.r, purple.g);
