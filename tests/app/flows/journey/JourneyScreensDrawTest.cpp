@@ -103,63 +103,6 @@ TEST_F(JourneyScreensDraw, EveryScreenOfTheJourney) {
     EXPECT_TRUE(testsupport::showsInk(*picture, model().carouselItemsPanel()->rectTransform(), 0.02f));
 }
 
-// The learner's report card heads the category list: her figures over the sample course of three
-// categories (54 words, 9 lessons), worded, between the greeting and the banners.
-TEST_F(JourneyScreensDraw, TheCategoryListCarriesTheLearnersReportCard) {
-    auto journey = std::make_shared<UserJourneyDataModel>();
-    journey->languageID = language;
-    auto record = [&](const std::string& id, int32_t words, int32_t highScore, std::vector<std::string> lessons) {
-        auto category = std::make_shared<UserCategoryDataModel>();
-        category->categoryID = id;
-        category->categoryWordCount = words;
-        category->gameData->highScore = highScore;
-        category->gameData->playCount = 1;
-        for (const auto& lesson : lessons) category->completedLessons.push_back(std::make_shared<UserLessonDataModel>(lesson, true, 90));
-        journey->categories.insertOrAssign(id, category);
-    };
-    // FOOD counts as a game; TRAVEL's 40,000 ends the level's scan, so NATURE's 90,000 does not count.
-    record("FOOD", 12, 62000, {"FOOD_1", "FOOD_2"});
-    record("TRAVEL", 5, 40000, {});
-    record("NATURE", 0, 90000, {});
-    UserDataManager::instance().userData()->userJourneys->journeys.insertOrAssign(language, journey);
-
-    loadJourney();
-    auto* card = model().reportCard.get();
-    ASSERT_NE(card, nullptr);
-    // Two lessons of 50 XP and three games over the 25,000 threshold of 25 XP each.
-    const std::vector<std::pair<TextComponent*, std::string>> shown = {
-        {card->txt_langaage.get(), "French report card"},
-        {card->txt_name.get(), "Ana"},
-        {card->txt_xp_header.get(), "XP Achieved"},
-        {card->txt_xp.get(), "175"},
-        {card->txt_words_header.get(), "Words Learned"},
-        {card->txt_words.get(), "17/54"},
-        {card->txt_lessons_header.get(), "Lessons Complete"},
-        {card->txt_lessons.get(), "2/9"},
-        {card->txt_games_header.get(), "Games Complete"},
-        {card->txt_games.get(), "1/3"},
-    };
-    auto picture = expectDrawn("report-card");
-    ASSERT_TRUE(picture);
-    const engine::Rect cardArea = testsupport::regionOf(card->rectTransform());
-    for (const auto& [label, text] : shown) {
-        ASSERT_NE(label, nullptr) << text;
-        EXPECT_EQ(label->text(), text);
-        EXPECT_TRUE(testsupport::showsInk(*picture, label->rectTransform())) << text;
-        const engine::Rect area = testsupport::regionOf(label->rectTransform());
-        EXPECT_TRUE(area.x >= cardArea.x && area.y >= cardArea.y && area.x + area.width <= cardArea.x + cardArea.width &&
-                    area.y + area.height <= cardArea.y + cardArea.height)
-            << text << " lies outside the card";
-        EXPECT_LE(label->preferredHeight(), label->rectTransform()->rect().height) << text << " is cut short";
-    }
-    // Below the greeting, above the first banner (y grows upwards).
-    const engine::Rect greeting = testsupport::regionOf(model().studentB2CHeader->rectTransform());
-    EXPECT_LE(cardArea.y + cardArea.height, greeting.y);
-    for (const auto& banner : model().categoryBanners) {
-        if (!banner || !banner->activeInHierarchy()) continue;
-        const engine::Rect below = testsupport::regionOf(banner->rectTransform());
-        EXPECT_GE(cardArea.y, below.y + below.height) << banner->name;
-    }
 TEST_F(JourneyScreensDraw, TheLessonListShowsItsCategorysPicture) {
     loadJourney();
     openCategory("Nourriture et boissons");
@@ -197,6 +140,65 @@ TEST_F(JourneyScreensDraw, TheLessonListShowsItsCategorysPicture) {
     ASSERT_TRUE(header->educationTitle);
     EXPECT_EQ(header->educationTitle->text(), "Nourriture et boissons");
     EXPECT_TRUE(testsupport::showsInk(*picture, header->educationTitle->rectTransform()));
+}
+
+// The learner's report card heads the category list: her figures over the sample course of three
+// categories (54 words, 10 lessons with the grammar lesson), worded, between the greeting and the banners.
+TEST_F(JourneyScreensDraw, TheCategoryListCarriesTheLearnersReportCard) {
+    auto journey = std::make_shared<UserJourneyDataModel>();
+    journey->languageID = language;
+    auto record = [&](const std::string& id, int32_t words, int32_t highScore, std::vector<std::string> lessons) {
+        auto category = std::make_shared<UserCategoryDataModel>();
+        category->categoryID = id;
+        category->categoryWordCount = words;
+        category->gameData->highScore = highScore;
+        category->gameData->playCount = 1;
+        for (const auto& lesson : lessons) category->completedLessons.push_back(std::make_shared<UserLessonDataModel>(lesson, true, 90));
+        journey->categories.insertOrAssign(id, category);
+    };
+    // FOOD counts as a game; TRAVEL's 40,000 ends the level's scan, so NATURE's 90,000 does not count.
+    record("FOOD", 12, 62000, {"FOOD_1", "FOOD_2"});
+    record("TRAVEL", 5, 40000, {});
+    record("NATURE", 0, 90000, {});
+    UserDataManager::instance().userData()->userJourneys->journeys.insertOrAssign(language, journey);
+
+    loadJourney();
+    auto* card = model().reportCard.get();
+    ASSERT_NE(card, nullptr);
+    // Two lessons of 50 XP and three games over the 25,000 threshold of 25 XP each.
+    const std::vector<std::pair<TextComponent*, std::string>> shown = {
+        {card->txt_langaage.get(), "French report card"},
+        {card->txt_name.get(), "Ana"},
+        {card->txt_xp_header.get(), "XP Achieved"},
+        {card->txt_xp.get(), "175"},
+        {card->txt_words_header.get(), "Words Learned"},
+        {card->txt_words.get(), "17/54"},
+        {card->txt_lessons_header.get(), "Lessons Complete"},
+        {card->txt_lessons.get(), "2/10"},
+        {card->txt_games_header.get(), "Games Complete"},
+        {card->txt_games.get(), "1/3"},
+    };
+    auto picture = expectDrawn("report-card");
+    ASSERT_TRUE(picture);
+    const engine::Rect cardArea = testsupport::regionOf(card->rectTransform());
+    for (const auto& [label, text] : shown) {
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_EQ(label->text(), text);
+        EXPECT_TRUE(testsupport::showsInk(*picture, label->rectTransform())) << text;
+        const engine::Rect area = testsupport::regionOf(label->rectTransform());
+        EXPECT_TRUE(area.x >= cardArea.x && area.y >= cardArea.y && area.x + area.width <= cardArea.x + cardArea.width &&
+                    area.y + area.height <= cardArea.y + cardArea.height)
+            << text << " lies outside the card";
+        EXPECT_LE(label->preferredHeight(), label->rectTransform()->rect().height) << text << " is cut short";
+    }
+    // Below the greeting, above the first banner (y grows upwards).
+    const engine::Rect greeting = testsupport::regionOf(model().studentB2CHeader->rectTransform());
+    EXPECT_LE(cardArea.y + cardArea.height, greeting.y);
+    for (const auto& banner : model().categoryBanners) {
+        if (!banner || !banner->activeInHierarchy()) continue;
+        const engine::Rect below = testsupport::regionOf(banner->rectTransform());
+        EXPECT_GE(cardArea.y, below.y + below.height) << banner->name;
+    }
 }
 
 TEST_F(JourneyScreensDraw, TheDownloadQuestionAndTheLoadingPanel) {
