@@ -91,6 +91,17 @@ protected:
 
     void press(engine::Vector2 point, Pointer pointer) { tap(*harness, pointer, point); }
 
+    // Begins the running game's turn again at `roundSpeed`, as the engine begins any turn (the
+    // first turn of a session always plays at speed 0).
+    void restartAt(int32_t game, int32_t roundSpeed) {
+        engine()->clear();
+        harness->step(1);
+        engine()->round_speed = roundSpeed;
+        engine()->current_game = GameList::toGame(game);
+        engine()->begin();
+        harness->step(3);
+    }
+
     // Steps until `done` holds, at most `seconds` of game time; false when it never did.
     bool stepUntil(const std::function<bool()>& done, double seconds = 30) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
