@@ -262,6 +262,7 @@ TEST_F(GameSceneTest, ResumingDuringTheScoreCountUpLeavesTheCountdownStopped) {
 TEST_F(GameSceneTest, EverySoundTheGamesPlayIsAResourceAndTheMusicPlaysDuringAGame) {
     for (const char* name : {"GameCorrect", "Incorrect", "InCorrect", "Balloon/BalloonPop", "WordTap/WordTapHand",
                              "WordSearch/TileReveal", "WordSearch/TileMove", "WordSearch/Reveal", "Racer/BlowUp",
+                             "Rozezuz/Ricochet", "Rozezuz/TinHit", "Basketball/basketball_01", "Basketball/basketball_02",
                              "GameStart", "ScoreIncrease", "OnResults", "Pause"}) {
         auto clip = engine::Resources::load<engine::AudioClip>(std::string("Audio/Games/") + name);
         ASSERT_NE(clip, nullptr) << name;

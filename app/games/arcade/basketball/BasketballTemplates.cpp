@@ -8,7 +8,6 @@
 #include "app/games/arcade/common/DescLetters.h"
 #include "app/games/arcade/flow/ArcadePictures.h"
 #include "app/games/arcade/flow/ArcadeTemplateKit.h"
-#include "app/games/arcade/letters/DestroyAudio.h"
 #include "app/games/engine/GameScreenKit.h"
 #include "app/ui/Style.h"
 #include "engine/core/Transform.h"
@@ -170,12 +169,6 @@ engine::GameObject* buildBall() {
     return ball;
 }
 
-engine::GameObject* bounce(const std::string& name, const std::string& clip) {
-    engine::GameObject* sound = ArcadeTemplateKit::sound(name, clip);
-    sound->addComponent<DestroyAudio>();
-    return sound;
-}
-
 }  // namespace
 
 void registerBasketballTemplates() {
@@ -183,8 +176,9 @@ void registerBasketballTemplates() {
     engine::Templates::registerTemplate("Templates/GameEngine/GameUI/BasketballGame", buildScene);
     engine::Templates::registerTemplate("Games/Basketball/BasketballTemplate", buildBall);
     engine::Templates::registerTemplate("Games/Basketball/DescLetter", [] { return DescLetters::buildLetter("DescLetter"); });
-    engine::Templates::registerTemplate("Games/Basketball/basketball_01_sound",
-                                        [] { return bounce("basketball_01_sound", "Audio/Games/Basketball/basketball_01"); });
-    engine::Templates::registerTemplate("Games/Basketball/basketball_02_sound",
-                                        [] { return bounce("basketball_02_sound", "Audio/Games/Basketball/basketball_02"); });
+    for (const std::string bounce : {"basketball_01", "basketball_02"}) {
+        engine::Templates::registerTemplate("Games/Basketball/" + bounce + "_sound", [bounce] {
+            return ArcadeTemplateKit::oneShotSound(bounce + "_sound", "Audio/Games/Basketball/" + bounce);
+        });
+    }
 }

@@ -5,7 +5,6 @@
 
 #include "app/games/arcade/flow/ArcadePictures.h"
 #include "app/games/arcade/flow/ArcadeTemplateKit.h"
-#include "app/games/arcade/letters/DestroyAudio.h"
 #include "app/games/arcade/letters/DrawnSprite.h"
 #include "app/games/arcade/rozezuz/FSMRozezuz.h"
 #include "app/games/arcade/rozezuz/RozezuzPieces.h"
@@ -174,12 +173,6 @@ engine::GameObject* buildShot() {
     return shot;
 }
 
-engine::GameObject* oneShot(const std::string& name, const std::string& clip) {
-    engine::GameObject* sound = ArcadeTemplateKit::sound(name, clip);
-    sound->addComponent<DestroyAudio>();
-    return sound;
-}
-
 }  // namespace
 
 void registerRozezuzTemplates() {
@@ -191,8 +184,9 @@ void registerRozezuzTemplates() {
     engine::Templates::registerTemplate("Games/Rozezuz/targetLetter", buildSlot);
     engine::Templates::registerTemplate("Games/Rozezuz/HousingLetters", buildHousing);
     engine::Templates::registerTemplate("Games/Rozezuz/shot", buildShot);
-    engine::Templates::registerTemplate("Games/Rozezuz/Ricochet (1)", [] { return oneShot("Ricochet (1)", "Audio/Games/Rozezuz/Ricochet"); });
+    engine::Templates::registerTemplate("Games/Rozezuz/Ricochet (1)",
+                                        [] { return ArcadeTemplateKit::oneShotSound("Ricochet (1)", "Audio/Games/Rozezuz/Ricochet"); });
     engine::Templates::registerTemplate("Games/Rozezuz/50 Bullet Bounces Off From Heavy Metal Plate #3 (1)", [] {
-        return oneShot("50 Bullet Bounces Off From Heavy Metal Plate #3 (1)", "Audio/Games/Rozezuz/TinHit");
+        return ArcadeTemplateKit::oneShotSound("50 Bullet Bounces Off From Heavy Metal Plate #3 (1)", "Audio/Games/Rozezuz/TinHit");
     });
 }

@@ -125,6 +125,17 @@ protected:
 
     float elapsed() const { return engine()->timer()->total_time; }
 
+    // Seconds left on the countdown with the time that passed added back: it changes only by the
+    // time the game gives or takes.
+    float budget() const { return static_cast<float>(harness->runtime().unscaledTime()) - elapsed(); }
+
+    // Every word of the category gets this target word (before the scene opens).
+    void useTargetWord(const std::string& target) {
+        for (const auto& [id, lesson] : *categoryRecord->lessons) {
+            for (const auto& [wordID, word] : *lesson->words) word->targetWord = target;
+        }
+    }
+
     int32_t scores = 0;
     int32_t skips = 0;
     int32_t turns = 0;

@@ -79,12 +79,6 @@ TEST(BasketballPuzzleTest, ThePoolAndTheRack) {
 
 class BasketballGameTest : public arcadetest::ArcadeGameTest {
 protected:
-    void useTargetWord(const std::string& target) {
-        for (const auto& [id, lesson] : *categoryRecord->lessons) {
-            for (const auto& [wordID, word] : *lesson->words) word->targetWord = target;
-        }
-    }
-
     // A turn of Basketball with time used up that right balls can give back.
     void startBasketball(int32_t roundSpeed = 0) {
         startGame(kBasketball);
@@ -130,9 +124,6 @@ protected:
         const engine::Vector2 to{from.x + sideways * up / std::sqrt(1 - sideways * sideways), from.y + up};
         arcadetest::drag(*harness, pointer, from, to, 6);
     }
-
-    // Seconds left on the countdown, with the time that passed added back.
-    float budget() const { return static_cast<float>(harness->runtime().unscaledTime()) - elapsed(); }
 
     std::string puzzleShown() const { return shownWord(); }
 

@@ -70,12 +70,6 @@ TEST(RozezuzPuzzleTest, TheDashesMatchTheRoundSpeedAndTheWordsLastPart) {
 
 class RozezuzGameTest : public arcadetest::ArcadeGameTest {
 protected:
-    void useTargetWord(const std::string& target) {
-        for (const auto& [id, lesson] : *categoryRecord->lessons) {
-            for (const auto& [wordID, word] : *lesson->words) word->targetWord = target;
-        }
-    }
-
     // A turn of Rozezuz at `roundSpeed`, stepped until shooting is allowed and the word is shown,
     // with time used up that right shots can give back.
     void startRozezuz(int32_t roundSpeed = 0) {
@@ -130,9 +124,6 @@ protected:
         stepUntil([&] { return (found = tinInView(hidden)) != nullptr; }, 25);
         return found;
     }
-
-    // Seconds left on the countdown, with the time that passed added back.
-    float budget() const { return static_cast<float>(harness->runtime().unscaledTime()) - elapsed(); }
 
     void shoot(engine::GameObject* tin, Pointer pointer) { press(ArcadeTap::screenPointOf(tin->transform()->position()), pointer); }
 };
