@@ -13,6 +13,7 @@
 
 #include "app/games/arcade/common/SceneView.h"
 #include "app/games/engine/FSMGameEngineController.h"
+#include "app/games/engine/GameSceneTools.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
