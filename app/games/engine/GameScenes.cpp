@@ -1,12 +1,14 @@
 #include "app/games/engine/GameScenes.h"
 
 #include "app/games/arcade/balloons/BalloonsTemplates.h"
+#include "app/games/arcade/basketball/BasketballTemplates.h"
 #include "app/games/arcade/devozu/DevozuTemplates.h"
 #include "app/games/arcade/duvoduvada/DuvodUvadaTemplates.h"
 #include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/arcade/racer/RacerTemplates.h"
 #include "app/games/arcade/radar/RadarTemplates.h"
 #include "app/games/arcade/rocky/RockyTemplates.h"
+#include "app/games/arcade/rozezuz/RozezuzTemplates.h"
 #include "app/games/arcade/sparky/SparkyTemplates.h"
 #include "app/games/arcade/starword/StarWordTemplates.h"
 #include "app/games/arcade/toothy/ToothyTemplates.h"
@@ -40,4 +42,6 @@ void registerGameScenes() {
     registerStarWordTemplates();
     registerVururaziTemplates();
     registerDuvodUvadaTemplates();
+    registerRozezuzTemplates();
+    registerBasketballTemplates();
 }

@@ -12,8 +12,6 @@
 
 namespace DescLetters {
 
-namespace {
-
 engine::GameObject* group() {
     GameEngine* engine = GameEngine::Instance();
     engine::GameObject* content = engine ? engine->ui_content.get() : nullptr;
@@ -23,8 +21,6 @@ engine::GameObject* group() {
     }
     return nullptr;
 }
-
-}  // namespace
 
 engine::GameObject* addGroup(engine::GameObject* descriptionPanel) {
     // The row takes the word line and the picture's place; the prompt above gets two lines, as the

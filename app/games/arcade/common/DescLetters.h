@@ -12,6 +12,8 @@ namespace DescLetters {
 
 // Adds the row "DescLetterGroup" over the word line of a screen's description panel.
 engine::GameObject* addGroup(engine::GameObject* descriptionPanel);
+// The row "DescLetterGroup" of the game's screen, or none.
+engine::GameObject* group();
 // Builds the template of one letter label (a text with a `DescLetter`).
 engine::GameObject* buildLetter(const std::string& name);
 // One copy of the template at `letterTemplate` per character of `word`, in order, in the screen's

@@ -1,5 +1,6 @@
 #include "app/games/arcade/flow/ArcadeTemplateKit.h"
 
+#include "app/games/arcade/letters/DestroyAudio.h"
 #include "app/games/engine/GameScreenKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -35,6 +36,12 @@ engine::GameObject* sound(const std::string& name, const std::string& clip) {
     auto* source = object->addComponent<engine::AudioSource>();
     source->setClip(engine::Resources::load<engine::AudioClip>(clip));
     source->playOnAwake = true;
+    return object;
+}
+
+engine::GameObject* oneShotSound(const std::string& name, const std::string& clip) {
+    engine::GameObject* object = sound(name, clip);
+    object->addComponent<DestroyAudio>();
     return object;
 }
 

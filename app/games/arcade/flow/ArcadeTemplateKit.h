@@ -23,5 +23,7 @@ engine::GameObject* screen(const std::string& name);
 engine::GameObject* sprite(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> picture,
                            engine::Vector3 position, engine::Color colour, int32_t order);
 engine::GameObject* sound(const std::string& name, const std::string& clip);
+// A sound placed for one play: its copy goes once the clip has played.
+engine::GameObject* oneShotSound(const std::string& name, const std::string& clip);
 
 }  // namespace ArcadeTemplateKit

@@ -124,6 +124,17 @@ protected:
 
     void press(engine::Vector2 point, Pointer pointer) { tap(*harness, pointer, point); }
 
+    // Begins the running game's turn again at `roundSpeed`, as the engine begins any turn (the
+    // first turn of a session always plays at speed 0).
+    void restartAt(int32_t game, int32_t roundSpeed) {
+        engine()->clear();
+        harness->step(1);
+        engine()->round_speed = roundSpeed;
+        engine()->current_game = GameList::toGame(game);
+        engine()->begin();
+        harness->step(3);
+    }
+
     // Steps until `done` holds, at most `seconds` of game time; false when it never did.
     bool stepUntil(const std::function<bool()>& done, double seconds = 30) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
@@ -146,6 +157,17 @@ protected:
     }
 
     float elapsed() const { return engine()->timer()->total_time; }
+
+    // Seconds left on the countdown with the time that passed added back: it changes only by the
+    // time the game gives or takes.
+    float budget() const { return static_cast<float>(harness->runtime().unscaledTime()) - elapsed(); }
+
+    // Every word of the category gets this target word (before the scene opens).
+    void useTargetWord(const std::string& target) {
+        for (const auto& [id, lesson] : *categoryRecord->lessons) {
+            for (const auto& [wordID, word] : *lesson->words) word->targetWord = target;
+        }
+    }
 
     int32_t scores = 0;
     int32_t skips = 0;
