@@ -29,6 +29,7 @@ make_sound(Games/Balloon/BalloonPop synth 0.07 pinknoise fade q 0 0.07 0.06 vol 
 make_sound(Games/Plane/planeSound synth 0.6 pinknoise fade q 0.2 0.6 0.3 vol 0.15 lowpass 900)
 make_sound(Games/Plane/PlaneHum synth 2 brownnoise vol 0.1 lowpass 400)
 make_sound(Games/Devozu/quakeRockDestroyed synth 0.4 brownnoise fade q 0.01 0.4 0.3 vol 0.6 lowpass 300)
+make_sound(Games/Divez/BubbleSound synth 0.12 sine 500-900 fade q 0.01 0.12 0.08 vol 0.15 : synth 0.3 sine 300 vol 0 : synth 0.1 sine 600-1000 fade q 0.01 0.1 0.07 vol 0.12 : synth 0.5 sine 300 vol 0)
 make_sound(Games/Domino/dominoSound synth 0.05 brownnoise fade q 0 0.05 0.04 vol 0.7 : synth 0.08 brownnoise fade q 0 0.08 0.07 vol 0.5)
 make_sound(Games/WordTap/WordTapHand synth 0.1 sine 300-900 fade q 0.01 0.1 0.05 vol 0.5)
 make_sound(Games/WordSearch/TileMove synth 0.04 triangle 660 fade q 0 0.04 0.03 vol 0.4)

@@ -2,6 +2,7 @@
 
 #include "app/games/arcade/balloons/BalloonsTemplates.h"
 #include "app/games/arcade/devozu/DevozuTemplates.h"
+#include "app/games/arcade/divez/DivezTemplates.h"
 #include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/arcade/racer/RacerTemplates.h"
 #include "app/games/arcade/radar/RadarTemplates.h"
@@ -29,6 +30,7 @@ void registerGameScenes() {
     registerWordFlipTemplates();
     registerBalloonsTemplates();
     registerDevozuTemplates();
+    registerDivezTemplates();
     registerPlaneTemplates();
     registerVevadTemplates();
     registerRadarTemplates();
