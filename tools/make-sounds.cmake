@@ -36,6 +36,7 @@ make_sound(Games/Rozezuz/Ricochet synth 0.25 whitenoise fade q 0 0.25 0.2 vol 0.
 make_sound(Games/Rozezuz/TinHit synth 0.3 square 1320 fade q 0 0.3 0.28 vol 0.25 : synth 0.15 pinknoise fade q 0 0.15 0.1 vol 0.2)
 make_sound(Games/Basketball/basketball_01 synth 0.18 sine 110-70 fade q 0 0.18 0.15 vol 0.8)
 make_sound(Games/Basketball/basketball_02 synth 0.16 sine 130-80 fade q 0 0.16 0.13 vol 0.8)
+make_sound(Games/Divez/BubbleSound synth 0.12 sine 500-900 fade q 0.01 0.12 0.08 vol 0.15 : synth 0.3 sine 300 vol 0 : synth 0.1 sine 600-1000 fade q 0.01 0.1 0.07 vol 0.12 : synth 0.5 sine 300 vol 0)
 make_sound(Games/Domino/dominoSound synth 0.05 brownnoise fade q 0 0.05 0.04 vol 0.7 : synth 0.08 brownnoise fade q 0 0.08 0.07 vol 0.5)
 make_sound(Games/WordTap/WordTapHand synth 0.1 sine 300-900 fade q 0.01 0.1 0.05 vol 0.5)
 make_sound(Games/WordSearch/TileMove synth 0.04 triangle 660 fade q 0 0.04 0.03 vol 0.4)

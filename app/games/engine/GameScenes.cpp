@@ -3,6 +3,7 @@
 #include "app/games/arcade/balloons/BalloonsTemplates.h"
 #include "app/games/arcade/basketball/BasketballTemplates.h"
 #include "app/games/arcade/devozu/DevozuTemplates.h"
+#include "app/games/arcade/divez/DivezTemplates.h"
 #include "app/games/arcade/duvoduvada/DuvodUvadaTemplates.h"
 #include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/arcade/racer/RacerTemplates.h"
@@ -33,6 +34,7 @@ void registerGameScenes() {
     registerWordFlipTemplates();
     registerBalloonsTemplates();
     registerDevozuTemplates();
+    registerDivezTemplates();
     registerPlaneTemplates();
     registerVevadTemplates();
     registerRadarTemplates();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -434,6 +435,50 @@ TEST(TextTableWording, TheSamplePacksSpanishAppTextTranslatesEveryTextWithItsPla
     EXPECT_EQ(spanish.LQuitHeader, "\u00BFSalir?");
     EXPECT_EQ(spanish.leaderboardTargetLanguage, "Aprendiendo: {LANGUAGE}");
     EXPECT_GT(translated, 40);
+}
+
+// Texts that read the same in Spanish: names, bare placeholders and punctuation, and words spelt
+// alike in both languages.
+const std::set<std::string> kSameInSpanish = {
+    "audio", "no", "loginTypePersonalText", "avatar", "LJCategoryProgressValue", "LJCategoryProfileBodyProgress",
+    "LJCategoryFilterGeneral", "LSuperChallenge2FalsePrompt", "leaderboardAddFriendsFBHeader",
+    "profileReportCardLanguage", "joinClassSuccessHeaderSuffix", "GPauseAudioLabel", "streakDate"};
+
+std::multiset<std::string> richTextTags(const std::string& text) {
+    static const std::regex tag(R"(<[^<>]+>)");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+TEST(TextTableWording, NoSpanishAppTextIsLeftInEnglish) {
+    const StringDataDefs english;
+    const StringDataDefs spanish = samplePackText("SPA");
+    for (const std::string& id : StringDataDefs::getAll()) {
+        // The untranslated twins keep the English wording on purpose.
+        if (id.find("nlocalised") != std::string::npos || kSameInSpanish.contains(id)) continue;
+        const std::string text = spanish.get(id);
+        const std::string original = english.get(id);
+        // Empty texts and the lists (checked below) have no text of their own here.
+        if (original.empty()) continue;
+        EXPECT_NE(text, original) << id << " is still in English";
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(original.begin(), original.end(), '\n')) << id;
+        EXPECT_EQ(richTextTags(text), richTextTags(original)) << id;
+    }
+    for (const std::string& id : kSameInSpanish) EXPECT_EQ(spanish.get(id), english.get(id)) << id;
+    const std::pair<const std::vector<std::string>*, const std::vector<std::string>*> lists[] = {
+        {&spanish.photoUploadStrings, &english.photoUploadStrings},
+        {&spanish.photoAnalyzingStrings, &english.photoAnalyzingStrings},
+        {&spanish.introOutroStrings, &english.introOutroStrings},
+        {&spanish.pullDownStrings, &english.pullDownStrings}};
+    for (const auto& [translated, original] : lists) {
+        ASSERT_EQ(translated->size(), original->size());
+        for (size_t i = 0; i < original->size(); ++i) EXPECT_NE((*translated)[i], (*original)[i]) << (*original)[i];
+    }
+    EXPECT_EQ(spanish.GDivezDesc, "Toca el pez CORRECTO para escribir");
+    EXPECT_EQ(spanish.GWordRockMainText, "Toca las traducciones <color=#00FF00>CORRECTAS</color>");
 }
 
 }  // namespace

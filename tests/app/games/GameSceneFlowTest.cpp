@@ -94,7 +94,7 @@ TEST_F(GameSceneTest, NoLabelListensForTheSourceSwitchOnceItsScreenIsGone) {
 
 TEST_F(GameSceneTest, ASessionWithNothingToPlayReachesResultsWithoutWaitingOutTheClock) {
     // Empty, and only games whose screens this build does not have.
-    for (const std::vector<int32_t>& rotation : {std::vector<int32_t>{}, std::vector<int32_t>{13, 17, 12}}) {
+    for (const std::vector<int32_t>& rotation : {std::vector<int32_t>{}, std::vector<int32_t>{13, 17}}) {
         openScene();
         onlyRotate(rotation);
         play();
@@ -109,7 +109,7 @@ TEST_F(GameSceneTest, ASessionWithNothingToPlayReachesResultsWithoutWaitingOutTh
 TEST_F(GameSceneTest, EveryGameTheRealRotationHandsOutShowsItsScreenOrIsSkipped) {
     const std::vector<int32_t> rotation = {10, 0, 12, 4, 3, 14, 15, 19, 11, 16, 18, 6, 10, 5, 8, 2, 9};
     // The games of the rotation that have screens in this build.
-    const std::set<int32_t> built = {0, 2, 3, 4, 5, 6, 8, 9, 10, 11, 14, 15, 16, 18, 19};
+    const std::set<int32_t> built = {0, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 18, 19};
     for (uint64_t seed : {3u, 5u, 7u, 11u, 21u}) {
         Shuffle::seedForTests(seed);
         openScene();
