@@ -306,6 +306,7 @@ void drawShapeMasked(Painter& painter, Graphic* maskGraphic, const VisitState& s
 
 // A camera's share of the canvases: its camera canvases and the world canvases on layers it draws.
 void addCanvases(const Camera& camera, DrawList& list) {
+    const Transform::ReadOnlyPass readOnly;
     for (Canvas* canvas : UiSystem::canvasesInDrawOrder()) {
         const Canvas* root = canvas->rootCanvas();
         const bool mine = root->renderMode == RenderMode::WorldSpace ? camera.drawsLayer(root->gameObject()->layer)
@@ -493,6 +494,7 @@ void UiSystem::layoutNow() {
 }
 
 void UiSystem::draw(Painter& painter) {
+    const Transform::ReadOnlyPass readOnly;
     const MaskedChildren cutToShape = [&](GameObject* mask, const VisitState& state, const std::function<void()>& drawChildren) {
         drawShapeMasked(painter, shapeMaskGraphic(mask), state, drawChildren);
     };
