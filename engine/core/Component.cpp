@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), _enabled(other._enabled), _cloner(other._cloner) {}
+Component::Component(const Component& other)
+    : Object(other), _enabled(other._enabled), _frameCalls(other._frameCalls), _cloner(other._cloner) {}
 
 Component::~Component() = default;
 
@@ -14,6 +15,17 @@ RectTransform* Component::rectTransform() const { return _gameObject ? _gameObje
 const std::string& Component::tag() const { return _gameObject->tag; }
 
 void Component::setEnabled(bool value) { Runtime::instance().setComponentEnabled(this, value); }
+
+int32_t Component::typeIndex() const {
+    if (_typeIndex < 0) {
+        static std::vector<const std::type_info*> types;
+        const std::type_info* type = &typeid(*this);
+        auto found = std::find(types.begin(), types.end(), type);
+        if (found == types.end()) found = types.insert(types.end(), type);
+        _typeIndex = static_cast<int32_t>(found - types.begin());
+    }
+    return _typeIndex;
+}
 
 bool Component::isActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->activeInHierarchy(); }
 

@@ -2,10 +2,14 @@
 // The base of everything attached to a GameObject. Derived classes override the engine callbacks
 // they need; the runtime calls them in the order of the frame (see Runtime.h).
 
+#include <algorithm>
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,6 +24,11 @@ class Collider;
 class Collider2D;
 struct Collision;
 struct Collision2D;
+
+namespace detail {
+// The per-frame callbacks a component's type declares; the runtime skips the others (they are empty).
+enum FrameCall : uint8_t { kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4, kEveryFrameCall = 7 };
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -88,6 +97,9 @@ public:
 
     void sendMessage(const std::string& message, const std::any& argument = {}) const;
 
+    // A small number for the component's dynamic type, the same for every component of that type.
+    int32_t typeIndex() const;
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -98,8 +110,29 @@ private:
     bool _awoken = false;
     bool _enabledState = false;  // OnEnable ran and OnDisable has not since
     bool _started = false;
+    uint8_t _frameCalls = detail::kEveryFrameCall;
+    mutable int32_t _typeIndex = -1;
     Cloner _cloner = nullptr;
 };
+
+// The component as a T, or null. The first look at a dynamic type casts once and remembers where T
+// lies in it, so later looks cost a table read, not a cast that compares type names.
+template <class T> T* componentAs(Component* component) {
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX, kNotA = PTRDIFF_MIN;
+    // The offset of T from the component, by the component's type index.
+    static std::vector<std::ptrdiff_t> offsets;
+    if (!component) return nullptr;
+    const auto index = static_cast<size_t>(component->typeIndex());
+    if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
+    std::ptrdiff_t offset = offsets[index];
+    if (offset == kUnknown) {
+        T* cast = dynamic_cast<T*>(component);
+        offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
+        offsets[index] = offset;
+    }
+    if (offset == kNotA) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+}
 
 }  // namespace engine
 

@@ -44,6 +44,7 @@ void GameObject::setActive(bool value) {
     if (_activeSelf == value) return;
     const bool was = activeInHierarchy();
     _activeSelf = value;
+    ++_hierarchyVersion;
     followActivity(was);
 }
 
@@ -137,6 +138,7 @@ GameObject* parentOf(const GameObject* object) {
 void GameObject::attach(std::shared_ptr<Component> component, std::shared_ptr<Component> (*cloner)(const Component&)) {
     component->_cloner = cloner;
     component->_gameObject = this;
+    ++_hierarchyVersion;
     if (!_transform) _transform = dynamic_cast<Transform*>(component.get());
     _components.push_back(component);
     Runtime& rt = Runtime::instance();

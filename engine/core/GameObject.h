@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, a transform and components.
 
 #include <any>
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,6 +61,11 @@ public:
     // The object's subtree in pre-order, this object first.
     std::vector<GameObject*> subtree() const;
 
+    // Changes whenever an object is made, destroyed, moved in the hierarchy or among its siblings,
+    // switched on or off, or gains, loses, enables or disables a component: passes that keep lists
+    // of the objects in a tree make them again when it has changed.
+    static uint64_t hierarchyVersion() { return _hierarchyVersion; }
+
 private:
     friend class Runtime;
     friend class Transform;
@@ -69,6 +75,8 @@ private:
     // Wakes or puts to sleep the subtree when its activity in the hierarchy has changed.
     void followActivity(bool wasActive);
     void attach(std::shared_ptr<Component> component, std::shared_ptr<Component> (*cloner)(const Component&));
+
+    static inline uint64_t _hierarchyVersion = 0;
 
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
@@ -87,9 +95,23 @@ GameObject* parentOf(const GameObject* object);
 
 namespace engine {
 
+namespace detail {
+// The frame callbacks that T or a base below Component declares. A declaration out of reach here
+// (private, overloaded) counts as declared.
+template <class T> constexpr uint8_t frameCallsOf() {
+    using Empty = void (Component::*)();
+    uint8_t calls = 0;
+    if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<Empty>; }) calls |= kFixedUpdateCall;
+    if constexpr (!requires { { &T::Update } -> std::same_as<Empty>; }) calls |= kUpdateCall;
+    if constexpr (!requires { { &T::LateUpdate } -> std::same_as<Empty>; }) calls |= kLateUpdateCall;
+    return calls;
+}
+}  // namespace detail
+
 template <class T, class... Args> T* GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "addComponent needs a Component type");
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    component->_frameCalls = detail::frameCallsOf<T>();
     T* raw = component.get();
     std::shared_ptr<Component> (*cloner)(const Component&) = nullptr;
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -104,7 +126,7 @@ template <class T, class... Args> T* GameObject::addComponent(Args&&... args) {
 template <class T> T* GameObject::getComponent() const {
     for (auto& c : _components) {
         if (c->isDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = componentAs<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -113,7 +135,7 @@ template <class T> std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (auto& c : _components) {
         if (c->isDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     }
     return out;
 }

@@ -86,7 +86,17 @@ void Runtime::runHooks(Phase phase) {
 template <class Fn> void Runtime::forEachComponent(Fn&& fn) {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
-        auto c = _components[i].lock();
+        auto c = _components[i].component.lock();
+        if (!c || c->_destroyed) continue;
+        fn(c.get());
+    }
+}
+
+template <class Fn> void Runtime::forEachStarted(uint8_t call, Fn&& fn) {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!_components[i].started || !(_components[i].frameCalls & call)) continue;
+        auto c = _components[i].component.lock();
         if (!c || c->_destroyed) continue;
         fn(c.get());
     }
@@ -109,14 +119,14 @@ void Runtime::frame(double deltaSeconds) {
         _fixedAccumulator -= fixedDeltaTime();
         _fixedTime += fixedDeltaTime();
         _inFixedStep = true;
-        forEachComponent([](Component* c) {
+        forEachStarted(detail::kFixedUpdateCall, [](Component* c) {
             if (c->_started && c->isActiveAndEnabled()) runLogged([c] { c->FixedUpdate(); });
         });
         runHooks(Phase::Physics);
         _inFixedStep = false;
     }
 
-    forEachComponent([](Component* c) {
+    forEachStarted(detail::kUpdateCall, [](Component* c) {
         if (c->_started && c->isActiveAndEnabled()) runLogged([c] { c->Update(); });
     });
 
@@ -125,7 +135,7 @@ void Runtime::frame(double deltaSeconds) {
     runDelayedCalls();
     runHooks(Phase::Animation);
 
-    forEachComponent([](Component* c) {
+    forEachStarted(detail::kLateUpdateCall, [](Component* c) {
         if (c->_started && c->isActiveAndEnabled()) runLogged([c] { c->LateUpdate(); });
     });
 
@@ -140,9 +150,11 @@ void Runtime::frame(double deltaSeconds) {
 void Runtime::runStarts() {
     // Components created by a Start start in the same pass, still before their first Update.
     for (size_t i = 0; i < _components.size(); ++i) {
-        auto c = _components[i].lock();
+        if (_components[i].started) continue;
+        auto c = _components[i].component.lock();
         if (!c || c->_destroyed || c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
         c->_started = true;
+        _components[i].started = true;
         runLogged([&] { c->Start(); });
     }
 }
@@ -164,7 +176,8 @@ std::vector<Scene*> Runtime::liveScenes() const {
 }
 
 void Runtime::registerComponent(Component* component) {
-    _components.push_back(std::static_pointer_cast<Component>(component->shared_from_this()));
+    _components.push_back({std::static_pointer_cast<Component>(component->shared_from_this()), component->_frameCalls,
+                           component->_started});
 }
 
 void Runtime::wake(GameObject* root) {
@@ -201,6 +214,7 @@ void Runtime::sleep(GameObject* root) {
 void Runtime::setComponentEnabled(Component* c, bool value) {
     if (c->_enabled == value) return;
     c->_enabled = value;
+    ++GameObject::_hierarchyVersion;
     GameObject* go = c->_gameObject;
     if (!go || !go->_scene->isLive() || !go->activeInHierarchy() || !c->_awoken || c->_destroyed) return;
     if (value && !c->_enabledState) {
@@ -266,6 +280,7 @@ GameObject* Runtime::instantiate(const GameObject* original, Transform* parent, 
     }
     detail::activeCloneContext() = previous;
 
+    ++GameObject::_hierarchyVersion;
     root->name = original->name + "(Clone)";
     if (parent) root->_transform->setParent(parent, worldPositionStays);
     if (target->isLive()) {
@@ -329,6 +344,8 @@ void Runtime::destroyObjectNow(GameObject* object) {
         }
     }
     for (auto& go : held) go->_destroyed = true;
+    _componentsEnded = true;
+    ++GameObject::_hierarchyVersion;
 
     Transform* t = object->_transform;
     if (t->_parent) {
@@ -352,6 +369,8 @@ void Runtime::destroyComponentNow(Component* c) {
     endComponent(c);
     if (c->_awoken && !c->_destroyed) runLogged([&] { c->OnDestroy(); });
     c->_destroyed = true;
+    _componentsEnded = true;
+    ++GameObject::_hierarchyVersion;
     std::erase(c->_gameObject->_components, held);
 }
 
@@ -390,6 +409,7 @@ void Runtime::dontDestroyOnLoad(GameObject* object) {
         from->_objects.erase(it);
         go->_scene = _persistentScene.get();
     }
+    ++GameObject::_hierarchyVersion;
 }
 
 // ---- scenes ----
@@ -432,23 +452,23 @@ void Runtime::orderByTree(size_t first) {
     // A builder adds components in whatever order its code runs; Start follows the tree, as Awake does.
     std::unordered_set<const Component*> built;
     for (size_t i = first; i < _components.size(); ++i) {
-        if (auto c = _components[i].lock()) built.insert(c.get());
+        if (auto c = _components[i].component.lock()) built.insert(c.get());
     }
-    std::vector<std::weak_ptr<Component>> ordered;
+    std::vector<Registered> ordered;
     ordered.reserve(_components.size() - first);
     for (Scene* scene : liveScenes()) {
         for (GameObject* root : scene->rootObjects()) {
             for (GameObject* go : root->subtree()) {
                 for (auto& c : go->_components) {
-                    if (built.erase(c.get())) ordered.push_back(c);
+                    if (built.erase(c.get())) ordered.push_back({c, c->_frameCalls, c->_started});
                 }
             }
         }
     }
     // Anything not found in a tree keeps its place after them.
     for (size_t i = first; i < _components.size(); ++i) {
-        auto c = _components[i].lock();
-        if (c && built.count(c.get())) ordered.push_back(c);
+        auto c = _components[i].component.lock();
+        if (c && built.count(c.get())) ordered.push_back(_components[i]);
     }
     _components.resize(first);
     _components.insert(_components.end(), ordered.begin(), ordered.end());
@@ -461,10 +481,13 @@ void Runtime::applySceneLoad() {
 }
 
 void Runtime::compact() {
-    std::erase_if(_components, [](const std::weak_ptr<Component>& w) {
-        auto c = w.lock();
-        return !c || c->_destroyed;
-    });
+    if (_componentsEnded) {
+        std::erase_if(_components, [](const Registered& r) {
+            auto c = r.component.lock();
+            return !c || c->_destroyed;
+        });
+        _componentsEnded = false;
+    }
     std::erase_if(_steps, [](const std::shared_ptr<StepRecord>& r) { return r->stopped || r->finished; });
     std::erase_if(_delayed, [](const DelayedCall& d) { return d.cancelled; });
 }

@@ -122,8 +122,18 @@ private:
         double due;
     };
 
+    // A component as the frame passes see it: what its type calls, and whether it has started, are
+    // read here without reaching the component.
+    struct Registered {
+        std::weak_ptr<Component> component;
+        uint8_t frameCalls;
+        bool started;
+    };
+
     void runHooks(Phase phase);
     template <class Fn> void forEachComponent(Fn&& fn);
+    // The started components whose type declares `call`.
+    template <class Fn> void forEachStarted(uint8_t call, Fn&& fn);
     void runStarts();
     void resumeSteps(bool endOfFrame);
     void resumeStep(const std::shared_ptr<StepRecord>& record);
@@ -144,7 +154,8 @@ private:
     Scene* _buildTarget = nullptr;
     int _buildDepth = 0;
 
-    std::vector<std::weak_ptr<Component>> _components;
+    std::vector<Registered> _components;
+    bool _componentsEnded = false;  // some may have ended since the last compaction
     std::vector<std::shared_ptr<StepRecord>> _steps;
     std::vector<DelayedCall> _delayed;
     uint64_t _nextSerial = 1;

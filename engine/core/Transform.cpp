@@ -1,44 +1,83 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ComponentCast.h"
 
 namespace engine {
 
 namespace {
+uint64_t g_lastPass = 0;
+uint64_t g_currentPass = 0;  // none
+
 Vector3 divide(Vector3 a, Vector3 b) {
     auto safe = [](float n, float d) { return std::fabs(d) < 1e-12f ? 0.0f : n / d; };
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
 }
 }  // namespace
 
-Vector3 Transform::position() const {
-    return _parent ? _parent->transformPoint(localPosition()) : localPosition();
+Transform::ReadOnlyPass::ReadOnlyPass() : _outer(g_currentPass) {
+    if (!g_currentPass) g_currentPass = ++g_lastPass;
 }
+
+Transform::ReadOnlyPass::~ReadOnlyPass() { g_currentPass = _outer; }
+
+const Transform::World& Transform::world() const {
+    // Every placement made takes a new version, so a child sees any change above it, or a new parent.
+    static uint64_t lastVersion = 0;
+    static_assert(sizeof(Local) == 20 * sizeof(float), "compared as plain bytes");
+    World& w = _world;
+    if (g_currentPass && w.checkedInPass == g_currentPass) return w;
+    const World* above = _parent ? &_parent->world() : nullptr;
+    const uint64_t parentVersion = above ? above->version : 0;
+    const Local now = local();
+    w.checkedInPass = g_currentPass;
+    if (w.version != 0 && w.parentVersion == parentVersion && std::memcmp(&now, &w.local, sizeof now) == 0) return w;
+    w.version = ++lastVersion;
+    w.parentVersion = parentVersion;
+    w.local = now;
+    anchor(w, above ? above->rect : Rect{});
+    if (above) {
+        w.position = above->position + above->rotation * Vector3::scale(above->lossyScale, w.localPosition);
+        w.rotation = above->rotation * now.rotation;
+        w.lossyScale = Vector3::scale(above->lossyScale, now.scale);
+    } else {
+        w.position = w.localPosition;
+        w.rotation = now.rotation;
+        w.lossyScale = now.scale;
+    }
+    return w;
+}
+
+void Transform::anchor(World& world, const Rect& /*parentRect*/) const {
+    world.localPosition = world.local.position;
+    world.rect = {};
+}
+
+Vector3 Transform::position() const { return world().position; }
 
 void Transform::setPosition(Vector3 world) {
     setLocalPosition(_parent ? _parent->inverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const { return world().rotation; }
 
 void Transform::setRotation(Quaternion world) {
     _localRotation = _parent ? _parent->rotation().inverse() * world : world;
 }
 
-Vector3 Transform::lossyScale() const {
-    return _parent ? Vector3::scale(_parent->lossyScale(), _localScale) : _localScale;
-}
+Vector3 Transform::lossyScale() const { return world().lossyScale; }
 
 Vector3 Transform::transformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::scale(lossyScale(), local);
+    const World& w = world();
+    return w.position + w.rotation * Vector3::scale(w.lossyScale, local);
 }
 
-Vector3 Transform::inverseTransformPoint(Vector3 world) const {
-    return divide(rotation().inverse() * (world - position()), lossyScale());
+Vector3 Transform::inverseTransformPoint(Vector3 point) const {
+    const World& w = world();
+    return divide(w.rotation.inverse() * (point - w.position), w.lossyScale);
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -49,6 +88,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const bool wasActive = gameObject()->activeInHierarchy();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
+    ++GameObject::_hierarchyVersion;
     if (parent) parent->_children.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPosition);
@@ -108,6 +148,7 @@ void Transform::setSiblingIndex(int32_t index) {
     std::erase(siblings, this);
     index = std::clamp<int32_t>(index, 0, static_cast<int32_t>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    ++GameObject::_hierarchyVersion;
 }
 
 void Transform::detachChildren() {
@@ -116,33 +157,32 @@ void Transform::detachChildren() {
 
 // ---- RectTransform ----
 
-Rect RectTransform::parentRect() const {
-    const RectTransform* parentRect = componentAs<RectTransform>(parent());
-    return parentRect ? parentRect->rect() : Rect{};
+Transform::Local RectTransform::local() const {
+    return {_localPosition, _localRotation, _localScale, anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot};
 }
 
-Rect RectTransform::rect() const {
-    const Rect p = parentRect();
-    const Vector2 size{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-                       p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+void RectTransform::anchor(World& world, const Rect& parentRect) const {
+    const Local& l = world.local;
+    const Vector2 size{parentRect.width * (l.anchorMax.x - l.anchorMin.x) + l.sizeDelta.x,
+                       parentRect.height * (l.anchorMax.y - l.anchorMin.y) + l.sizeDelta.y};
+    world.rect = {-l.pivot.x * size.x, -l.pivot.y * size.y, size.x, size.y};
+    const Vector2 at = anchorReference(parentRect) + l.anchoredPosition;
+    world.localPosition = {at.x, at.y, l.position.z};
 }
 
-Vector2 RectTransform::anchorReference() const {
+Rect RectTransform::rect() const { return world().rect; }
+
+Vector2 RectTransform::anchorReference(const Rect& p) const {
     // The point of the anchor rectangle that lines up with the pivot, in the parent's space.
-    const Rect p = parentRect();
     const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
     return {p.x + p.width * ax, p.y + p.height * ay};
 }
 
-Vector3 RectTransform::localPosition() const {
-    const Vector2 at = anchorReference() + anchoredPosition;
-    return {at.x, at.y, _localPosition.z};
-}
+Vector3 RectTransform::localPosition() const { return world().localPosition; }
 
 void RectTransform::setLocalPosition(Vector3 p) {
-    anchoredPosition = Vector2{p.x, p.y} - anchorReference();
+    anchoredPosition = Vector2{p.x, p.y} - anchorReference(parentRect());
     _localPosition.z = p.z;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // Position, rotation and scale of an object, and its place in the hierarchy. RectTransform adds the
-// anchored layout of interface objects.
+// anchored layout of interface objects. The world placement is kept between reads and made again
+// only when the object's own fields or those of an object above it have changed since; the fields
+// themselves are compared, so code that writes RectTransform's public fields directly is never
+// shown a stale placement.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,9 +62,48 @@ public:
     void setAsLastSibling() { setSiblingIndex(INT32_MAX); }
     void detachChildren();
 
+    // While one lives, a placement checked once is trusted for the rest of its life: for the
+    // engine's passes that read many placements and write none (ray casts, drawing).
+    class ReadOnlyPass {
+    public:
+        ReadOnlyPass();
+        ~ReadOnlyPass();
+        ReadOnlyPass(const ReadOnlyPass&) = delete;
+        ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
+
+    private:
+        uint64_t _outer;
+    };
+
 protected:
     friend class GameObject;
     friend class Runtime;
+
+    // What the world placement is made of: the local fields and a RectTransform's anchoring.
+    struct Local {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+    };
+    struct World {
+        uint64_t version = 0;  // none yet; unique among every placement made
+        uint64_t parentVersion = 0;  // the parent's placement this one was made from
+        uint64_t checkedInPass = 0;
+        Local local;
+        Vector3 localPosition;  // after anchoring
+        Rect rect;  // a RectTransform's rectangle; empty for a plain transform
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 lossyScale;
+    };
+
+    virtual Local local() const { return {_localPosition, _localRotation, _localScale, {}, {}, {}, {}, {}}; }
+    // Sets the local position and rectangle of `world` from `local` within the parent's rectangle.
+    virtual void anchor(World& world, const Rect& parentRect) const;
+    const World& world() const;
+    Rect parentRect() const { return _parent ? _parent->world().rect : Rect{}; }
+
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1, 1, 1};
@@ -68,6 +111,7 @@ protected:
 private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable World _world;
 };
 
 class RectTransform : public Transform {
@@ -97,9 +141,12 @@ public:
     std::array<Vector3, 4> localCorners() const;
     std::array<Vector3, 4> worldCorners() const;
 
+protected:
+    Local local() const override;
+    void anchor(World& world, const Rect& parentRect) const override;
+
 private:
-    Rect parentRect() const;
-    Vector2 anchorReference() const;
+    Vector2 anchorReference(const Rect& parentRect) const;
 };
 
 }  // namespace engine

@@ -90,10 +90,14 @@ void Canvas::fitToScreen() {
 
 bool screenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, Vector2& localPoint) {
     if (!rect) return false;
+    const Canvas* canvas = componentInParentOf<Canvas>(rect->gameObject());
+    return screenPointToLocalPointInRectangle(rect, screenPoint, canvas ? canvas->rootCanvas()->eventCamera() : nullptr, localPoint);
+}
+
+bool screenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, Camera* camera, Vector2& localPoint) {
+    if (!rect) return false;
     const Vector3 scale = rect->lossyScale();
     if (std::fabs(scale.x) <= 1e-9f || std::fabs(scale.y) <= 1e-9f) return false;
-    const Canvas* canvas = componentInParentOf<Canvas>(rect->gameObject());
-    Camera* camera = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
     if (!camera) {
         // An overlay's world space is screen pixels; the plane is z = the rectangle's.
         const Vector3 local = rect->inverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, rect->position().z));

@@ -59,6 +59,9 @@ private:
 // Screen point to a point in a rectangle's local space (on its plane), through the event camera of
 // its canvas; false when the rectangle has no area or the camera's ray misses its plane.
 bool screenPointToLocalPointInRectangle(const class RectTransform* rect, Vector2 screenPoint, Vector2& localPoint);
+// The same through a known event camera (none for an overlay).
+bool screenPointToLocalPointInRectangle(const class RectTransform* rect, Vector2 screenPoint, Camera* eventCamera,
+                                        Vector2& localPoint);
 bool rectangleContainsScreenPoint(const class RectTransform* rect, Vector2 screenPoint);
 Vector2 worldToScreenPoint(Vector3 world);
 

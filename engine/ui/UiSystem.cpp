@@ -129,17 +129,21 @@ Graphic* shapeMaskGraphic(GameObject* go) {
     return graphic;
 }
 
+void enterGroups(const GameObject* go, VisitState& state) {
+    forEachComponentOf<CanvasGroup>(go, [&](CanvasGroup* group) {
+        if (!group->enabled()) return;
+        state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+        state.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts : state.blocksRaycasts && group->blocksRaycasts;
+    });
+}
+
 void visit(GameObject* go, VisitState state, const GameObject* canvasRoot, const Visitor& visitor,
            const MaskedChildren* maskedChildren = nullptr) {
     if (!go->activeSelf()) return;
     if (go != canvasRoot) {
         if (auto* c = componentOf<Canvas>(go); c && c->enabled() && c->overrideSorting) return;
     }
-    forEachComponentOf<CanvasGroup>(go, [&](CanvasGroup* group) {
-        if (!group->enabled()) return;
-        state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
-        state.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts : state.blocksRaycasts && group->blocksRaycasts;
-    });
+    enterGroups(go, state);
     const auto* mask = componentOf<Mask>(go);
     const bool hideOwnGraphic = mask && mask->enabled() && !mask->showMaskGraphic;
     forEachComponentOf<Graphic>(go, [&](Graphic* graphic) {
@@ -164,13 +168,65 @@ void visit(GameObject* go, VisitState state, const GameObject* canvasRoot, const
     }
 }
 
-void walkAll(const Visitor& visitor, const std::function<void(Canvas*)>& onCanvas = {}) {
-    for (Canvas* canvas : UiSystem::canvasesInDrawOrder()) {
-        if (onCanvas) onCanvas(canvas);
-        GameObject* root = canvas->gameObject();
-        visit(root, canvas->isRootCanvas() ? VisitState{} : inheritedState(root), root, visitor);
-    }
+VisitState startState(const Canvas* canvas) {
+    return canvas->isRootCanvas() ? VisitState{} : inheritedState(canvas->gameObject());
 }
+
+// The state a canvas's visit reaches a graphic with, found from the graphic up.
+struct StateAt {
+    VisitState state;
+    std::vector<Graphic*> shapes;  // the shape masks around it
+};
+
+StateAt stateAt(const Graphic* graphic, const Canvas* canvas) {
+    std::vector<GameObject*> path;  // the graphic's object first, the canvas's last
+    for (GameObject* go = graphic->gameObject(); go; go = detail::parentOf(go)) {
+        path.push_back(go);
+        if (go == canvas->gameObject()) break;
+    }
+    StateAt at{startState(canvas), {}};
+    for (auto go = path.rbegin(); go != path.rend(); ++go) {
+        enterGroups(*go, at.state);
+        if (*go == path.front()) break;
+        enterMask(*go, at.state);
+        if (Graphic* shape = shapeMaskGraphic(*go)) at.shapes.push_back(shape);
+    }
+    return at;
+}
+
+// The graphics of each canvas in drawing order, each with its drawing position, as a ray cast tries
+// them. Made again only when the hierarchy or the canvases have changed: what may change without
+// that (ray-cast flags, groups, clips, places) is read at each cast.
+struct RaycastTargets {
+    struct Target {
+        Graphic* graphic;
+        int32_t depth;
+    };
+    struct OfCanvas {
+        Canvas* canvas;
+        std::vector<Target> targets;
+    };
+    uint64_t hierarchyVersion = 0;
+    std::vector<Canvas*> canvases;
+    std::vector<OfCanvas> lists;
+    bool made = false;
+
+    const std::vector<OfCanvas>& current() {
+        std::vector<Canvas*> now = UiSystem::canvasesInDrawOrder();
+        if (made && hierarchyVersion == GameObject::hierarchyVersion() && canvases == now) return lists;
+        lists.clear();
+        int32_t depth = 0;
+        for (Canvas* canvas : now) {
+            OfCanvas& list = lists.emplace_back(OfCanvas{canvas, {}});
+            GameObject* root = canvas->gameObject();
+            visit(root, startState(canvas), root, [&](Graphic* graphic, const VisitState&) { list.targets.push_back({graphic, ++depth}); });
+        }
+        canvases = std::move(now);
+        hierarchyVersion = GameObject::hierarchyVersion();
+        made = true;
+        return lists;
+    }
+};
 
 // The graphic's mesh in world space, batch by batch, as `emit(texture, vertices, indices)`.
 template <class Emit> void worldMeshOf(Graphic* graphic, const VisitState& state, Emit&& emit) {
@@ -250,6 +306,7 @@ void drawShapeMasked(Painter& painter, Graphic* maskGraphic, const VisitState& s
 
 // A camera's share of the canvases: its camera canvases and the world canvases on layers it draws.
 void addCanvases(const Camera& camera, DrawList& list) {
+    const Transform::ReadOnlyPass readOnly;
     for (Canvas* canvas : UiSystem::canvasesInDrawOrder()) {
         const Canvas* root = canvas->rootCanvas();
         const bool mine = root->renderMode == RenderMode::WorldSpace ? camera.drawsLayer(root->gameObject()->layer)
@@ -373,38 +430,38 @@ std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
 }
 
 std::vector<RaycastResult> UiSystem::raycastAll(Vector2 point) {
+    static RaycastTargets targets;
+    const Transform::ReadOnlyPass readOnly;
     // Overlays draw after every camera; cameras in their drawing order.
     const std::vector<Camera*> cameras = CameraSystem::camerasInDrawOrder();
     std::vector<RaycastResult> hits;
-    int32_t depth = 0;
-    int32_t order = 0;
-    int32_t cameraRank = INT32_MAX;
-    float distance = 0;
-    bool reachable = true;
-    walkAll(
-        [&](Graphic* graphic, const VisitState& state) {
-            ++depth;
-            if (!reachable || !graphic->raycastTarget || !state.blocksRaycasts) return;
-            if (state.clip && !state.clip->contains(point)) return;
-            for (const MaskShape* m = state.shapes; m; m = m->outer) {
-                if (!drawsAt(m->graphic, point)) return;
-            }
-            if (!graphic->raycast(point)) return;
-            hits.push_back({graphic->gameObject(), graphic, order, depth, cameraRank, distance});
-        },
-        [&](Canvas* canvas) {
-            order = canvas->sortingOrder;
-            const Canvas* root = canvas->rootCanvas();
-            Camera* camera = root->eventCamera();
-            cameraRank = INT32_MAX;
-            distance = 0;
-            reachable = true;
-            if (!camera) return;
+    for (const RaycastTargets::OfCanvas& list : targets.current()) {
+        Canvas* canvas = list.canvas;
+        const Canvas* root = canvas->rootCanvas();
+        Camera* camera = root->eventCamera();
+        int32_t cameraRank = INT32_MAX;
+        float distance = 0;
+        if (camera) {
             // A camera that draws into a texture is not on the screen.
-            reachable = !camera->targetTexture && camera->pixelRect().contains(point);
+            if (camera->targetTexture || !camera->pixelRect().contains(point)) continue;
             cameraRank = static_cast<int32_t>(std::find(cameras.begin(), cameras.end(), camera) - cameras.begin());
             distance = camera->worldToScreenPoint(root->transform()->position()).z;
-        });
+        }
+        for (const RaycastTargets::Target& target : list.targets) {
+            Graphic* graphic = target.graphic;
+            if (!graphic->raycastTarget) continue;
+            // Most graphics are elsewhere on the screen: their rectangles rule them out before the rest is looked at.
+            Vector2 local;
+            const RectTransform* rect = graphic->rectTransform();
+            if (!screenPointToLocalPointInRectangle(rect, point, camera, local) || !rect->rect().contains(local)) continue;
+            const StateAt at = stateAt(graphic, canvas);
+            if (!at.state.blocksRaycasts) continue;
+            if (at.state.clip && !at.state.clip->contains(point)) continue;
+            if (!std::all_of(at.shapes.begin(), at.shapes.end(), [&](Graphic* shape) { return drawsAt(shape, point); })) continue;
+            if (!graphic->raycast(point)) continue;
+            hits.push_back({graphic->gameObject(), graphic, canvas->sortingOrder, target.depth, cameraRank, distance});
+        }
+    }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.cameraRank != b.cameraRank) return a.cameraRank > b.cameraRank;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -437,6 +494,7 @@ void UiSystem::layoutNow() {
 }
 
 void UiSystem::draw(Painter& painter) {
+    const Transform::ReadOnlyPass readOnly;
     const MaskedChildren cutToShape = [&](GameObject* mask, const VisitState& state, const std::function<void()>& drawChildren) {
         drawShapeMasked(painter, shapeMaskGraphic(mask), state, drawChildren);
     };

@@ -97,4 +97,64 @@ TEST(TransformTest, RectOffsetsAndCorners) {
     expectNear(rt->localPosition(), {5, 5, 0});
 }
 
+TEST(TransformTest, TheWorldPlacementFollowsEveryChangeAboveIt) {
+    engine::testing::Harness harness;
+    auto* grand = GameObject::create("G");
+    grand->transform()->setLocalPosition({10, 0, 0});
+    auto* parent = GameObject::create("P", grand->transform());
+    parent->transform()->setLocalPosition({1, 0, 0});
+    auto* child = GameObject::create("C", parent->transform());
+    child->transform()->setLocalPosition({1, 0, 0});
+    auto* t = child->transform();
+    expectNear(t->position(), {12, 0, 0});
+
+    grand->transform()->setLocalPosition({20, 0, 0});
+    expectNear(t->position(), {22, 0, 0});
+    grand->transform()->setLocalEulerAngles({0, 0, 90});
+    expectNear(t->position(), {20, 2, 0});
+    parent->transform()->setLocalScale({3, 3, 3});
+    expectNear(t->position(), {20, 4, 0});
+    expectNear(t->lossyScale(), {3, 3, 3});
+    expectNear(t->inverseTransformPoint({20, 7, 0}), {1, 0, 0});
+    t->setParent(grand->transform(), false);
+    expectNear(t->position(), {20, 1, 0});
+    t->setParent(nullptr, false);
+    expectNear(t->position(), {1, 0, 0});
+
+    // A read-only pass trusts what it has read once; after it, changes show again.
+    t->setParent(parent->transform(), false);
+    {
+        const engine::Transform::ReadOnlyPass pass;
+        expectNear(t->position(), {20, 4, 0});
+        expectNear(t->position(), {20, 4, 0});
+    }
+    grand->transform()->setLocalPosition({0, 0, 0});
+    expectNear(t->position(), {0, 4, 0});
+}
+
+TEST(TransformTest, RectanglesFollowTheirParentsFieldsWrittenDirectly) {
+    engine::testing::Harness harness;
+    auto* root = GameObject::createRect("Root")->rectTransform();
+    root->sizeDelta = {400, 200};
+    auto* panel = GameObject::createRect("Panel", root)->rectTransform();
+    panel->anchorMin = {0, 0};
+    panel->anchorMax = {1, 1};
+    panel->sizeDelta = {0, 0};
+    auto* corner = GameObject::createRect("Corner", panel)->rectTransform();
+    corner->anchorMin = corner->anchorMax = {1, 1};
+    corner->pivot = {1, 1};
+    corner->sizeDelta = {50, 50};
+    expectNear(corner->worldCorners()[2], {200, 100, 0});
+
+    root->sizeDelta = {600, 300};
+    EXPECT_EQ(panel->rect(), (Rect{-300, -150, 600, 300}));
+    expectNear(corner->worldCorners()[2], {300, 150, 0});
+    panel->anchoredPosition = {10, 20};
+    expectNear(corner->localPosition(), {300, 150, 0});
+    expectNear(corner->worldCorners()[0], {260, 120, 0});
+    corner->pivot = {0, 0};
+    expectNear(corner->worldCorners()[0], {310, 170, 0});
+}
+
 }  // namespace
+

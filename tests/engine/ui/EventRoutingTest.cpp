@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Slider.h"
@@ -277,6 +278,59 @@ TEST_F(Routing, PressingAControlThatCannotBePressedDoesNotSelectIt) {
     button->interactable = true;
     harness.tap({150, 150});
     EXPECT_EQ(EventSystem::currentSelectedGameObject(), image->gameObject());
+}
+
+// The name of what the pointer finds on top at a point, or "" for nothing.
+std::string topAt(Vector2 point) {
+    const auto hits = UiSystem::raycastAll(point);
+    return hits.empty() ? "" : hits.front().gameObject->name;
+}
+
+TEST_F(Routing, ThePointerFindsWhatIsUnderItAfterEveryKindOfChange) {
+    uitest::makeImage("Below", canvas->transform(), {0, 0, 750, 1334}, Color::white());
+    auto* panel = uitest::makeRect("Panel", canvas->transform(), {100, 100, 200, 200})->rectTransform();
+    auto* card = uitest::makeImage("Card", panel, {0, 0, 100, 100}, Color::white());
+    card->gameObject()->addComponent<Probe>();
+    auto* other = uitest::makeRect("Other", canvas->transform(), {500, 500, 200, 200})->rectTransform();
+    harness.step();
+    ASSERT_EQ(topAt({150, 150}), "Card");
+
+    // The app writes a parent's fields directly: the child is found where it is now.
+    panel->anchoredPosition = {300, 100};
+    EXPECT_EQ(topAt({150, 150}), "Below");
+    EXPECT_EQ(topAt({350, 150}), "Card");
+    // A stretched child follows its parent's size.
+    auto* cardRect = card->rectTransform();
+    cardRect->anchorMax = {1, 1};
+    cardRect->sizeDelta = {0, 0};
+    panel->sizeDelta = {400, 200};
+    EXPECT_EQ(topAt({650, 150}), "Card");
+    panel->setLocalScale({0.5f, 0.5f, 1});
+    EXPECT_EQ(topAt({650, 150}), "Below");
+    EXPECT_EQ(topAt({450, 150}), "Card");
+
+    // Moved under another parent, switched off and on, sent behind, given a new cover, disabled.
+    cardRect->setParent(other, false);
+    EXPECT_EQ(topAt({450, 150}), "Below");
+    EXPECT_EQ(topAt({600, 600}), "Card");
+    card->gameObject()->setActive(false);
+    EXPECT_EQ(topAt({600, 600}), "Below");
+    card->gameObject()->setActive(true);
+    EXPECT_EQ(topAt({600, 600}), "Card");
+    other->setAsFirstSibling();
+    EXPECT_EQ(topAt({600, 600}), "Below");
+    other->setAsLastSibling();
+    auto* cover = uitest::makeImage("Cover", other, {50, 50, 50, 50}, Color::white());
+    EXPECT_EQ(topAt({575, 575}), "Cover");
+    cover->setEnabled(false);
+    EXPECT_EQ(topAt({575, 575}), "Card");
+    cover->setEnabled(true);
+    destroyImmediate(cover->gameObject());
+    EXPECT_EQ(topAt({575, 575}), "Card");
+
+    // And a click, after the frame's layout, reaches it there.
+    harness.tap({650, 650});
+    EXPECT_THAT(events(), ElementsAre("Card:enter", "Card:down", "Card:up", "Card:click", "Card:exit"));
 }
 
 }  // namespace
