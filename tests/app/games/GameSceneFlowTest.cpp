@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tests/app/ScreenshotCheck.h"
@@ -296,10 +297,20 @@ TEST_F(GameSceneTest, QuitInThePauseMenuLeavesThroughExit) {
     auto* menu = engine::GameObject::findObjectOfType<PauseComponent>();
     ASSERT_NE(menu, nullptr);
     menu->onQuit();
-    harness->step(3);
-    EXPECT_EQ(flowState(), FSMGameEngineStates::Exit);
-    EXPECT_EQ(engine()->event_dispatcher, nullptr);
-    EXPECT_EQ(engine()->currentGameName(), "None");
+    // Exit leaves for the journey, which replaces this scene wherever that scene is registered (as it
+    // is once another test of this process has registered it).
+    bool exited = false;
+    for (int frame = 0; frame < 3; ++frame) {
+        harness->step();
+        auto* flow = FSMGameEngineComponent::find();
+        exited = flow ? flow->currentState() == FSMGameEngineStates::Exit
+                      : engine::SceneManager::activeScene()->name() == "Scene_LearningJourney";
+    }
+    EXPECT_TRUE(exited);
+    if (GameEngine* game = engine()) {
+        EXPECT_EQ(game->event_dispatcher, nullptr);
+        EXPECT_EQ(game->currentGameName(), "None");
+    }
 }
 
 }  // namespace
