@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,10 @@
 namespace engine {
 
 namespace {
+// A wheel notch reports 1. At the sensitivities that touch-first screens leave in place it would move a
+// list by a unit or a few, so a notch moves at least a step of about two lines of text.
+constexpr float kMinimumWheelStep = 80;
+
 float& at(Vector2& v, int32_t axis) { return axis == 0 ? v.x : v.y; }
 float at(const Vector2& v, int32_t axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
@@ -157,7 +162,7 @@ void ScrollRect::OnScroll(PointerEventData& data) {
         delta.y = 0;
     }
     if (data.used) return;
-    Vector2 position = content->anchoredPosition + delta * scrollSensitivity;
+    Vector2 position = content->anchoredPosition + delta * std::max(scrollSensitivity, kMinimumWheelStep);
     if (movementType == MovementType::Clamped) position += calculateOffset(position - content->anchoredPosition);
     setContentAnchoredPosition(position);
     updateBounds();

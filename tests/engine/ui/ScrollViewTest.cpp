@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Gallery.h"
+#include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -73,6 +74,26 @@ TEST_F(ScrollView, ClampedMovementNeverLeavesTheBounds) {
     harness.drag({300, 500}, {300, 900}, 5, kFrame);
     harness.stepSeconds(1, kFrame);
     EXPECT_NEAR(scroll->content->anchoredPosition.y, 696, 0.01f);
+}
+
+TEST_F(ScrollView, AWheelNotchMovesTheListByAStepAndStopsAtTheEnds) {
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    engine::Input::injectPointerMove({300, 700});
+    auto notch = [&](float y) {
+        engine::Input::injectWheel({0, y});
+        harness.step(1, kFrame);
+    };
+    // A notch towards the user shows what is below.
+    notch(-1);
+    EXPECT_NEAR(scroll->content->anchoredPosition.y, 80, 0.01f);
+    notch(-1);
+    EXPECT_NEAR(scroll->content->anchoredPosition.y, 160, 0.01f);
+    notch(1);
+    EXPECT_NEAR(scroll->content->anchoredPosition.y, 80, 0.01f);
+    for (int i = 0; i < 20; ++i) notch(-1);
+    EXPECT_NEAR(scroll->content->anchoredPosition.y, 696, 0.01f);
+    for (int i = 0; i < 20; ++i) notch(1);
+    EXPECT_NEAR(scroll->content->anchoredPosition.y, 0, 0.01f);
 }
 
 TEST_F(ScrollView, TheScrollbarFollowsAndDrivesThePosition) {
