@@ -256,7 +256,7 @@ TEST_F(RadarGameTest, TheFirstFrameShowsTheRadarItsBlipsAndThePuzzle) {
     EXPECT_LT(disc.r, 0.3f);
     // The puzzle word stands under the radar in white.
     EXPECT_EQ(puzzleText().size(), Round::word.size());
-    ASSERT_TRUE(harness->screenshot("/tmp/h25b/radar.png"));
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-radar.png"));
 }
 
 TEST(RadarLetterTest, ALetterIsHiddenFirstThenFadesInToOpaqueWhite) {
