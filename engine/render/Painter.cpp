@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
@@ -34,25 +36,34 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+// The fragment program comes in one variant per kind of draw rather than branching on uniforms:
+// the software rasteriser runs both sides of a branch for every pixel.
+constexpr const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D picture;
-uniform bool textured;
-uniform bool coverageOnly;
 out vec4 fragment;
 void main() {
     vec4 c = vColor;
-    if (textured) c *= texture(picture, vUv);
-    if (coverageOnly && c.a <= 0.0) discard;
+#if TEXTURED
+    c *= texture(picture, vUv);
+#endif
+#if COVERAGE_ONLY
+    if (c.a <= 0.0) discard;
+#endif
     fragment = c;
 }
 )";
 
+struct Program {
+    GLuint id = 0;
+    GLint targetSize = -1, picture = -1;
+};
+
 struct Pipeline {
     uint64_t serial = 0;
-    GLuint program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-    GLint targetSize = -1, textured = -1, coverageOnly = -1, picture = -1;
+    Program programs[2][2];  // [textured][coverage only]
+    GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
 };
 
 // Never destroyed: its objects belong to the context, which frees them.
@@ -67,9 +78,10 @@ Painter*& waitingPainter() {
     return waiting;
 }
 
-GLuint compile(GLenum kind, const char* source) {
+GLuint compile(GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -81,23 +93,33 @@ GLuint compile(GLenum kind, const char* source) {
     return shader;
 }
 
+Program link(bool textured, bool coverageOnly) {
+    const std::string fragment = std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") +
+                                 "\n#define COVERAGE_ONLY " + (coverageOnly ? "1" : "0") + kFragmentShader;
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    Program program;
+    program.id = glCreateProgram();
+    glAttachShader(program.id, vs);
+    glAttachShader(program.id, fs);
+    glLinkProgram(program.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    program.targetSize = glGetUniformLocation(program.id, "targetSize");
+    program.picture = glGetUniformLocation(program.id, "picture");
+    glUseProgram(program.id);
+    glUniform1i(program.picture, 0);
+    return program;
+}
+
 Pipeline* pipeline() {
     if (!gl::makeCurrent()) return nullptr;
     Pipeline& p = pipelineState();
     if (p.serial == gl::contextSerial()) return &p;
     p = {};
     p.serial = gl::contextSerial();
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    p.program = glCreateProgram();
-    glAttachShader(p.program, vs);
-    glAttachShader(p.program, fs);
-    glLinkProgram(p.program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    p.targetSize = glGetUniformLocation(p.program, "targetSize");
-    p.textured = glGetUniformLocation(p.program, "textured");
-    p.coverageOnly = glGetUniformLocation(p.program, "coverageOnly");
-    p.picture = glGetUniformLocation(p.program, "picture");
+    for (int textured = 0; textured < 2; ++textured)
+        for (int coverageOnly = 0; coverageOnly < 2; ++coverageOnly)
+            p.programs[textured][coverageOnly] = link(textured, coverageOnly);
     glGenVertexArrays(1, &p.vertexArray);
     glBindVertexArray(p.vertexArray);
     glGenBuffers(1, &p.vertexBuffer);
@@ -114,11 +136,32 @@ Pipeline* pipeline() {
     attribute(2, 2, offsetof(Vertex, uv));
     attribute(3, 2, offsetof(Vertex, depth));
     static_assert(offsetof(Vertex, w) == offsetof(Vertex, depth) + sizeof(float));
-    glUseProgram(p.program);
-    glUniform1i(p.picture, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     return &p;
+}
+
+// Targets whose depth and stencil are logically cleared but not yet written: most frames never test
+// depth or a mask, and the software rasteriser pays for every cleared pixel. The first draw or clear
+// that needs them clears them for real.
+std::set<uint32_t>& depthStencilClearsWaiting() {
+    static auto* waiting = new std::set<uint32_t>();
+    static uint64_t serial = 0;
+    if (serial != gl::contextSerial()) {
+        waiting->clear();
+        serial = gl::contextSerial();
+    }
+    return *waiting;
+}
+
+void clearDepthStencilIfWaiting(uint32_t framebuffer) {
+    if (depthStencilClearsWaiting().erase(framebuffer) == 0) return;
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearDepth(1);
+    glClearStencil(0);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 // Whole pixels of a rectangle, limited to the target; y up as GL counts.
@@ -171,11 +214,11 @@ void Painter::flush() {
         return;
     }
     bindTarget(_framebuffer, _width, _height);
-    glUseProgram(p->program);
+    if (_depth != DepthMode::Off || _pass != Pass::Draw || _maskLevel > 0) clearDepthStencilIfWaiting(_framebuffer);
+    const Program& program = p->programs[texture != 0][_pass != Pass::Draw];
+    glUseProgram(program.id);
     glBindVertexArray(p->vertexArray);
-    glUniform2f(p->targetSize, float(_width), float(_height));
-    glUniform1i(p->textured, texture != 0);
-    glUniform1i(p->coverageOnly, _pass != Pass::Draw);
+    glUniform2f(program.targetSize, float(_width), float(_height));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
 
@@ -247,12 +290,9 @@ void Painter::clear(Color c) {
     bindTarget(_framebuffer, _width, _height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
     glClearColor(c.r, c.g, c.b, c.a);
-    glClearDepth(1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+    depthStencilClearsWaiting().insert(_framebuffer);
     _maskLevel = 0;
 }
 
@@ -304,6 +344,7 @@ void Painter::clearDepth(Rect r) {
     flush();
     const PixelBox box = pixelBox(r, _width, _height);
     if (box.width == 0 || box.height == 0 || !pipeline()) return;
+    if (depthStencilClearsWaiting().contains(_framebuffer)) return;  // the whole depth is cleared at first use
     bindTarget(_framebuffer, _width, _height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
