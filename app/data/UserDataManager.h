@@ -79,6 +79,8 @@ public:
     // be read at all, or cannot be moved aside, is kept as it is: this session works on a fresh record
     // and never writes over it (nor does a log-out delete it).
     void startSession();
+    // The user file was there but could not be read at this start; it is kept and not written over.
+    bool userFileKept() const { return _userFileKept; }
     // The live record; writing replaces it without saving.
     const std::shared_ptr<UserDataModel>& userData() const { return _userData; }
     std::shared_ptr<UserDataModel>& userData() { return _userData; }

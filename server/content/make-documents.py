@@ -650,6 +650,7 @@ SPANISH_TEXTS = {
     "joinClassSuccessGo": "Vamos",
     "errorGenericHeader": "Vaya...",
     "errorGenericBody": "Algo ha salido mal...\n Comprueba tu conexión a internet e inténtalo de nuevo.",
+    "userDataUnreadableBody": "No hemos podido leer el progreso guardado en este dispositivo. Se ha conservado tal como estaba.\nReinicia la aplicación para intentarlo de nuevo.",
     "errorContentUpdateBody": "Vaya...\nNo hemos podido descargar los datos de idiomas.\n¿Quieres que lo intentemos de nuevo?",
     "offlineHeader": "Sin conexión",
     "offlineErrorContent": "Lo sentimos, necesitas conexión para descargar contenido nuevo.\nComprueba tu conexión e inténtalo de nuevo.",

@@ -13,6 +13,7 @@ void FSMSourceSelectComponent::_submStart() {
     model.analyticsComponent = analyticsComponent;
     model.languageDownloadComponent = languageDownloadComponent;
     model.connectionErrorPopUp = connectionErrorPopUp;
+    model.userDataErrorPopUp = userDataErrorPopUp;
     model.swipeComponent = swipeComponent;
     model.introAnimation = introAnimation;
     model.altProf = altProf;

@@ -17,6 +17,8 @@ public:
     engine::Ref<MixpanelAnalyticsComponent> analyticsComponent;
     engine::Ref<LanguagesDownloadComponent> languageDownloadComponent;
     engine::Ref<PopUpDialogControllerStandard> connectionErrorPopUp;
+    // Told once the intro ends when the learner's saved data could not be read.
+    engine::Ref<PopUpDialogControllerStandard> userDataErrorPopUp;
     engine::Ref<LoginScreenSwipeComponent> swipeComponent;
     engine::Ref<engine::GameObject> introAnimation;
     engine::Ref<engine::GameObject> altProf;

@@ -65,6 +65,10 @@ void FSMSourceSelectStateIntro::_startTransition() {
 void FSMSourceSelectStateIntro::_onTransitionComplete() {
     _transitionComplete = true;
     if (engine::GameObject* alt = _controller->model().altProf.get()) alt->setActive(false);
+    if (PopUpDialogControllerStandard* popUp = _controller->model().userDataErrorPopUp.get();
+        popUp && UserDataManager::instance().userFileKept()) {
+        popUp->gameObject()->setActive(true);
+    }
     _controller->stateChange(FSMSourceSelectStates::Initialize);
 }
 

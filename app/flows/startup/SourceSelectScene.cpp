@@ -92,6 +92,18 @@ void buildScene() {
     popup::setLabel(dialog->uiOKButton, text("scanningTryAgainUnlocalised"));
     popUp->setActive(false);
     flow->connectionErrorPopUp = dialog;
+
+    engine::GameObject* userDataPopUp = buildStandardPopUpDialog("UserDataErrorPopUp");
+    userDataPopUp->transform()->setParent(canvas->transform(), false);
+    auto* userDataDialog = userDataPopUp->getComponent<PopUpDialogControllerStandard>();
+    userDataDialog->setText(text("errorGenericHeader"), text("userDataUnreadableBody"));
+    popup::setLabel(userDataDialog->uiOKButton, text("ok"));
+    engine::Ref<engine::GameObject> shown(userDataPopUp);
+    userDataDialog->uiOKButton->onClick.bind([shown] {
+        if (shown) shown->setActive(false);
+    });
+    userDataPopUp->setActive(false);
+    flow->userDataErrorPopUp = userDataDialog;
 }
 
 }  // namespace

@@ -12,12 +12,11 @@
 #include "app/flows/startup/FSMSourceSelectComponent.h"
 #include "app/flows/startup/SourceLanguageOptionComponent.h"
 #include "engine/json/Json.h"
+#include "engine/platform/Files.h"
 #include "tests/app/flows/startup/StartupFlowFixture.h"
 
 namespace startuptest {
 namespace {
-
-constexpr int32_t packStamp = 1735689600;
 
 std::string packDocument(const std::string& name) {
     const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
@@ -28,17 +27,26 @@ std::string packDocument(const std::string& name) {
     return text.str();
 }
 
+// The stamp the pack's document carries, as the server hands it out.
+int32_t packStampOf(const std::string& name) {
+    auto document = engine::json::fromJson<std::shared_ptr<LanguageUpdateDataModel>>(packDocument(name));
+    return document.ok() && document.value() ? document.value()->lastUpdate : 0;
+}
+
+const int32_t languagesStamp = packStampOf("sourcelanguages.json");
+const int32_t appTextStamp = packStampOf("apptext-ENG.json");
+
 class SourceSelectFlow : public StartupFlowTest {
 protected:
     // Stores the pack's source languages and English app text with the given stamps, as an earlier
     // run would have left them.
-    static void storeContent(int32_t languagesStamp, int32_t appTextStamp) {
+    static void storeContent(int32_t storedLanguagesStamp, int32_t storedAppTextStamp) {
         auto languages = engine::json::fromJson<std::shared_ptr<SourceLanguagesDataModel>>(
             packDocument("sourcelanguages.json"));
         auto appText = engine::json::fromJson<std::shared_ptr<AppTextDataModel>>(packDocument("apptext-ENG.json"));
         ASSERT_TRUE(languages.ok() && appText.ok());
-        languages.value()->lastUpdate = languagesStamp;
-        appText.value()->lastUpdate = appTextStamp;
+        languages.value()->lastUpdate = storedLanguagesStamp;
+        appText.value()->lastUpdate = storedAppTextStamp;
         LanguageDataManager::instance().setSourceLanguages(languages.value());
         LanguageDataManager::instance().setAppText(appText.value());
         resetStores();
@@ -63,9 +71,8 @@ protected:
     bool driveUntilLoginRequested() {
         return driveUntil([&] { return harness->logContains("Scene_Login"); });
     }
-    PopUpDialogControllerStandard* popUp() const {
-        return engine::GameObject::findObjectOfType<PopUpDialogControllerStandard>(true);
-    }
+    static PopUpDialogControllerStandard* popUp() { return flow() ? flow()->connectionErrorPopUp.get() : nullptr; }
+    static PopUpDialogControllerStandard* userDataPopUp() { return flow() ? flow()->userDataErrorPopUp.get() : nullptr; }
 };
 
 TEST_F(SourceSelectFlow, NewLearnerChoosesALanguageAndItsTextsReplaceTheTable) {
@@ -101,7 +108,7 @@ TEST_F(SourceSelectFlow, NewLearnerChoosesALanguageAndItsTextsReplaceTheTable) {
 }
 
 TEST_F(SourceSelectFlow, UpToDateContentGoesStraightToLogin) {
-    storeContent(packStamp, packStamp);
+    storeContent(languagesStamp, appTextStamp);
     ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
     ASSERT_TRUE(driveUntilLoginRequested());
     EXPECT_EQ(requestsTo(content("checksourcelanguages")), 1u);
@@ -112,14 +119,14 @@ TEST_F(SourceSelectFlow, UpToDateContentGoesStraightToLogin) {
 }
 
 TEST_F(SourceSelectFlow, AReturningLearnersContentLoadsAfterTheFirstFrameWithinTheIntro) {
-    storeContent(packStamp, packStamp);
+    storeContent(languagesStamp, appTextStamp);
     ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
     harness->step();
     EXPECT_FALSE(LanguageDataManager::instance().sourceLanguagesData());
     EXPECT_FALSE(UserDataManager::instance().userData());
     harness->step();
     ASSERT_TRUE(LanguageDataManager::instance().sourceLanguagesData());
-    EXPECT_EQ(LanguageDataManager::instance().appTextData()->lastUpdate, packStamp);
+    EXPECT_EQ(LanguageDataManager::instance().appTextData()->lastUpdate, appTextStamp);
     EXPECT_TRUE(UserDataManager::instance().userData());
     EXPECT_EQ(flow()->currentState(), FSMSourceSelectStates::Intro);
     EXPECT_TRUE(flow()->introAnimation->activeSelf());
@@ -128,7 +135,7 @@ TEST_F(SourceSelectFlow, AReturningLearnersContentLoadsAfterTheFirstFrameWithinT
 }
 
 TEST_F(SourceSelectFlow, NewerContentOnTheServerIsDownloadedWithoutAsking) {
-    storeContent(packStamp - 1, packStamp - 1);
+    storeContent(languagesStamp - 1, appTextStamp - 1);
     ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
     ASSERT_TRUE(driveUntilLoginRequested());
     EXPECT_EQ(requestsTo(content("getsourcelanguagesv37")), 1u);
@@ -136,22 +143,22 @@ TEST_F(SourceSelectFlow, NewerContentOnTheServerIsDownloadedWithoutAsking) {
     EXPECT_TRUE(options().empty());
     EXPECT_TRUE(harness->logContains("Updating Source Languages"));
     EXPECT_TRUE(harness->logContains("Updating App Text"));
-    EXPECT_EQ(LanguageDataManager::instance().sourceLanguagesData()->lastUpdate, packStamp);
-    EXPECT_EQ(LanguageDataManager::instance().appTextData()->lastUpdate, packStamp);
+    EXPECT_EQ(LanguageDataManager::instance().sourceLanguagesData()->lastUpdate, languagesStamp);
+    EXPECT_EQ(LanguageDataManager::instance().appTextData()->lastUpdate, appTextStamp);
 }
 
 TEST_F(SourceSelectFlow, AFailedCheckKeepsTheStoredContent) {
-    storeContent(packStamp, packStamp - 1);
+    storeContent(languagesStamp, appTextStamp - 1);
     server->faults().setNext(content("checkapptext"), Fault::error(500));
     ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
     ASSERT_TRUE(driveUntilLoginRequested());
     EXPECT_TRUE(harness->logContains("Check Update Error"));
     EXPECT_EQ(requestsTo(content("getapptext")), 0u);
-    EXPECT_EQ(LanguageDataManager::instance().appTextData()->lastUpdate, packStamp - 1);
+    EXPECT_EQ(LanguageDataManager::instance().appTextData()->lastUpdate, appTextStamp - 1);
 }
 
 TEST_F(SourceSelectFlow, BackToSourceSelectShowsTheListOnceAfterTheChecks) {
-    storeContent(packStamp, packStamp);
+    storeContent(languagesStamp, appTextStamp);
     UserDataManager::instance().backToSourceSelect = true;
     ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
     ASSERT_TRUE(driveUntilOptions(2));
@@ -181,7 +188,7 @@ TEST_F(SourceSelectFlow, AFailedListDownloadRetriesFromItsPopUpUntilItWorks) {
 }
 
 TEST_F(SourceSelectFlow, AStudentWhoseLanguageIsGoneChoosesAgain) {
-    storeContent(packStamp - 1, packStamp);
+    storeContent(languagesStamp - 1, appTextStamp);
     {
         UserDataManager::instance().startSession();
         auto& profile = UserDataManager::instance().userData()->userProfile;
@@ -193,6 +200,37 @@ TEST_F(SourceSelectFlow, AStudentWhoseLanguageIsGoneChoosesAgain) {
     ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
     ASSERT_TRUE(driveUntilOptions(2));
     EXPECT_EQ(requestsTo(content("checkapptext")), 0u);
+}
+
+TEST_F(SourceSelectFlow, AUserFileThatCannotBeReadIsToldToTheLearnerOnceTheIntroEnds) {
+    storeContent(languagesStamp, appTextStamp);
+    for (const bool readable : {false, true}) {
+        SCOPED_TRACE(readable ? "readable" : "unreadable");
+        {
+            UserDataManager::instance().startSession();
+            UserDataManager::instance().userData()->userProfile->firstName = "Ada";
+            UserDataManager::instance().setUserData(UserDataManager::instance().userData());
+            resetStores();
+        }
+        const std::string file = UserDataManager::instance().userFilePath();
+        if (!readable) engine::platform::Files::setReadFailureForTests([file](const std::string& path) { return path == file; });
+        ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
+        ASSERT_TRUE(driveUntil([&] { return flow() && flow()->currentState() != FSMSourceSelectStates::Intro; }));
+        engine::platform::Files::setReadFailureForTests(nullptr);
+        ASSERT_TRUE(userDataPopUp());
+        EXPECT_EQ(userDataPopUp()->gameObject()->activeInHierarchy(), !readable);
+        if (readable) continue;
+        EXPECT_EQ(userDataPopUp()->uiBodyText->text(),
+                  "We couldn't read the progress saved on this device. It has been kept as it is.\n"
+                  "Please restart the app to try again.");
+        userDataPopUp()->uiOKButton->onClick.invoke();
+        EXPECT_FALSE(userDataPopUp()->gameObject()->activeInHierarchy());
+        // The start goes on to sign-in, and the file is still the learner's.
+        ASSERT_TRUE(driveUntilLoginRequested());
+        UserDataManager::instance().startSession();
+        EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName, "Ada");
+        resetStores();
+    }
 }
 
 }  // namespace
