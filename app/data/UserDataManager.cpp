@@ -182,11 +182,13 @@ bool UserDataManager::_writeUserFile() {
     // The file gets an empty session; the live record keeps its values.
     std::shared_ptr<UserSessionDataModel> liveSession = _userData->userSession;
     _userData->userSession = std::make_shared<UserSessionDataModel>();
-    const std::string json = engine::json::toJson(*_userData);
+    // Written into the text of the last save, whose room the next one, about as long, reuses.
+    _userFileText.clear();
+    engine::json::Writer(_userFileText).value(*_userData);
     _userData->userSession = liveSession;
 
     // The file first, then the credentials: a save cut short leaves the two describing the same save.
-    if (!Files::writeLine(_userDataSaveFileFull, json)) {
+    if (!Files::writeLine(_userDataSaveFileFull, _userFileText)) {
         engine::Debug::logError("Could not write the user file");
         return false;
     }

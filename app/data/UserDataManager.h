@@ -320,6 +320,7 @@ private:
     int32_t _selectedMonth = 0;
     int32_t _selectedDay = 0;
     int32_t _journeySavesInFlight = 0;
+    std::string _userFileText;
     // The user file could not be read at the start: this session does not write or delete it.
     bool _userFileKept = false;
     // The session values last written to the credential store, and that store; none when unknown.

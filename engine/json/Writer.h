@@ -33,6 +33,12 @@ public:
     // Already written by this writer.
     void raw(std::string_view json) { _out += json; }
     void put(char structural) { _out += structural; }
+    // A record field's name and its colon: names are identifiers, which need no escaping.
+    void fieldName(std::string_view name) {
+        _out += '"';
+        _out.append(name);
+        _out.append("\":", 2);
+    }
 
 private:
     std::string& _out;
@@ -91,8 +97,7 @@ void Writer::fields(const T& record) {
     T::jsonVisit(record, [this, &first](const char* name, const auto& field) {
         if (!first) put(',');
         first = false;
-        string(name);
-        put(':');
+        fieldName(name);
         value(field);
     });
     put('}');

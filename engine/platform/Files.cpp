@@ -174,6 +174,7 @@ bool replaceAtomically(const std::string& path, std::initializer_list<Piece> pie
     if (path.empty() || Files::folderExists(path)) {
         return false;
     }
+    const bool replacing = Files::fileExists(path);
     std::string temporaryPath;
     const int fd = openTemporary(path, mode, temporaryPath);
     if (fd < 0) {
@@ -189,7 +190,9 @@ bool replaceAtomically(const std::string& path, std::initializer_list<Piece> pie
         ::unlink(temporaryPath.c_str());
         return false;
     }
-    syncFolder(folderOf(path));
+    // A new file's name must reach the disk with it. A replaced file keeps its name: the rename is
+    // atomic, so a power cut leaves the old or the new file whole, and each save pays no folder sync.
+    if (!replacing) syncFolder(folderOf(path));
     return true;
 }
 

@@ -60,8 +60,8 @@ TEST(StringDataDefs, TellingDefaultsAreTheEnglishTexts) {
 
 TEST(StringDataDefs, HoldsEveryTextIdOnceAndTheFourLists) {
     const std::vector<std::string> names = StringDataDefs::getAll();
-    // The texts of the downloaded table, our no-microphone notice, and the four lists.
-    EXPECT_EQ(names.size(), 1047u + 1u + 4u);
+    // The texts of the downloaded table, our no-microphone and unreadable-progress notices, and the four lists.
+    EXPECT_EQ(names.size(), 1047u + 2u + 4u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     EXPECT_EQ(names.front(), "video");
     EXPECT_THAT(names, testing::IsSupersetOf({"LJGraduationHeaderPrefixrUnlocalised", "settingsFBUnlocalised",
