@@ -1,6 +1,7 @@
 // Drawing a frame like the learning journey's: a scroll view of 200 tiles (a rounded panel, an icon
 // and a label each) behind a viewport mask, on the 750 x 1334 headless screen; one tile shows what the
-// rasteriser costs for a frame whatever it holds. Process CPU time, so that the software rasteriser's
+// rasteriser costs for a frame whatever it holds, and ten (about what the viewport shows) that the tiles
+// scrolled out of view cost nothing. Process CPU time, so that the software rasteriser's
 // own threads count too.
 #include <benchmark/benchmark.h>
 
@@ -107,6 +108,6 @@ void BM_DrawJourneyFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(corner.readPixels({0, 0, 1, 1}, 0, 0));
     }
 }
-BENCHMARK(BM_DrawJourneyFrame)->Arg(200)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawJourneyFrame)->Arg(200)->Arg(10)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
