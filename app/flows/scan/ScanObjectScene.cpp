@@ -27,6 +27,7 @@ constexpr float cropSize = 540;
 constexpr float cropCentreY = 40;  // above the screen's centre, clear of the shutter
 constexpr float topBarHeight = 120;
 constexpr float sheetHeight = 640;
+constexpr float descriptionHeight = 104;  // two lines of body text, for the longer translations
 
 engine::Color colour(Colour32 ColourDataDefs::*name, float alpha = -1) { return Style::colour(name, alpha); }
 engine::Color white() { return colour(&ColourDataDefs::fullWhite); }
@@ -200,7 +201,7 @@ void buildScreens(FSMScanObjectComponent* flow, engine::Transform* canvas) {
                                     {0, titleY - 30}, {screenWidth - 2 * Style::margin, 60},
                                     engine::TextAnchor::MiddleCenter, {0.5f, 1});
     flow->instructionsDesc = label("Description", instructions->transform(), "", Style::bodySize, white(), false,
-                                   {0, titleY - 100}, {screenWidth - 4 * Style::margin, 80},
+                                   {0, titleY - 100}, {screenWidth - 4 * Style::margin, descriptionHeight},
                                    engine::TextAnchor::MiddleCenter, {0.5f, 1});
 
     engine::Image* select = Style::makeBackdrop("SelectScreen", canvas, colour(&ColourDataDefs::appBGWhite));
@@ -241,7 +242,7 @@ void buildScreens(FSMScanObjectComponent* flow, engine::Transform* canvas) {
     flow->resultsTitle = label("Title", results->transform(), "", Style::titleSize, white(), true, {0, titleY - 30},
                                {screenWidth - 2 * Style::margin, 60}, engine::TextAnchor::MiddleCenter, {0.5f, 1});
     flow->resultsDesc = label("Description", results->transform(), "", Style::bodySize, white(), false,
-                              {0, titleY - 110}, {screenWidth - 2 * Style::margin, 100},
+                              {0, titleY - 110}, {screenWidth - 2 * Style::margin, descriptionHeight},
                               engine::TextAnchor::MiddleCenter, {0.5f, 1});
     results->setActive(false);
     flow->screens = {instructions, select->gameObject(), scanAgain, results};

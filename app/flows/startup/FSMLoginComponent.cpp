@@ -181,8 +181,8 @@ void FSMLoginComponent::_setButtonText() {
     }
     for (const auto& [label, id] : labels) {
         if (engine::Text* widget = label->get()) {
-            // The two help captions run on into their link.
-            const bool runsOn = label == &loginHelp || label == &resetHelp;
+            // The sign-in screen's help caption runs on into its link.
+            const bool runsOn = label == &loginHelp;
             widget->setText(text(id) + (runsOn ? " " : ""));
         }
         _setSourceTextComponent(*label, id);

@@ -18,6 +18,12 @@ namespace {
 
 using Handler = void (FSMLoginComponent::*)();
 
+// Vertical places on the 1334-unit screen, from the top.
+constexpr float subtitleHeight = 104;  // two lines of body text
+constexpr float contentTop = 240 + subtitleHeight + 10;  // cards and forms start here
+constexpr float cardHeight = 200;  // a title and two lines of caption
+constexpr float secondCardTop = contentTop + cardHeight + 32;
+
 std::string text(const std::string& id) { return DataDefsManager::instance().text(id); }
 engine::Color colour(Colour32 ColourDataDefs::*name) { return Style::colour(name); }
 
@@ -67,15 +73,17 @@ Screen makeScreen(const std::string& name, engine::Transform* parent, FSMLoginCo
     }
     screen.title = StartupLayout::makeTopLabel("Title", screen.root->transform(), "", 170, 64, Style::titleSize,
                                                colour(&ColourDataDefs::appHeaderGrey), true);
-    screen.subtitle = StartupLayout::makeTopLabel("SubTitle", screen.root->transform(), "", 240, 48, Style::bodySize,
-                                                  colour(&ColourDataDefs::appGrey), false);
+    // Room for two lines: translations of a one-line English subtitle often need a second.
+    screen.subtitle = StartupLayout::makeTopLabel("SubTitle", screen.root->transform(), "", 240, subtitleHeight,
+                                                  Style::bodySize, colour(&ColourDataDefs::appGrey), false);
+    screen.subtitle->alignment = engine::TextAnchor::UpperCenter;
     return screen;
 }
 
-// A large choice card: a title and a line under it, with an icon.
+// A large choice card: a title and, under it, up to two lines, with an icon.
 engine::Button* makeCard(const std::string& name, engine::Transform* parent, float top, char32_t icon,
                          engine::Ref<engine::Text>& title, engine::Ref<engine::Text>& subtitle) {
-    constexpr float height = 176;
+    constexpr float height = cardHeight;
     engine::Button* card = Style::makeButton(name, parent, "", colour(&ColourDataDefs::fullWhite));
     Style::keepCardLook(card);
     auto* rect = card->rectTransform();
@@ -138,28 +146,37 @@ engine::Button* makeWideButton(const std::string& name, engine::Transform* paren
     return button;
 }
 
+// A link, or a lead text with its link: on one line, the lead running on into the link, or
+// (`stacked`) a lead of up to three lines above the link.
 engine::Button* makeLink(const std::string& name, engine::Transform* parent, float top, const std::string& caption,
                          FSMLoginComponent* flow, Handler handler, engine::Ref<engine::Text>* lead = nullptr,
-                         engine::Ref<engine::Text>* linkText = nullptr) {
+                         engine::Ref<engine::Text>* linkText = nullptr, bool stacked = false) {
     engine::GameObject* link = engine::GameObject::createRect(name, parent);
     auto* rect = link->rectTransform();
     rect->anchorMin = {0, 1};
     rect->anchorMax = {1, 1};
     rect->pivot = {0.5f, 1};
     rect->anchoredPosition = {0, -top};
-    rect->sizeDelta = {-2 * Style::margin, 64};
+    rect->sizeDelta = {-2 * Style::margin, stacked ? 192.0f : 64.0f};
     auto* hit = link->addComponent<engine::Image>();
     hit->color = engine::Color{1, 1, 1, 0};
     auto* button = link->addComponent<engine::Button>();
     button->targetGraphic = hit;
     if (lead && linkText) {
         engine::Text* first = Style::makeLabel("Lead", link->transform(), "", Style::captionSize,
-                                               colour(&ColourDataDefs::appGrey), false, engine::TextAnchor::MiddleRight);
-        first->rectTransform()->anchorMax = {0.62f, 1};
+                                               colour(&ColourDataDefs::appGrey), false,
+                                               stacked ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleRight);
         engine::Text* second = Style::makeLabel("Link", link->transform(), "", Style::captionSize,
-                                                colour(&ColourDataDefs::appBlue), true, engine::TextAnchor::MiddleLeft);
-        second->rectTransform()->anchorMin = {0.62f, 0};
-        second->rectTransform()->setOffsetMin({8, 0});
+                                                colour(&ColourDataDefs::appBlue), true,
+                                                stacked ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
+        if (stacked) {
+            first->rectTransform()->anchorMin = {0, 1.0f / 3};
+            second->rectTransform()->anchorMax = {1, 1.0f / 3};
+        } else {
+            first->rectTransform()->anchorMax = {0.62f, 1};
+            second->rectTransform()->anchorMin = {0.62f, 0};
+            second->rectTransform()->setOffsetMin({8, 0});
+        }
         *lead = first;
         *linkText = second;
     } else {
@@ -189,11 +206,11 @@ void buildTypeScreen(engine::Transform* parent, FSMLoginComponent* flow) {
     flow->loginTypeScreen = screen.root;
     flow->typeInstructionsText = screen.title;
     flow->typeInstructionsSubText = screen.subtitle;
-    bindTo(makeCard("SchoolButton", screen.root->transform(), 340, Style::Icon::home, flow->typeSchoolText,
+    bindTo(makeCard("SchoolButton", screen.root->transform(), contentTop, Style::Icon::home, flow->typeSchoolText,
                     flow->typeSchoolSubText),
            flow, &FSMLoginComponent::selectSchoolLogin);
-    bindTo(makeCard("PersonalButton", screen.root->transform(), 548, Style::Icon::person, flow->typePersonalText,
-                    flow->typePersonalSubText),
+    bindTo(makeCard("PersonalButton", screen.root->transform(), secondCardTop, Style::Icon::person,
+                    flow->typePersonalText, flow->typePersonalSubText),
            flow, &FSMLoginComponent::selectPersonalLogin);
     makeFlipButton(screen.root->transform(), flow);
 }
@@ -204,10 +221,10 @@ void buildMethodScreen(engine::Transform* parent, FSMLoginComponent* flow) {
     flow->loginMethodScreen = screen.root;
     flow->methodInstructionsText = screen.title;
     flow->methodInstructionsSubText = screen.subtitle;
-    bindTo(makeCard("ExistingAccountButton", screen.root->transform(), 340, Style::Icon::person,
+    bindTo(makeCard("ExistingAccountButton", screen.root->transform(), contentTop, Style::Icon::person,
                     flow->methodExistingAccountText, flow->methodExistingAccountSubText),
            flow, &FSMLoginComponent::selectLogin);
-    bindTo(makeCard("CreateAccountButton", screen.root->transform(), 548, Style::Icon::star,
+    bindTo(makeCard("CreateAccountButton", screen.root->transform(), secondCardTop, Style::Icon::star,
                     flow->methodCreateAccountText, flow->methodCreateAccountSubText),
            flow, &FSMLoginComponent::selectSignUp);
     makeFlipButton(screen.root->transform(), flow);
@@ -220,20 +237,22 @@ void buildLoginScreen(engine::Transform* parent, FSMLoginComponent* flow) {
     flow->loginInstructionsText = screen.title;
     flow->loginInstructionsSubText = screen.subtitle;
     engine::Transform* at = screen.root->transform();
-    flow->loginEmailAddress = makeField("EmailField", at, 330, flow->loginUsernameEmailText, flow,
+    flow->loginEmailAddress = makeField("EmailField", at, contentTop, flow->loginUsernameEmailText, flow,
                                         &FSMLoginComponent::onLoginFieldUpdate);
-    flow->loginPassword = makeField("PasswordField", at, 440, flow->loginPasswordText, flow,
+    flow->loginPassword = makeField("PasswordField", at, contentTop + 110, flow->loginPasswordText, flow,
                                     &FSMLoginComponent::onLoginFieldUpdate);
-    makeLink("ForgotPasswordLink", at, 540, text("loginForgotPassword"), flow, &FSMLoginComponent::selectForgotPassword);
-    engine::Button* signIn = makeWideButton("LoginButton", at, 620, colour(&ColourDataDefs::appBlue), flow->loginSignIn,
-                                            flow, &FSMLoginComponent::onLogin);
+    makeLink("ForgotPasswordLink", at, contentTop + 210, text("loginForgotPassword"), flow,
+             &FSMLoginComponent::selectForgotPassword);
+    engine::Button* signIn = makeWideButton("LoginButton", at, contentTop + 290, colour(&ColourDataDefs::appBlue),
+                                            flow->loginSignIn, flow, &FSMLoginComponent::onLogin);
     signIn->interactable = false;
     flow->loginButton = signIn;
-    makeWideButton("FacebookButton", at, 740, colour(&ColourDataDefs::appAdultBlue), flow->loginSignInFacebook, flow,
-                   &FSMLoginComponent::onFacebookLoginPress);
-    makeWideButton("AppleButton", at, 848, colour(&ColourDataDefs::appHeaderGrey), flow->loginSignInApple, flow,
-                   &FSMLoginComponent::onLogInWithApple);
-    makeLink("HelpLink", at, 960, "", flow, &FSMLoginComponent::onHelp, &flow->loginHelp, &flow->loginHelpSubText);
+    makeWideButton("FacebookButton", at, contentTop + 410, colour(&ColourDataDefs::appAdultBlue),
+                   flow->loginSignInFacebook, flow, &FSMLoginComponent::onFacebookLoginPress);
+    makeWideButton("AppleButton", at, contentTop + 518, colour(&ColourDataDefs::appHeaderGrey), flow->loginSignInApple,
+                   flow, &FSMLoginComponent::onLogInWithApple);
+    makeLink("HelpLink", at, contentTop + 630, "", flow, &FSMLoginComponent::onHelp, &flow->loginHelp,
+             &flow->loginHelpSubText);
 }
 
 void buildSignUpScreen(engine::Transform* parent, FSMLoginComponent* flow) {
@@ -243,20 +262,20 @@ void buildSignUpScreen(engine::Transform* parent, FSMLoginComponent* flow) {
     flow->createInstructionsText = screen.title;
     flow->createInstructionsSubText = screen.subtitle;
     engine::Transform* at = screen.root->transform();
-    flow->signUpEmailAddress = makeField("EmailField", at, 330, flow->createEmailText, flow,
+    flow->signUpEmailAddress = makeField("EmailField", at, contentTop, flow->createEmailText, flow,
                                          &FSMLoginComponent::OnSignUpFieldUpdate);
-    flow->signUpFirstName = makeField("FirstNameField", at, 440, flow->createUsernameText, flow,
+    flow->signUpFirstName = makeField("FirstNameField", at, contentTop + 110, flow->createUsernameText, flow,
                                       &FSMLoginComponent::OnSignUpFieldUpdate);
-    flow->signUpPassword = makeField("PasswordField", at, 550, flow->createPasswordText, flow,
+    flow->signUpPassword = makeField("PasswordField", at, contentTop + 220, flow->createPasswordText, flow,
                                      &FSMLoginComponent::OnSignUpFieldUpdate);
-    engine::Button* signUp = makeWideButton("SignUpButton", at, 680, colour(&ColourDataDefs::appBlue), flow->createSignUp,
-                                            flow, &FSMLoginComponent::onSignUp);
+    engine::Button* signUp = makeWideButton("SignUpButton", at, contentTop + 350, colour(&ColourDataDefs::appBlue),
+                                            flow->createSignUp, flow, &FSMLoginComponent::onSignUp);
     signUp->interactable = false;
     flow->signUpButton = signUp;
-    makeWideButton("FacebookButton", at, 800, colour(&ColourDataDefs::appAdultBlue), flow->createSignInFacebook, flow,
-                   &FSMLoginComponent::onSignUpWithFacebook);
-    makeWideButton("AppleButton", at, 908, colour(&ColourDataDefs::appHeaderGrey), flow->createSignInApple, flow,
-                   &FSMLoginComponent::onSignUpWithApple);
+    makeWideButton("FacebookButton", at, contentTop + 470, colour(&ColourDataDefs::appAdultBlue),
+                   flow->createSignInFacebook, flow, &FSMLoginComponent::onSignUpWithFacebook);
+    makeWideButton("AppleButton", at, contentTop + 578, colour(&ColourDataDefs::appHeaderGrey), flow->createSignInApple,
+                   flow, &FSMLoginComponent::onSignUpWithApple);
 }
 
 void buildSchoolLoginScreen(engine::Transform* parent, FSMLoginComponent* flow) {
@@ -266,15 +285,17 @@ void buildSchoolLoginScreen(engine::Transform* parent, FSMLoginComponent* flow) 
     flow->schoolLoginInstructionsText = screen.title;
     flow->schoolLoginInstructionsSubText = screen.subtitle;
     engine::Transform* at = screen.root->transform();
-    flow->schoolLoginCentreID = makeField("CentreIDField", at, 330, flow->schoolLoginCenterIDPlaceholderText, flow,
+    flow->schoolLoginCentreID = makeField("CentreIDField", at, contentTop, flow->schoolLoginCenterIDPlaceholderText,
+                                          flow, &FSMLoginComponent::onSchoolLoginFieldUpdate);
+    flow->schoolLoginEmailAddress = makeField("UsernameField", at, contentTop + 110,
+                                              flow->schoolLoginUsernameEmailPlaceholderText, flow,
+                                              &FSMLoginComponent::onSchoolLoginFieldUpdate);
+    flow->schoolLoginPassword = makeField("PasswordField", at, contentTop + 220,
+                                          flow->schoolLoginPasswordPlaceholderText, flow,
                                           &FSMLoginComponent::onSchoolLoginFieldUpdate);
-    flow->schoolLoginEmailAddress = makeField("UsernameField", at, 440, flow->schoolLoginUsernameEmailPlaceholderText,
-                                              flow, &FSMLoginComponent::onSchoolLoginFieldUpdate);
-    flow->schoolLoginPassword = makeField("PasswordField", at, 550, flow->schoolLoginPasswordPlaceholderText, flow,
-                                          &FSMLoginComponent::onSchoolLoginFieldUpdate);
-    makeLink("ForgotPasswordLink", at, 650, text("loginForgotPassword"), flow,
+    makeLink("ForgotPasswordLink", at, contentTop + 320, text("loginForgotPassword"), flow,
              &FSMLoginComponent::selectSchoolForgotPassword);
-    engine::Button* signIn = makeWideButton("LoginButton", at, 730, colour(&ColourDataDefs::appBlue),
+    engine::Button* signIn = makeWideButton("LoginButton", at, contentTop + 400, colour(&ColourDataDefs::appBlue),
                                             flow->schoolLoginLoginButtonText, flow, &FSMLoginComponent::onSchoolLogin);
     signIn->interactable = false;
     flow->schoolLoginButton = signIn;
@@ -287,7 +308,6 @@ void buildForgottenPasswordScreens(engine::Transform* parent, FSMLoginComponent*
     flow->b2cForgottenPassword = personal.root;
     flow->resetInstructionsHeader = personal.title;
     flow->resetInstructionsDesc = personal.subtitle;
-    personal.subtitle->rectTransform()->sizeDelta = {-2 * Style::margin, 96};
     engine::Transform* at = personal.root->transform();
     flow->forgotPasswordEmail = makeField("EmailField", at, 380, flow->resetEmailPlaceholderText, flow,
                                           &FSMLoginComponent::onResetPasswordFieldUpdate);
@@ -295,7 +315,9 @@ void buildForgottenPasswordScreens(engine::Transform* parent, FSMLoginComponent*
                                            flow, &FSMLoginComponent::onResetPassword);
     reset->interactable = false;
     flow->forgottenPasswordButton = reset;
-    makeLink("HelpLink", at, 630, "", flow, &FSMLoginComponent::onHelp, &flow->resetHelp, &flow->resetHelpSubText);
+    // The advice for school and workplace logins takes two lines or more in every language.
+    makeLink("HelpLink", at, 630, "", flow, &FSMLoginComponent::onHelp, &flow->resetHelp, &flow->resetHelpSubText,
+             true);
 
     Screen school = makeScreen("ForgotPasswordStudentScreen", parent, flow, &FSMLoginComponent::onForgottenPasswordBack);
     school.root->setActive(false);

@@ -481,4 +481,40 @@ TEST(TextTableWording, NoSpanishAppTextIsLeftInEnglish) {
     EXPECT_EQ(spanish.GWordRockMainText, "Toca las traducciones <color=#00FF00>CORRECTAS</color>");
 }
 
+size_t occurrences(const std::string& text, const std::string& mark) {
+    size_t count = 0;
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + mark.size())) ++count;
+    return count;
+}
+
+// Spanish opens every exclamation and question with its inverted mark, also where a screen builds
+// the sentence from a prefix, a value and a suffix.
+TEST(TextTableWording, SpanishSentencesOpenTheirExclamationsAndQuestions) {
+    const StringDataDefs spanish = samplePackText("SPA");
+    auto expectPaired = [](const std::string& sentence, const std::string& id) {
+        EXPECT_EQ(occurrences(sentence, "\u00A1"), occurrences(sentence, "!")) << id << ": " << sentence;
+        EXPECT_EQ(occurrences(sentence, "\u00BF"), occurrences(sentence, "?")) << id << ": " << sentence;
+    };
+    for (const std::string& id : StringDataDefs::getAll()) {
+        if (id.find("nlocalised") != std::string::npos || id.rfind("joinClassSuccessHeader", 0) == 0) continue;
+        std::stringstream alternatives(spanish.get(id));
+        for (std::string line; std::getline(alternatives, line, '/');) expectPaired(line, id);
+    }
+    // The welcome of the class-joined screen: prefix, one blank, the class name, suffix.
+    expectPaired(spanish.joinClassSuccessHeaderPrefix + " Year 7 French" + spanish.joinClassSuccessHeaderSuffix,
+                 "joinClassSuccessHeader");
+}
+
+// The report card's title is first shown as the language's name, a blank and the suffix, then through
+// its template: both read alike, and as Spanish.
+TEST(TextTableWording, TheSpanishReportCardTitleReadsAlikeFromBothCompositions) {
+    const StringDataDefs spanish = samplePackText("SPA");
+    const std::string joined = "Franc\u00E9s " + spanish.profileReportCardHeaderSuffix;
+    std::string templated = spanish.profileReportCardLanguage;
+    templated.replace(templated.find("{language}"), 10, "Franc\u00E9s");
+    templated.replace(templated.find("{suffix}"), 8, spanish.profileReportCardHeaderSuffix);
+    EXPECT_EQ(templated, joined);
+    EXPECT_EQ(joined, "Franc\u00E9s \u2013 bolet\u00EDn de notas");
+}
+
 }  // namespace
