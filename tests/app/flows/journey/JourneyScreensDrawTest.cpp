@@ -103,6 +103,63 @@ TEST_F(JourneyScreensDraw, EveryScreenOfTheJourney) {
     EXPECT_TRUE(testsupport::showsInk(*picture, model().carouselItemsPanel()->rectTransform(), 0.02f));
 }
 
+// A tile's title, description and progress bar each have their own place in the tile; a category's
+// description is shown whole, and a lesson's title (which takes the description's place) stands in
+// the middle of the tile.
+TEST_F(JourneyScreensDraw, TileTextsAreWholeAndApart) {
+    auto glyphs = [](const std::string& text) {
+        int32_t count = 0;
+        for (unsigned char c : text) count += (c & 0xC0) != 0x80 && c != ' ';
+        return count;
+    };
+    auto expectWhole = [&](engine::Text* label) {
+        const auto& layout = label->cachedTextGenerator();
+        EXPECT_TRUE(layout.fits) << label->text();
+        EXPECT_EQ(static_cast<int32_t>(layout.quads.size()), glyphs(label->text())) << label->text();
+    };
+    auto expectApart = [](LessonButton* tile) {
+        const engine::Rect area = testsupport::regionOf(tile->rectTransform());
+        const engine::Rect title = testsupport::regionOf(tile->titleText->rectTransform());
+        const engine::Rect description = testsupport::regionOf(tile->descriptionText->rectTransform());
+        const engine::Rect bar = testsupport::regionOf(tile->incompleteProgressBar->rectTransform());
+        for (const engine::Rect& part : {title, description, bar}) EXPECT_TRUE(testsupport::within(part, area));
+        EXPECT_FALSE(testsupport::overlap(title, description)) << tile->titleText->text();
+        EXPECT_FALSE(testsupport::overlap(title, bar)) << tile->titleText->text();
+        EXPECT_FALSE(testsupport::overlap(description, bar)) << tile->titleText->text();
+    };
+
+    loadJourney();
+    harness->step(3);
+    const auto categories = tilesUnder(model().lessonContentEducation.get());
+    ASSERT_EQ(categories.size(), 3u);
+    EXPECT_EQ(categories[2]->descriptionText->text(), "La météo, les paysages et les animaux.");
+    for (auto* tile : categories) {
+        expectWhole(tile->titleText.get());
+        expectWhole(tile->descriptionText.get());
+        expectApart(tile);
+    }
+    // A description too long for two lines is set smaller, not cut.
+    categories[2]->descriptionText->setText(
+        "La météo, les paysages, les animaux de la ferme et de la forêt, les fleurs des champs et les arbres.");
+    harness->step(2);
+    expectWhole(categories[2]->descriptionText.get());
+
+    openCategory("Nourriture et boissons");
+    harness->step(3);
+    const auto lessons = tilesUnder(model().lessonSelectContents.get());
+    ASSERT_EQ(lessons.size(), 3u);
+    for (auto* tile : lessons) {
+        expectWhole(tile->titleText.get());
+        expectApart(tile);
+        // The drawn line's middle lies in the middle third of the tile.
+        const engine::Rect area = testsupport::regionOf(tile->rectTransform());
+        const engine::Rect title = testsupport::regionOf(tile->titleText->rectTransform());
+        const float middle = title.y + title.height / 2 - area.y;
+        EXPECT_GT(middle, area.height / 3) << tile->titleText->text();
+        EXPECT_LT(middle, area.height * 2 / 3) << tile->titleText->text();
+    }
+}
+
 TEST_F(JourneyScreensDraw, TheLessonListShowsItsCategorysPicture) {
     loadJourney();
     openCategory("Nourriture et boissons");
