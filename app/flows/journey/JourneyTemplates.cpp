@@ -382,8 +382,8 @@ engine::GameObject* buildBannerTasks() {
 // preview (the lesson's grammar video player) fills it.
 engine::GameObject* buildGrammarVideoContainer() {
     engine::GameObject* object = root("GrammarVideoContainer");
-    object->rectTransform()->sizeDelta = {screenWidth - 2 * Style::margin, 420};
-    prefer(object, 420);
+    object->rectTransform()->sizeDelta = {screenWidth - 2 * Style::margin, 300};
+    prefer(object, 300);
     object->setActive(true);
     return object;
 }

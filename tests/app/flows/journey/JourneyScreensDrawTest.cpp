@@ -9,6 +9,7 @@
 #include "app/flows/journey/CarouselDataPanelComponent.h"
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/flows/journey/LessonSelectCategoryIcon.h"
+#include "app/flows/lesson/LessonTipAreaComponent.h"
 #include "app/flows/lesson/LessonVideoPreviewComponent.h"
 #include "app/flows/social/UserReportProfileComponent.h"
 #include "app/services/CacheManager.h"
@@ -344,14 +345,54 @@ TEST_F(GrammarTips, TheGrammarLessonsVideoStillShowsInTheTipPanel) {
     // button it shows the lesson picture's coloured card.
     const engine::Rect area = testsupport::regionOf(preview->previewImage->rectTransform());
     const float height = std::min(area.height, area.width * 400.0f / 640.0f);
-    for (float across : {0.12f, 0.88f}) {
-        const engine::Color shown = picture->getPixel(static_cast<int32_t>(area.x + area.width * across),
+    const float width = height * 640.0f / 400.0f;
+    for (float across : {-0.38f, 0.38f}) {
+        const engine::Color shown = picture->getPixel(static_cast<int32_t>(area.x + area.width / 2 + width * across),
                                                       static_cast<int32_t>(area.y + area.height / 2 - height * 0.3f));
         EXPECT_FALSE(testsupport::near(shown, engine::Color{0, 0, 0, 1}, 0.08f))
             << across << ": " << shown.r << ", " << shown.g << ", " << shown.b << " is the empty black frame";
         EXPECT_FALSE(testsupport::near(shown, engine::Color::white(), 0.08f)) << across << ": the panel shows through";
     }
     EXPECT_TRUE(testsupport::showsInk(*picture, preview->previewImage->rectTransform(), 0.05f));
+}
+
+// The rule's card follows the video's still: caption, header, body and button each in their own
+// place, inside the card, and the whole panel on the screen.
+TEST_F(GrammarTips, TheRulesCardFollowsTheStillWithNothingOverlapping) {
+    cacheTheGrammarVideo();
+    openTheGrammarTips();
+    LessonVideoPreviewComponent* preview = previewInThePanel();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return preview->stopped(); }));
+    auto picture = expectDrawn("grammar-rule");
+    ASSERT_TRUE(picture);
+
+    auto* content = model().carouselDataPanel()->grammarPanel->contentArea.get();
+    auto* card = content->gameObject()->getComponentInChildren<LessonTipAreaComponent>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->tipTypeText3->text(), "Grammar tip");
+    EXPECT_EQ(card->headerText->text(), "Le et la");
+    auto* button = card->goButtonText->transform()->parent()->gameObject()->rectTransform();
+    EXPECT_EQ(card->goButtonText->text(), "Okay, got it!");
+    const std::vector<std::pair<std::string, engine::RectTransform*>> parts = {
+        {"caption", card->tipTypeText3->rectTransform()}, {"header", card->headerText->rectTransform()},
+        {"body", card->bodyText->rectTransform()}, {"button", button}};
+    const engine::Rect screen{0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+    const engine::Rect still = testsupport::regionOf(preview->rectTransform());
+    const engine::Rect cardArea = testsupport::regionOf(card->rectTransform());
+    EXPECT_TRUE(testsupport::within(still, screen));
+    EXPECT_TRUE(testsupport::within(cardArea, screen));
+    EXPECT_FALSE(testsupport::overlap(still, cardArea));
+    EXPECT_GT(still.y, cardArea.y) << "the still comes first";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const engine::Rect area = testsupport::regionOf(parts[i].second);
+        EXPECT_TRUE(testsupport::within(area, cardArea)) << parts[i].first;
+        EXPECT_TRUE(testsupport::showsInk(*picture, parts[i].second)) << parts[i].first;
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(testsupport::overlap(area, testsupport::regionOf(parts[j].second)))
+                << parts[i].first << " and " << parts[j].first;
+        }
+    }
 }
 
 TEST_F(GrammarTips, AGrammarVideoNotOnTheDeviceHasNoPreview) {
