@@ -246,14 +246,22 @@ engine::GameObject* buildFlashCardItem() {
     };
     engine::GameObject* reverse = face("ReverseSide", colour(&ColourDataDefs::appBlue));
     engine::GameObject* front = face("FrontSide", white());
+    // The face behind lies a unit inside the one in front, as a flip leaves it, so that its colour
+    // does not show at the rounded corners.
+    reverse->rectTransform()->setOffsetMin({1, 1});
+    reverse->rectTransform()->setOffsetMax({-1, -1});
     note->frontSide = front;
     note->reverseSide = reverse;
 
+    // Placed by its top edge, which the note moves; as wide as it is tall until a photo gives its
+    // own proportions.
     engine::GameObject* pictureHolder = child("Picture", front->transform());
-    Style::place(pictureHolder->rectTransform(), {0.5f, 1}, {0, -190}, {300, 260});
+    Style::place(pictureHolder->rectTransform(), {0.5f, 1}, {0, -60}, {260, 260});
+    pictureHolder->rectTransform()->pivot = {0.5f, 1};
     auto* picture = pictureHolder->addComponent<engine::RawImage>();
     picture->raycastTarget = false;
-    pictureHolder->addComponent<engine::AspectRatioFitter>();
+    pictureHolder->addComponent<engine::AspectRatioFitter>()->aspectMode =
+        engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
     note->iconImage = picture;
     TextComponent* target = makeText("TargetText", front->transform(), "", Style::titleSize + 8, ink(), true,
                                      engine::TextAnchor::MiddleCenter);

@@ -235,6 +235,12 @@ TEST_F(ServedCategoriesTest, OpeningACategoryFetchesItsMediaAndTheNewWordCardSho
     const auto frame = engine::Graphics::captureFrame();
     ASSERT_TRUE(frame);
     const engine::Rect shown = engine::UiSystem::screenBounds(note->iconImage->rectTransform());
+    // In its proportions, on the card's face.
+    EXPECT_NEAR(shown.width / shown.height,
+                static_cast<float>(picture->width()) / static_cast<float>(picture->height()), 0.02f);
+    const engine::Rect face = engine::UiSystem::screenBounds(note->rectTransform());
+    EXPECT_TRUE(shown.x >= face.x && shown.y >= face.y && shown.x + shown.width <= face.x + face.width &&
+                shown.y + shown.height <= face.y + face.height);
     int32_t compared = 0;
     for (float u : {0.16f, 0.5f, 0.84f}) {
         const engine::Color expected = picture->getPixel(static_cast<int32_t>(u * (picture->width() - 1)), picture->height() / 2);
