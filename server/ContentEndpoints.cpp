@@ -57,7 +57,7 @@ void registerContentEndpoints(Server& server, SharedContent content) {
   server.addEndpoint(Service::Content, "getcategoriesv48", [&server, content](const ReceivedRequest& request) {
     const auto check = server.sessions().check(request.form, "userID");
     if (!check) return check.refusal;
-    return documentReply(server, content->categories(request.form.valueOr("languageID")));
+    return documentReply(server, content->categoryList(request.form.valueOr("languageID")));
   });
   server.addEndpoint(Service::Content, "checkcategories", [&server, content](const ReceivedRequest& request) {
     const auto check = server.sessions().check(request.form, "userID");

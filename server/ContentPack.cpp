@@ -20,6 +20,19 @@ std::string textOf(const nlohmann::json& document, const char* member) {
   return found != document.end() && found->is_string() ? found->get<std::string>() : std::string{};
 }
 
+nlohmann::json withoutLessons(nlohmann::json document) {
+  const auto levels = document.find("levelCategories");
+  if (levels == document.end() || !levels->is_array()) return document;
+  for (auto& level : *levels) {
+    const auto list = level.find("categories");
+    if (list == level.end() || !list->is_array()) continue;
+    for (auto& category : *list) {
+      if (category.is_object()) category.erase("lessons");
+    }
+  }
+  return document;
+}
+
 template <class Map>
 const nlohmann::json* lookUp(const Map& map, std::string_view key) {
   const auto found = map.find(key);
@@ -56,6 +69,7 @@ void ContentPack::load(const std::filesystem::path& file) {
     languages_[key] = std::move(*document);
   } else if (name.starts_with("categories-") && !textOf(*document, "languageID").empty()) {
     const std::string key = textOf(*document, "languageID");
+    categoryLists_[key] = withoutLessons(*document);
     categories_[key] = std::move(*document);
   } else {
     problems_.push_back(name + ": not a document of a known kind");
@@ -76,6 +90,10 @@ const nlohmann::json* ContentPack::languages(std::string_view sourceLanguage) co
 
 const nlohmann::json* ContentPack::categories(std::string_view languageID) const {
   return lookUp(categories_, languageID);
+}
+
+const nlohmann::json* ContentPack::categoryList(std::string_view languageID) const {
+  return lookUp(categoryLists_, languageID);
 }
 
 std::optional<std::string> ContentPack::languageID(std::string_view source,

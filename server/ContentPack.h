@@ -20,7 +20,11 @@ class ContentPack {
   const nlohmann::json* sourceLanguages() const;
   const nlohmann::json* appText(std::string_view sourceLanguage) const;
   const nlohmann::json* languages(std::string_view sourceLanguage) const;
+  // The pack's categories document, every category with its lessons and words.
   const nlohmann::json* categories(std::string_view languageID) const;
+  // The categories document as the categories request returns it: without the lessons, which the
+  // words request brings one category at a time (with their media fetched beside them).
+  const nlohmann::json* categoryList(std::string_view languageID) const;
   // The sample classes with their homework; an empty object when the pack has none.
   const nlohmann::json& school() const { return school_; }
 
@@ -39,6 +43,7 @@ class ContentPack {
   std::map<std::string, nlohmann::json, std::less<>> appTexts_;
   std::map<std::string, nlohmann::json, std::less<>> languages_;
   std::map<std::string, nlohmann::json, std::less<>> categories_;
+  std::map<std::string, nlohmann::json, std::less<>> categoryLists_;
   nlohmann::json school_ = nlohmann::json::object();
   std::vector<std::string> problems_;
 };

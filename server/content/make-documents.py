@@ -1058,12 +1058,16 @@ def pair_id(source, target):
     return f"{source}_{target}"
 
 
-def word_record(source, target, word, lesson_words, videos=()):
+def word_record(source, target, word, lesson_words, challenges, videos=()):
     concept, glyph = word[0], word[1]
     entries = word[2:]
     target_text, gender = entries[LANGUAGE_INDEX[target]]
     source_text = entries[LANGUAGE_INDEX[source]]
-    others = [w[2:][LANGUAGE_INDEX[target]][0] for w in lesson_words if w[0] != concept]
+    # The wrong answers stand beside the word's own side of the challenge that offers them: the
+    # listening challenge 12 shows source words, 16 target words.
+    def side(w):
+        return w[2:][LANGUAGE_INDEX[source]] if "CHALLENGE_12" in challenges else w[2:][LANGUAGE_INDEX[target]][0]
+    others = [side(w) for w in lesson_words if w[0] != concept]
     return {
         # The pair id leads, so the ids tell which course they belong to.
         "wordID": f"{pair_id(source, target)}_{concept}",
@@ -1141,7 +1145,8 @@ def lesson_record(source, target, category, number, lesson):
         "tips": [],
         "extracts": [],
         "xpReward": 50,
-        "words": {f"{pair_id(source, target)}_{w[0]}": word_record(source, target, w, lesson["words"], videos) for w in lesson["words"]},
+        "words": {f"{pair_id(source, target)}_{w[0]}":
+                  word_record(source, target, w, lesson["words"], lesson["challenges"], videos) for w in lesson["words"]},
         "isGrammarLesson": bool(grammar),
         "usefulSentencesData": [],
         "isCustomLesson": False,

@@ -33,6 +33,18 @@ inline ::testing::AssertionResult showsAScreen(const std::string& path, size_t m
 // What a control covers on the screen, read from a screenshot (both in pixels, y up).
 inline engine::Rect regionOf(const engine::RectTransform* rect) { return engine::UiSystem::screenBounds(rect); }
 
+// Two controls share screen area (touching edges do not count).
+inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width - 0.5f && b.x < a.x + a.width - 0.5f && a.y < b.y + b.height - 0.5f &&
+           b.y < a.y + a.height - 0.5f;
+}
+
+// The control lies wholly within the other (a screen, a card).
+inline bool within(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+           inner.y + inner.height <= outer.y + outer.height + 0.5f;
+}
+
 inline bool near(engine::Color a, engine::Color b, float tolerance) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
 }

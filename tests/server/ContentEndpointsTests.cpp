@@ -56,6 +56,28 @@ TEST_F(ContentEndpointsTest, DocumentsByLanguage) {
   EXPECT_EQ(custom->body, "{}");
 }
 
+// A category's lessons come one category at a time from the words request, so that opening a
+// category downloads its words with their pictures, audio and videos.
+TEST_F(ContentEndpointsTest, CategoriesComeWithoutTheirLessonsWhichTheWordsRequestBrings) {
+  const auto categories = body(post(path(Service::Content, "getcategoriesv48"),
+                                    signedParams(ana_, {{"languageID", "ENG_FRE"}, {"platform", "android"}})));
+  ASSERT_TRUE(categories["levelCategories"].is_array());
+  int seen = 0;
+  for (const auto& level : categories["levelCategories"]) {
+    for (const auto& category : level["categories"]) {
+      ++seen;
+      EXPECT_FALSE(category.contains("lessons")) << category["categoryID"];
+      EXPECT_GT(category["wordCount"].get<int>(), 0) << category["categoryID"];
+      const auto words = body(post(path(Service::Content, "getwordsv49"),
+                                   signedParams(ana_, {{"source", "ENG"}, {"target", "FRE"},
+                                                       {"category", category["categoryID"].get<std::string>()}})));
+      ASSERT_TRUE(words.is_object());
+      EXPECT_FALSE(words.empty()) << category["categoryID"];
+    }
+  }
+  EXPECT_GT(seen, 1);
+}
+
 TEST_F(ContentEndpointsTest, UpdateChecksAnswerTheStampOfTheDocumentAskedAbout) {
   const ContentPack pack(packDir());
   auto http = client();

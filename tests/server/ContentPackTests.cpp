@@ -1,4 +1,5 @@
 // The committed sample pack: every document parses and has the members the app's records read.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -125,8 +126,19 @@ TEST(ContentPack, CategoriesHoldThreeLessonsOfSixToEightWordsWithValidChallenges
             EXPECT_EQ(passages[0]["incorrectOptions"].size(), 2u);
           }
         }
+        // The listening challenges offer a word's wrong answers beside the word itself, in the
+        // language they show: 12 the source words, 16 the target words.
+        const auto& dealt = lesson["challengeData"];
+        const bool sourceSide = std::find(dealt.begin(), dealt.end(), "CHALLENGE_12") != dealt.end();
+        std::set<std::string> sides;
+        for (const auto& [wordID, word] : lesson["words"].items()) {
+          sides.insert(word[sourceSide ? "sourceWord" : "targetWord"].get<std::string>());
+        }
         for (const auto& [wordID, word] : lesson["words"].items()) {
           ++words;
+          for (const auto& wrong : word["incorrectOptions"]) {
+            EXPECT_TRUE(sides.contains(wrong.get<std::string>())) << wordID << ": " << wrong;
+          }
           EXPECT_EQ(keysOf(word), wordFields);
           EXPECT_EQ(word["wordID"], wordID);
           EXPECT_FALSE(word["targetWord"].get<std::string>().empty());

@@ -56,11 +56,19 @@ engine::GameObject* buildCategoryHeader() {
     return header;
 }
 
-struct TileParts {
-    engine::GameObject* root;
-    LessonButton* tile;
-    engine::RectTransform* textArea;
-};
+// A tile's text from `top` down, between the picture and the downloaded mark; a text longer than
+// its lines allow is set smaller rather than cut.
+void textBand(TextComponent* label, float top, float height) {
+    auto* rect = label->rectTransform();
+    rect->anchorMin = {0, 1};
+    rect->anchorMax = {1, 1};
+    rect->pivot = {0.5f, 1};
+    rect->setOffsetMin({176, -top - height});
+    rect->setOffsetMax({-72, -top});
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = Style::captionSize - 4;
+    label->resizeTextMaxSize = label->fontSize;
+}
 
 // The progress bars at the bottom of a tile: a grey track with a fill, or the full green bar.
 void buildProgressBars(LessonButton* tile, engine::Transform* parent, float bottom, float inset) {
@@ -124,18 +132,16 @@ engine::GameObject* buildLessonButton() {
     photoHolder->addComponent<ShowOnlyWithSprite>();
     photoHolder->setActive(false);
 
-    TextComponent* title = makeText("Title", object->transform(), "", Style::bodySize + 2, ink(), true,
-                                    engine::TextAnchor::LowerLeft);
-    title->rectTransform()->anchorMin = {0, 0.5f};
-    title->rectTransform()->setOffsetMin({176, 0});
-    title->rectTransform()->setOffsetMax({-72, -24});
+    // A line of title over two lines of description, above the progress bar. A lesson tile swaps
+    // the two places and styles: its title then stands in the middle of the tile, with room for two
+    // lines, whatever its alignment says.
+    TextComponent* title = makeText("Title", object->transform(), "", Style::bodySize, ink(), true,
+                                    engine::TextAnchor::MiddleLeft);
+    textBand(title, 8, 50);
     tile->titleText = title;
-    // A lesson tile swaps the two styles, so either reads well in either place.
-    TextComponent* description = makeText("Description", object->transform(), "", Style::bodySize - 2, ink(), false,
-                                          engine::TextAnchor::MiddleLeft);
-    description->rectTransform()->anchorMax = {1, 0.5f};
-    description->rectTransform()->setOffsetMin({176, 36});
-    description->rectTransform()->setOffsetMax({-72, 0});
+    TextComponent* description = makeText("Description", object->transform(), "", Style::bodySize - 4, ink(), false,
+                                          engine::TextAnchor::UpperLeft);
+    textBand(description, 58, 86);
     tile->descriptionText = description;
 
     engine::Text* downloaded = Style::makeIcon("Downloaded", object->transform(), kDownloadedGlyph, 40,
@@ -180,11 +186,15 @@ engine::GameObject* buildProfessionalLessonButton() {
     iconHolder->setActive(false);
 
     TextComponent* title = makeText("Title", object->transform(), "", Style::bodySize, ink(), true);
-    topBand(title->rectTransform(), 180, 44, 20);
+    topBand(title->rectTransform(), 176, 42, 20);
     tile->titleText = title;
+    // Two lines of description; a longer one is set smaller rather than cut.
     TextComponent* description = makeText("Description", object->transform(), "", Style::captionSize, quiet(), false,
                                           engine::TextAnchor::UpperLeft);
-    topBand(description->rectTransform(), 226, 44, 20);
+    topBand(description->rectTransform(), 218, 56, 20);
+    description->resizeTextForBestFit = true;
+    description->resizeTextMinSize = Style::captionSize - 6;
+    description->resizeTextMaxSize = Style::captionSize;
     tile->descriptionText = description;
     engine::Text* downloaded = Style::makeIcon("Downloaded", object->transform(), kDownloadedGlyph, 36, white());
     Style::place(downloaded->rectTransform(), {1, 1}, {-36, -36}, {52, 52});
@@ -236,14 +246,22 @@ engine::GameObject* buildFlashCardItem() {
     };
     engine::GameObject* reverse = face("ReverseSide", colour(&ColourDataDefs::appBlue));
     engine::GameObject* front = face("FrontSide", white());
+    // The face behind lies a unit inside the one in front, as a flip leaves it, so that its colour
+    // does not show at the rounded corners.
+    reverse->rectTransform()->setOffsetMin({1, 1});
+    reverse->rectTransform()->setOffsetMax({-1, -1});
     note->frontSide = front;
     note->reverseSide = reverse;
 
+    // Placed by its top edge, which the note moves; as wide as it is tall until a photo gives its
+    // own proportions.
     engine::GameObject* pictureHolder = child("Picture", front->transform());
-    Style::place(pictureHolder->rectTransform(), {0.5f, 1}, {0, -190}, {300, 260});
+    Style::place(pictureHolder->rectTransform(), {0.5f, 1}, {0, -60}, {260, 260});
+    pictureHolder->rectTransform()->pivot = {0.5f, 1};
     auto* picture = pictureHolder->addComponent<engine::RawImage>();
     picture->raycastTarget = false;
-    pictureHolder->addComponent<engine::AspectRatioFitter>();
+    pictureHolder->addComponent<engine::AspectRatioFitter>()->aspectMode =
+        engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
     note->iconImage = picture;
     TextComponent* target = makeText("TargetText", front->transform(), "", Style::titleSize + 8, ink(), true,
                                      engine::TextAnchor::MiddleCenter);
@@ -372,8 +390,8 @@ engine::GameObject* buildBannerTasks() {
 // preview (the lesson's grammar video player) fills it.
 engine::GameObject* buildGrammarVideoContainer() {
     engine::GameObject* object = root("GrammarVideoContainer");
-    object->rectTransform()->sizeDelta = {screenWidth - 2 * Style::margin, 420};
-    prefer(object, 420);
+    object->rectTransform()->sizeDelta = {screenWidth - 2 * Style::margin, 300};
+    prefer(object, 300);
     object->setActive(true);
     return object;
 }

@@ -148,7 +148,8 @@ void FSMLessonStatePreChallenge::_showFlashCard() {
     const std::string headerID = phonics ? "LNewTitle" : "LNewWordTitle";
     const std::string goID = phonics ? "LPreChallengeGoUnlocalised" : "LPreChallengeGo";
     const bool landscape = _controller->isLandscapeLesson();
-    area->initScreen(text(headerID), text(goID), landscape, _currentWordData->iconURL);
+    area->initScreen(text(headerID), text(goID), landscape, _currentWordData->iconURL,
+                     !_currentWordData->videoURL.empty());
     if (landscape && model.quitPopUp) model.quitPopUp->setRotation(true);
     _controller->setSourceTextComponent(area->headerText.get(), headerID);
     _controller->setSourceTextComponent(area->goButtonText.get(), "LPreChallengeGo");

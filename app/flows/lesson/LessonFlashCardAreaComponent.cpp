@@ -33,7 +33,7 @@ void LessonFlashCardAreaComponent::_submOnDestroy() {
 }
 
 void LessonFlashCardAreaComponent::initScreen(const std::string& header, const std::string& goButton,
-                                              bool isLandscape, const std::string& iconURL) {
+                                              bool isLandscape, const std::string& iconURL, bool wordHasVideo) {
     (void)_flashCardRotated;
     if (isLandscape) {
         show(newWordHeader.get(), false);
@@ -56,7 +56,7 @@ void LessonFlashCardAreaComponent::initScreen(const std::string& header, const s
     if (headerText) headerText->setText(header);
     if (goButtonText) goButtonText->setText(goButton);
     if (goButtonText2) goButtonText2->setText(goButton);
-    _showPrompt();
+    _showPrompt(wordHasVideo);
 }
 
 void LessonFlashCardAreaComponent::showWord(const std::string& targetWord, const std::string& sourceWord) {
@@ -82,12 +82,13 @@ WordCarouselItemComponent* LessonFlashCardAreaComponent::wordCard() {
     return flashCard.get();
 }
 
-void LessonFlashCardAreaComponent::_showPrompt() {
+void LessonFlashCardAreaComponent::_showPrompt(bool wordHasVideo) {
     const std::string& tutorial = DataDefsManager::instance().tutorialDefs.lessonVideoPrompt;
     auto& users = UserDataManager::instance();
     const bool phonics =
         LanguageDataManager::instance().isPhonicsCategory(users.selectedCategoryID.value_or(""));
-    if (phonics || users.isTutorialComplete(tutorial)) {
+    // The hint is kept for the first card that has a video to point to.
+    if (!wordHasVideo || phonics || users.isTutorialComplete(tutorial)) {
         hidePrompt();
         return;
     }

@@ -47,8 +47,9 @@ public:
     engine::Ref<engine::RawImage> landscapeFlashCardIcon;
     engine::Ref<engine::GameObject> altMediaPanel;
 
+    // wordHasVideo: the card offers the word's video, which the one-time hint points to.
     void initScreen(const std::string& header, const std::string& goButton, bool isLandscape,
-                    const std::string& iconURL);
+                    const std::string& iconURL, bool wordHasVideo);
     // Shows the word on the card: its target and source sides.
     void showWord(const std::string& targetWord, const std::string& sourceWord);
     // The journey's word card in the card's place; none when its template is not there.
@@ -69,7 +70,7 @@ protected:
     void _submOnDestroy() override;
 
 private:
-    void _showPrompt();
+    void _showPrompt(bool wordHasVideo);
 
     std::shared_ptr<TovikLibs::Generic::EventsDispatcher> _eventsDispatcher;
     bool _flashCardRotated = false;

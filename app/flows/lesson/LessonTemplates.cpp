@@ -52,6 +52,20 @@ engine::Text* band(const std::string& name, engine::Transform* parent, const std
     return Style::makeLabel(name, holder->transform(), text, size, colour, bold);
 }
 
+// A label in a strip `height` tall, `top` below its parent's top edge.
+engine::Text* strip(const std::string& name, engine::Transform* parent, const std::string& text, float top, float height,
+                    int32_t size, engine::Color colour, bool bold = false) {
+    auto* holder = rect(name + "Holder", parent);
+    span(holder, {0, 1}, {1, 1}, {Style::margin, -top - height}, {-Style::margin, -top});
+    return Style::makeLabel(name, holder->transform(), text, size, colour, bold);
+}
+
+// The tip card's reverse: its caption and header above the body, its buttons below: the row of
+// audio and link buttons over the continue button.
+constexpr float kTipBodyTop = 136;
+constexpr float kTipListCardHeight = 520;
+constexpr float kTipButtonsTop = Style::gap + 2 * Style::touchTarget + Style::gap;
+
 // A button along the bottom of its parent.
 engine::Button* bottomButton(const std::string& name, engine::Transform* parent, const std::string& label,
                              engine::Color fill, float bottom = Style::margin) {
@@ -97,6 +111,9 @@ engine::GameObject* buildLessonTipCard(const std::string& name, engine::Transfor
     auto* root = engine::GameObject::createRect(name, parent);
     root->tag = "Card";
     Style::stretch(root->rectTransform(), Style::margin);
+    // As one card of a list (the journey's tip panel) it is this tall; alone it fills its screen.
+    auto* inList = root->addComponent<engine::LayoutElement>();
+    inList->preferredHeightValue = inList->minHeightValue = kTipListCardHeight;
     auto* card = root->addComponent<LessonTipAreaComponent>();
 
     // The reverse face is turned half a turn so that it reads the right way once the card has turned.
@@ -104,36 +121,36 @@ engine::GameObject* buildLessonTipCard(const std::string& name, engine::Transfor
     reverse->transform()->setLocalEulerAngles({0, 180, 0});
     Style::makePanel("ReverseBorder", reverse->transform(), named(&ColourDataDefs::footerBarLightGrey));
     Style::stretch(Style::makePanel("ReversePanel", reverse->transform(), named(&ColourDataDefs::fullWhite))->rectTransform(), 4);
-    card->tipTypeText3 = band("ReverseCaption", reverse->transform(), "", 0.9f, 0.97f, Style::captionSize,
-                              named(&ColourDataDefs::grammarOrange), true);
-    card->headerText = band("Header", reverse->transform(), "", 0.78f, 0.9f, Style::titleSize,
-                            named(&ColourDataDefs::appHeaderGrey), true);
-    card->tipCountText = band("Counter", reverse->transform(), "", 0.9f, 0.97f, Style::captionSize,
-                              named(&ColourDataDefs::appGrey));
+    // Fixed strips from the top and the bottom, so that the card reads the same on a whole screen and
+    // as one card of a list; the body takes what lies between.
+    card->tipTypeText3 = strip("ReverseCaption", reverse->transform(), "", 24, 40, Style::captionSize,
+                               named(&ColourDataDefs::grammarOrange), true);
+    card->headerText = strip("Header", reverse->transform(), "", 64, 64, Style::titleSize,
+                             named(&ColourDataDefs::appHeaderGrey), true);
+    card->tipCountText = strip("Counter", reverse->transform(), "", 24, 40, Style::captionSize,
+                               named(&ColourDataDefs::appGrey));
     card->tipCountText->alignment = engine::TextAnchor::MiddleRight;
 
     auto* main = rect("MainContainer", reverse->transform());
-    span(main, {0, 0.22f}, {1, 0.78f}, {Style::margin, 0}, {-Style::margin, 0});
+    span(main, {0, 0}, {1, 1}, {Style::margin, kTipButtonsTop + Style::gap}, {-Style::margin, -kTipBodyTop});
     card->mainContainer = main->rectTransform();
     auto* body = rect("BodyTextContainer", main->transform());
     auto* layout = body->addComponent<engine::VerticalLayoutGroup>();
     layout->spacing = Style::gap;
     layout->childForceExpandHeight = false;
     card->bodyTextContainer = body->rectTransform();
+    // Each text is as tall as its lines; every line is laid out, so that a long tip can pick a larger card.
     auto* bodyLabel = Style::makeLabel("Body", body->transform(), "", Style::bodySize, named(&ColourDataDefs::appGrey),
                                        false, engine::TextAnchor::UpperLeft);
-    bodyLabel->gameObject()->addComponent<engine::LayoutElement>()->preferredHeightValue = 260;
-    // Every line is laid out, so that a long tip can pick a larger card.
     bodyLabel->verticalOverflow = engine::VerticalWrapMode::Overflow;
     card->bodyText = bodyLabel;
     auto* footer = Style::makeLabel("Footer", body->transform(), "", Style::captionSize,
                                     named(&ColourDataDefs::appGrey), false, engine::TextAnchor::UpperLeft);
-    footer->gameObject()->addComponent<engine::LayoutElement>()->preferredHeightValue = 80;
     footer->verticalOverflow = engine::VerticalWrapMode::Overflow;
     card->footerText = footer;
 
     auto* buttons = engine::GameObject::createRect("ButtonRow", reverse->transform());
-    span(buttons, {0, 0.12f}, {1, 0.21f}, {Style::margin, 0}, {-Style::margin, 0});
+    span(buttons, {0, 0}, {1, 0}, {Style::margin, kTipButtonsTop - Style::touchTarget}, {-Style::margin, kTipButtonsTop});
     auto* row = buttons->addComponent<engine::HorizontalLayoutGroup>();
     row->spacing = Style::gap;
     engine::Button* audio = Style::makeButton("AudioButton", buttons->transform(), "", named(&ColourDataDefs::appBlue));

@@ -1,8 +1,19 @@
 // The download of a category whose lessons are not on the device: the question, the progress of
 // the media downloads, completion, cancel and the offline notice.
 
+#include "app/data/LanguagesDownloadComponent.h"
+#include "app/flows/journey/LessonFeaturesComponent.h"
+#include "app/flows/journey/NoteGeneratorComponent.h"
+#include "app/flows/journey/WordCarouselItemComponent.h"
+#include "app/flows/lesson/FSMLessonComponent.h"
+#include "app/flows/lesson/LessonFlashCardAreaComponent.h"
+#include "app/services/CacheManager.h"
 #include "app/ui/LoadingPanelComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/flows/journey/JourneyFlowFixture.h"
 
 namespace journeytest {
@@ -135,6 +146,113 @@ TEST_F(CategoryDownloadTest, TheHomeworkHandOverDownloadsWithoutAsking) {
     ASSERT_TRUE(driveUntil([&] { return flow() && flow()->currentState() == States::LessonSelect; }, 30));
     EXPECT_FALSE(UserDataManager::instance().getHomeworkFlag());
     EXPECT_TRUE(LanguageDataManager::instance().hasWordData("TRAVEL"));
+}
+
+// The categories as the server sends them, without their lessons: opening one downloads its words and
+// their media into the cache, and the lesson's new-word card shows the word's picture.
+class ServedCategoriesTest : public JourneyFlowTest {
+protected:
+    void SetUp() override {
+        JourneyFlowTest::SetUp();
+        auto* client = addClient<LanguagesDownloadComponent>();
+        std::string reply;
+        client->startCategoriesDownload(language, [&](const std::string& text) { reply = text; }, [] {});
+        ASSERT_TRUE(driveUntil([&] { return !reply.empty(); }));
+        auto categories = engine::json::fromJson<std::shared_ptr<CategoriesDataModel>>(reply);
+        ASSERT_TRUE(categories.ok());
+        LanguageDataManager::instance().changeLanguage(*categories);
+    }
+
+    static std::string cached(const std::string& folder, const std::string& url) {
+        return CacheManager::instance().cacheLocation + folder + CacheManager::getFileNamefromURL(url);
+    }
+    static std::string packFile(const std::string& kind, const std::string& url) {
+        return (documents().parent_path() / "media" / kind / CacheManager::getFileNamefromURL(url)).string();
+    }
+};
+
+TEST_F(ServedCategoriesTest, OpeningACategoryFetchesItsMediaAndTheNewWordCardShowsThePicture) {
+    EXPECT_FALSE(LanguageDataManager::instance().hasWordData("NATURE"));
+    loadJourney();
+    LessonButton* nature = nullptr;
+    for (auto* tile : tilesUnder(model().lessonContentEducation.get())) {
+        if (tile->titleText->text() == "La nature") nature = tile;
+    }
+    ASSERT_NE(nature, nullptr);
+    press(nature->button.get());
+    auto* question = model().categoryOptionPopUp()->getComponent<PopUpDialogControllerOption>();
+    ASSERT_TRUE(model().categoryOptionPopUp()->activeSelf());
+    question->onOK();
+    ASSERT_TRUE(driveUntil([&] { return state() == States::LessonSelect; }, 30));
+    harness->step(3);
+
+    // Every word's picture and sound, the flash-card video and the grammar lesson's video are the
+    // server's files, now in the cache.
+    const auto& caches = DataDefsManager::instance().cacheDefs;
+    auto category = LanguageDataManager::instance().getCategoryByID("NATURE", false);
+    ASSERT_TRUE(category && category->lessons);
+    std::string grammarVideo;
+    int32_t words = 0;
+    for (const auto& [lessonID, lesson] : *category->lessons) {
+        for (const auto& [wordID, word] : *lesson->words) {
+            ++words;
+            const auto picture = engine::Texture::loadFile(cached(caches.wordPindletsCache, word->iconURL));
+            const auto served = engine::Texture::loadFile(packFile("pictures", word->iconURL));
+            ASSERT_TRUE(picture && served) << wordID;
+            EXPECT_EQ(picture->getPixels(), served->getPixels()) << wordID;
+            EXPECT_EQ(read(cached(caches.wordAudioCache, word->audioURL)), read(packFile("audio", word->audioURL)))
+                << wordID;
+        }
+        if (lesson->grammarLessonData && !lesson->grammarLessonData->videoURL.empty()) {
+            grammarVideo = lesson->grammarLessonData->videoURL;
+        }
+    }
+    EXPECT_EQ(words, 18);
+    ASSERT_FALSE(grammarVideo.empty());
+    ASSERT_TRUE(driveUntil([&] { return engine::platform::Files::fileExists(cached(caches.wordVideoCache, grammarVideo)); }));
+    EXPECT_EQ(read(cached(caches.wordVideoCache, grammarVideo)).size(), read(packFile("videos", grammarVideo)).size());
+
+    openLesson(0);
+    press(model().lessonFeatureSelectPanel()->lessonButton.get());
+    ASSERT_TRUE(driveUntilScene("Scene_Lesson"));
+    auto lessonArea = [] {
+        auto* lesson = engine::GameObject::findObjectOfType<FSMLessonComponent>();
+        return lesson ? lesson->controller().model().flashcardAreaComponent.get() : nullptr;
+    };
+    ASSERT_TRUE(driveUntil([&] {
+        auto* area = lessonArea();
+        return area && area->newWordHeader->activeSelf() && area->flashCard && area->flashCard->wordData;
+    }, 30));
+    harness->step(30);
+
+    // The card draws the word's picture: where the picture is opaque, the screen shows its colour.
+    auto& card = *lessonArea()->flashCard;
+    const auto picture = engine::Texture::loadFile(packFile("pictures", card.wordData->iconURL));
+    ASSERT_TRUE(picture);
+    auto& note = card.noteGenerator;
+    ASSERT_TRUE(note && note->iconImage && note->iconImage->texture);
+    ASSERT_TRUE(note->iconImage->gameObject()->activeInHierarchy());
+    const auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    const engine::Rect shown = engine::UiSystem::screenBounds(note->iconImage->rectTransform());
+    // In its proportions, on the card's face.
+    EXPECT_NEAR(shown.width / shown.height,
+                static_cast<float>(picture->width()) / static_cast<float>(picture->height()), 0.02f);
+    const engine::Rect face = engine::UiSystem::screenBounds(note->rectTransform());
+    EXPECT_TRUE(shown.x >= face.x && shown.y >= face.y && shown.x + shown.width <= face.x + face.width &&
+                shown.y + shown.height <= face.y + face.height);
+    int32_t compared = 0;
+    for (float u : {0.16f, 0.5f, 0.84f}) {
+        const engine::Color expected = picture->getPixel(static_cast<int32_t>(u * (picture->width() - 1)), picture->height() / 2);
+        if (expected.a < 0.99f) continue;
+        const engine::Color drawn = frame->getPixel(static_cast<int32_t>(shown.x + u * shown.width),
+                                                    static_cast<int32_t>(shown.y + shown.height / 2));
+        EXPECT_NEAR(drawn.r, expected.r, 0.08f) << u;
+        EXPECT_NEAR(drawn.g, expected.g, 0.08f) << u;
+        EXPECT_NEAR(drawn.b, expected.b, 0.08f) << u;
+        ++compared;
+    }
+    EXPECT_GE(compared, 2);
 }
 
 }  // namespace

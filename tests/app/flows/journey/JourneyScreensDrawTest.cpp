@@ -9,6 +9,7 @@
 #include "app/flows/journey/CarouselDataPanelComponent.h"
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/flows/journey/LessonSelectCategoryIcon.h"
+#include "app/flows/lesson/LessonTipAreaComponent.h"
 #include "app/flows/lesson/LessonVideoPreviewComponent.h"
 #include "app/flows/social/UserReportProfileComponent.h"
 #include "app/services/CacheManager.h"
@@ -101,6 +102,63 @@ TEST_F(JourneyScreensDraw, EveryScreenOfTheJourney) {
     picture = expectDrawn("cards");
     ASSERT_TRUE(model().carouselItemsPanel());
     EXPECT_TRUE(testsupport::showsInk(*picture, model().carouselItemsPanel()->rectTransform(), 0.02f));
+}
+
+// A tile's title, description and progress bar each have their own place in the tile; a category's
+// description is shown whole, and a lesson's title (which takes the description's place) stands in
+// the middle of the tile.
+TEST_F(JourneyScreensDraw, TileTextsAreWholeAndApart) {
+    auto glyphs = [](const std::string& text) {
+        int32_t count = 0;
+        for (unsigned char c : text) count += (c & 0xC0) != 0x80 && c != ' ';
+        return count;
+    };
+    auto expectWhole = [&](engine::Text* label) {
+        const auto& layout = label->cachedTextGenerator();
+        EXPECT_TRUE(layout.fits) << label->text();
+        EXPECT_EQ(static_cast<int32_t>(layout.quads.size()), glyphs(label->text())) << label->text();
+    };
+    auto expectApart = [](LessonButton* tile) {
+        const engine::Rect area = testsupport::regionOf(tile->rectTransform());
+        const engine::Rect title = testsupport::regionOf(tile->titleText->rectTransform());
+        const engine::Rect description = testsupport::regionOf(tile->descriptionText->rectTransform());
+        const engine::Rect bar = testsupport::regionOf(tile->incompleteProgressBar->rectTransform());
+        for (const engine::Rect& part : {title, description, bar}) EXPECT_TRUE(testsupport::within(part, area));
+        EXPECT_FALSE(testsupport::overlap(title, description)) << tile->titleText->text();
+        EXPECT_FALSE(testsupport::overlap(title, bar)) << tile->titleText->text();
+        EXPECT_FALSE(testsupport::overlap(description, bar)) << tile->titleText->text();
+    };
+
+    loadJourney();
+    harness->step(3);
+    const auto categories = tilesUnder(model().lessonContentEducation.get());
+    ASSERT_EQ(categories.size(), 3u);
+    EXPECT_EQ(categories[2]->descriptionText->text(), "La météo, les paysages et les animaux.");
+    for (auto* tile : categories) {
+        expectWhole(tile->titleText.get());
+        expectWhole(tile->descriptionText.get());
+        expectApart(tile);
+    }
+    // A description too long for two lines is set smaller, not cut.
+    categories[2]->descriptionText->setText(
+        "La météo, les paysages, les animaux de la ferme et de la forêt, les fleurs des champs et les arbres.");
+    harness->step(2);
+    expectWhole(categories[2]->descriptionText.get());
+
+    openCategory("Nourriture et boissons");
+    harness->step(3);
+    const auto lessons = tilesUnder(model().lessonSelectContents.get());
+    ASSERT_EQ(lessons.size(), 3u);
+    for (auto* tile : lessons) {
+        expectWhole(tile->titleText.get());
+        expectApart(tile);
+        // The drawn line's middle lies in the middle third of the tile.
+        const engine::Rect area = testsupport::regionOf(tile->rectTransform());
+        const engine::Rect title = testsupport::regionOf(tile->titleText->rectTransform());
+        const float middle = title.y + title.height / 2 - area.y;
+        EXPECT_GT(middle, area.height / 3) << tile->titleText->text();
+        EXPECT_LT(middle, area.height * 2 / 3) << tile->titleText->text();
+    }
 }
 
 TEST_F(JourneyScreensDraw, TheLessonListShowsItsCategorysPicture) {
@@ -287,14 +345,54 @@ TEST_F(GrammarTips, TheGrammarLessonsVideoStillShowsInTheTipPanel) {
     // button it shows the lesson picture's coloured card.
     const engine::Rect area = testsupport::regionOf(preview->previewImage->rectTransform());
     const float height = std::min(area.height, area.width * 400.0f / 640.0f);
-    for (float across : {0.12f, 0.88f}) {
-        const engine::Color shown = picture->getPixel(static_cast<int32_t>(area.x + area.width * across),
+    const float width = height * 640.0f / 400.0f;
+    for (float across : {-0.38f, 0.38f}) {
+        const engine::Color shown = picture->getPixel(static_cast<int32_t>(area.x + area.width / 2 + width * across),
                                                       static_cast<int32_t>(area.y + area.height / 2 - height * 0.3f));
         EXPECT_FALSE(testsupport::near(shown, engine::Color{0, 0, 0, 1}, 0.08f))
             << across << ": " << shown.r << ", " << shown.g << ", " << shown.b << " is the empty black frame";
         EXPECT_FALSE(testsupport::near(shown, engine::Color::white(), 0.08f)) << across << ": the panel shows through";
     }
     EXPECT_TRUE(testsupport::showsInk(*picture, preview->previewImage->rectTransform(), 0.05f));
+}
+
+// The rule's card follows the video's still: caption, header, body and button each in their own
+// place, inside the card, and the whole panel on the screen.
+TEST_F(GrammarTips, TheRulesCardFollowsTheStillWithNothingOverlapping) {
+    cacheTheGrammarVideo();
+    openTheGrammarTips();
+    LessonVideoPreviewComponent* preview = previewInThePanel();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return preview->stopped(); }));
+    auto picture = expectDrawn("grammar-rule");
+    ASSERT_TRUE(picture);
+
+    auto* content = model().carouselDataPanel()->grammarPanel->contentArea.get();
+    auto* card = content->gameObject()->getComponentInChildren<LessonTipAreaComponent>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->tipTypeText3->text(), "Grammar tip");
+    EXPECT_EQ(card->headerText->text(), "Le et la");
+    auto* button = card->goButtonText->transform()->parent()->gameObject()->rectTransform();
+    EXPECT_EQ(card->goButtonText->text(), "Okay, got it!");
+    const std::vector<std::pair<std::string, engine::RectTransform*>> parts = {
+        {"caption", card->tipTypeText3->rectTransform()}, {"header", card->headerText->rectTransform()},
+        {"body", card->bodyText->rectTransform()}, {"button", button}};
+    const engine::Rect screen{0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+    const engine::Rect still = testsupport::regionOf(preview->rectTransform());
+    const engine::Rect cardArea = testsupport::regionOf(card->rectTransform());
+    EXPECT_TRUE(testsupport::within(still, screen));
+    EXPECT_TRUE(testsupport::within(cardArea, screen));
+    EXPECT_FALSE(testsupport::overlap(still, cardArea));
+    EXPECT_GT(still.y, cardArea.y) << "the still comes first";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const engine::Rect area = testsupport::regionOf(parts[i].second);
+        EXPECT_TRUE(testsupport::within(area, cardArea)) << parts[i].first;
+        EXPECT_TRUE(testsupport::showsInk(*picture, parts[i].second)) << parts[i].first;
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(testsupport::overlap(area, testsupport::regionOf(parts[j].second)))
+                << parts[i].first << " and " << parts[j].first;
+        }
+    }
 }
 
 TEST_F(GrammarTips, AGrammarVideoNotOnTheDeviceHasNoPreview) {

@@ -342,6 +342,31 @@ TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWithItsPicture) {
     ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::InChallenge; }));
 }
 
+// The one-time hint points to the card's video: a card without one neither shows it nor uses it up.
+TEST_F(LessonFlowTest, TheVideoHintWaitsForACardWithAVideo) {
+    const std::string& hint = DataDefsManager::instance().tutorialDefs.lessonVideoPrompt;
+    auto firstCard = [&] {
+        loadLesson();
+        return stepUntil([] {
+            auto& area = model().flashcardAreaComponent;
+            return state() == FSMLessonStates::PreChallenge && area->newWordHeader->activeSelf();
+        });
+    };
+    ASSERT_TRUE(firstCard());
+    ASSERT_TRUE(model().currentWordData->videoURL.empty());
+    EXPECT_FALSE(model().flashcardAreaComponent->flashCardVideoPrompt->activeSelf());
+    EXPECT_FALSE(UserDataManager::instance().isTutorialComplete(hint));
+
+    for (const auto& [id, word] : *LanguageDataManager::instance().getLessonByID(category, lessonID, false)->words) {
+        word->videoURL = "http://127.0.0.1/videos/" + id + ".mkv";
+    }
+    ASSERT_TRUE(firstCard());
+    auto& area = *model().flashcardAreaComponent;
+    EXPECT_TRUE(area.flashCardVideoPrompt->activeInHierarchy());
+    EXPECT_EQ(text(area.flashCardVideoPromptText), "Click here for a quick video from a native speaker!");
+    EXPECT_TRUE(UserDataManager::instance().isTutorialComplete(hint));
+}
+
 TEST_F(LessonFlowTest, ExitingLoadsTheSceneOfTheWayOutAndForgetsACustomLesson) {
     EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::Profile), "Scene_Leaderboard");
     EXPECT_STREQ(FSMLessonStateExiting::sceneOf(FSMLessonModel::lessonExits::Tasks), "Scene_Homework");
