@@ -20,8 +20,7 @@ using namespace ChallengeTemplateKit;
 
 namespace {
 
-constexpr float kPictureTop = 200;
-constexpr float kPictureSize = 240;
+constexpr float kHintPictureSize = 160;
 
 UIThemeComponent* addTheme(const Screen& screen) {
     auto* theme = screen.root->addComponent<UIThemeComponent>();
@@ -39,12 +38,13 @@ engine::GameObject* buildMatchSourceTarget() {
     Screen screen = makeScreen(challenge);
     challenge->optionTemplate = loadTemplate(kTextOptionPath);
     challenge->uiThemeComponent = addTheme(screen);
+    // The word's picture, when it has one, under the question; the column then starts below it.
     auto* picture = makePicture("IconImage", screen.root->transform());
     auto* pictureRect = picture->rectTransform();
     pictureRect->anchorMin = pictureRect->anchorMax = {0.5f, 1};
     pictureRect->pivot = {0.5f, 1};
-    pictureRect->anchoredPosition = {0, -kPictureTop};
-    pictureRect->sizeDelta = {kPictureSize, kPictureSize};
+    pictureRect->anchoredPosition = {0, -kContentTop};
+    pictureRect->sizeDelta = {kHintPictureSize, kHintPictureSize};
     challenge->iconImage = picture;
     challenge->optionPanel = addColumn(screen, kContentTop);
     return screen.root;

@@ -7,6 +7,7 @@
 #include "app/challenges/MatchSourceTargetComponent.h"
 #include "app/challenges/MatchTargetSourceComponent.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
 using namespace challengetest;
@@ -129,15 +130,33 @@ TEST_F(WordChoice, AssessmentReSendsEveryChoiceAndMarksTheLatest) {
     EXPECT_FALSE(pear->showingSelector());
 }
 
-TEST_F(WordChoice, CachedPictureShowsSmallAndMovesTheColumnDown) {
+// On the lesson's challenge screen the picture stands between the question and the four options,
+// and the options end above the skip button. (The canvas scales the reference layout as a whole, so
+// the window's half size shows the same.)
+TEST_F(WordChoice, ACachedPictureStandsBetweenTheQuestionAndTheOptions) {
     const std::string url = "https://content.example/pictures/house.png";
     cachePicture(DataDefsManager::instance().cacheDefs.wordPindletsCache, url);
-    auto* challenge = open<MatchSourceTargetComponent>(kMatchSourceTarget);
-    challenge->initChallenge(words, OptionTypes::TARGET, url, false, false, true);
+    words.push_back(word("w4", "tree", "Baum"));
+    // The canvas less the lesson's header and progress bar.
+    area->rectTransform()->setOffsetMax({0, -196});
+    auto* challenge = openLesson<MatchSourceTargetComponent>(kMatchSourceTarget, words, OptionTypes::TARGET,
+                                                             "Choose the translation", "tree", url);
+    challenge->skipButton->setActive(true);
+    harness.stepSeconds(2);
     ASSERT_TRUE(challenge->iconImage->gameObject()->activeSelf());
     EXPECT_NE(challenge->iconImage->texture, nullptr);
-    EXPECT_EQ(challenge->iconImage->rectTransform()->sizeDelta, (engine::Vector2{60, 60}));
-    EXPECT_FLOAT_EQ(challenge->optionPanel->rectTransform()->sizeDelta.y, 242);
+    const engine::Rect question = engine::UiSystem::screenBounds(challenge->questionText->rectTransform());
+    const engine::Rect picture = engine::UiSystem::screenBounds(challenge->iconImage->rectTransform());
+    const engine::Rect skip = engine::UiSystem::screenBounds(challenge->skipButton->rectTransform());
+    EXPECT_LE(picture.y + picture.height, question.y + 0.5f) << "the picture runs over the question";
+    EXPECT_GT(picture.height, 100);
+    const auto options = optionsUnder<TextOption>(panel(challenge));
+    ASSERT_EQ(options.size(), 4u);
+    for (auto* option : options) {
+        const engine::Rect r = engine::UiSystem::screenBounds(option->rectTransform());
+        EXPECT_LE(r.y + r.height, picture.y + 0.5f) << "an option runs over the picture";
+        EXPECT_GE(r.y + 0.5f, skip.y + skip.height) << "an option runs over the skip button";
+    }
 
     auto* without = open<MatchSourceTargetComponent>(kMatchSourceTarget);
     without->initChallenge(words, OptionTypes::TARGET, "https://content.example/pictures/missing.png", false, false,

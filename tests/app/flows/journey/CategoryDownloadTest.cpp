@@ -241,6 +241,18 @@ TEST_F(ServedCategoriesTest, OpeningACategoryFetchesItsMediaAndTheNewWordCardSho
     const engine::Rect face = engine::UiSystem::screenBounds(note->rectTransform());
     EXPECT_TRUE(shown.x >= face.x && shown.y >= face.y && shown.x + shown.width <= face.x + face.width &&
                 shown.y + shown.height <= face.y + face.height);
+    // The blue face behind the card's white face shows nowhere, not even at the rounded corners.
+    for (float cornerX : {face.x, face.x + face.width - 16}) {
+        for (float cornerY : {face.y, face.y + face.height - 16}) {
+            for (int32_t dy = 0; dy < 16; ++dy) {
+                for (int32_t dx = 0; dx < 16; ++dx) {
+                    const engine::Color c =
+                        frame->getPixel(static_cast<int32_t>(cornerX) + dx, static_cast<int32_t>(cornerY) + dy);
+                    EXPECT_LT(c.b - c.r, 0.1f) << "blue at " << cornerX + dx << ", " << cornerY + dy;
+                }
+            }
+        }
+    }
     int32_t compared = 0;
     for (float u : {0.16f, 0.5f, 0.84f}) {
         const engine::Color expected = picture->getPixel(static_cast<int32_t>(u * (picture->width() - 1)), picture->height() / 2);
