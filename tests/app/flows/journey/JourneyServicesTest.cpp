@@ -6,11 +6,14 @@
 
 #include "app/flows/journey/FilterDifficultyOverlayManager.h"
 #include "app/flows/journey/LessonButton.h"
+#include "app/flows/social/HomeworkOptionItemComponent.h"
 #include "app/flows/social/UserAssignmentComponent.h"
 #include "app/services/SourceTextConverter.h"
 #include "app/ui/SmallWidgets.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "server/Classes.h"
 #include "tests/app/flows/journey/JourneyFlowFixture.h"
 
 namespace journeytest {
@@ -184,6 +187,63 @@ TEST_F(JourneyServicesTest, CustomLessonsOfflineFailedAndUnreadableRepliesShowTh
                    model().lessonDownloadBlocker->headerText->text() == c.header;
         })) << c.header;
     }
+}
+
+// A path from the root for the harness's tap.
+std::string pathOf(engine::GameObject* object) {
+    std::string path = object->name;
+    for (engine::Transform* up = object->transform()->parent(); up; up = up->parent()) {
+        path = up->gameObject()->name + "/" + path;
+    }
+    return path;
+}
+
+TEST_F(JourneyServicesTest, AStudentsTasksFromTheServerShowAsBannersThatOpenThem) {
+    // A learner of the sample class, whose tasks the journey fetches itself: the class's assessment
+    // and its two homework lessons.
+    const clienttest::Account sam = account("sam@example.com", "Sam");
+    ASSERT_TRUE(quorvia::server::Classes(server->database()).join("QV-DEMO", sam.id, "Sam", "Lee", 1700000000).has_value());
+    signIn(sam);
+    auto& profile = UserDataManager::instance().userData()->userProfile;
+    profile->isStudent = true;
+    profile->firstName = "Sam";
+    profile->selectedLanguage->learningJourneyLanguage->sourceLanguage = "ENG";
+    profile->selectedLanguage->learningJourneyLanguage->targetLanguage = "FRE";
+
+    loadJourney();
+    ASSERT_TRUE(driveUntil([&] { return model().taskBanners.size() == 3; }));
+    harness->step(2);
+    ASSERT_NE(shownBanner(), nullptr);
+    EXPECT_EQ(shownBanner()->name, "Banner Tasks Scroll View");
+    EXPECT_EQ(model().topBubbleTaskCount->text(), "3");
+    auto* assessment = model().taskBanners[0]->getComponent<BannerTaskType>();
+    auto* lesson = model().taskBanners[1]->getComponent<BannerTaskType>();
+    ASSERT_TRUE(assessment && lesson);
+    EXPECT_EQ(assessment->_taskBody->text().rfind("Food check\n", 0), 0u) << assessment->_taskBody->text();
+    EXPECT_FALSE(assessment->_taskHeader->text().empty());
+    EXPECT_FALSE(lesson->_taskHeader->text().empty());
+    EXPECT_NE(assessment->_taskHeader->text(), lesson->_taskHeader->text());
+    for (auto& banner : model().taskBanners) EXPECT_TRUE(banner->activeInHierarchy());
+    // The homework list behind the banners is not drawn over the journey.
+    for (const auto& row : model().userAssignmentComponent()->homeworkOptItemComp()) {
+        EXPECT_FALSE(row->gameObject()->activeInHierarchy());
+    }
+
+    // A lesson banner leads to its task's lesson: to the lesson itself, or through a new journey that
+    // opens the lesson's category.
+    FSMLearningJourneyComponent* before = flow();
+    engine::EventSystem::setSelectedGameObject(model().taskBanners[1].get());
+    model().taskBanners[1]->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_EQ(UserDataManager::instance().selectedCategoryID.value_or(""), "FOOD");
+    ASSERT_TRUE(driveUntil([&] { return activeScene() == "Scene_Lesson" || (flow() && flow() != before); }));
+
+    // A tap on the assessment banner starts the assessment.
+    loadJourney();
+    ASSERT_TRUE(driveUntil([&] { return model().taskBanners.size() == 3; }));
+    harness->step(2);
+    ASSERT_TRUE(harness->click(pathOf(model().taskBanners[0].get())));
+    ASSERT_TRUE(driveUntilScene("Scene_Assessment"));
+    EXPECT_EQ(UserDataManager::instance().selectedAssessmentIndex, 0);
 }
 
 TEST_F(JourneyServicesTest, ASecondBuildOfTheTaskBannersReplacesTheFirst) {
