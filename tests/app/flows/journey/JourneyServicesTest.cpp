@@ -206,6 +206,8 @@ TEST_F(JourneyServicesTest, AStudentsTasksFromTheServerShowAsBannersThatOpenThem
     signIn(sam);
     auto& profile = UserDataManager::instance().userData()->userProfile;
     profile->isStudent = true;
+    // As the class's join gives it; a student with no content sets is set assessments only.
+    profile->contentSetsAssigned = {"MFL"};
     profile->firstName = "Sam";
     profile->selectedLanguage->learningJourneyLanguage->sourceLanguage = "ENG";
     profile->selectedLanguage->learningJourneyLanguage->targetLanguage = "FRE";
@@ -215,7 +217,7 @@ TEST_F(JourneyServicesTest, AStudentsTasksFromTheServerShowAsBannersThatOpenThem
     harness->step(2);
     ASSERT_NE(shownBanner(), nullptr);
     EXPECT_EQ(shownBanner()->name, "Banner Tasks Scroll View");
-    EXPECT_EQ(model().topBubbleTaskCount->text(), "3");
+    EXPECT_EQ(model().userAssignmentComponent()->assignmentCount(), 3);
     auto* assessment = model().taskBanners[0]->getComponent<BannerTaskType>();
     auto* lesson = model().taskBanners[1]->getComponent<BannerTaskType>();
     ASSERT_TRUE(assessment && lesson);
