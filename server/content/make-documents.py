@@ -1261,11 +1261,11 @@ def school():
                             "institutionType": "SCHOOL", "institutionLogoURL": media("pictures", "school.png")},
             "contentSets": ["MFL"],
             "homework": [
-                {"assignmentID": "HW_FOOD_1", "assignmentType": "LESSON_1", "assignmentTextType": "",
+                {"assignmentID": "HW_FOOD_1", "assignmentType": "1_LESSON", "assignmentTextType": "",
                  "title": "Drinks and treats", "description": "Complete the first food lesson.",
                  "sourceLanguage": "ENG", "targetLanguage": "FRE", "categoryID": "FOOD", "lessonID": "FOOD_1",
                  "actualValue": 0, "completeTime": 0, "endTime": 7, "isActive": True},
-                {"assignmentID": "HW_TRAVEL_1", "assignmentType": "LESSON_1", "assignmentTextType": "",
+                {"assignmentID": "HW_TRAVEL_1", "assignmentType": "1_LESSON", "assignmentTextType": "",
                  "title": "Getting around", "description": "Complete the first travel lesson.",
                  "sourceLanguage": "ENG", "targetLanguage": "FRE", "categoryID": "TRAVEL", "lessonID": "TRAVEL_1",
                  "actualValue": 0, "completeTime": 0, "endTime": 14, "isActive": True},
