@@ -3,6 +3,7 @@
 #include "app/challenges/ChoiceChallengeOptions.h"
 #include "app/data/DataDefsManager.h"
 #include "app/services/CacheManager.h"
+#include "app/ui/Style.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -85,13 +86,12 @@ void MatchSourceTargetComponent::_setIconLayout(const std::shared_ptr<engine::Te
     if (!iconImage) return;
     iconImage->gameObject()->setActive(true);
     iconImage->texture = texture;
-    auto* iconRect = iconImage->rectTransform();
-    iconRect->setOffsetMin({iconRect->offsetMin().x, -112});
-    iconRect->setOffsetMax({iconRect->offsetMax().x, -112});
-    iconRect->sizeDelta = {60, 60};
     if (!optionPanel) return;
+    // The picture keeps its place under the question; the column starts below it rather than over it.
+    const auto* iconRect = iconImage->rectTransform();
+    const float pictureBottom = -iconRect->offsetMin().y;
     auto* panelRect = optionPanel->rectTransform();
-    panelRect->setOffsetMin({30, -221});
-    panelRect->setOffsetMax({-30, -221});
-    panelRect->sizeDelta = {panelRect->sizeDelta.x, 242};
+    if (-panelRect->offsetMax().y < pictureBottom + Style::gap) {
+        panelRect->setOffsetMax({panelRect->offsetMax().x, -(pictureBottom + Style::gap)});
+    }
 }

@@ -7,6 +7,7 @@
 #include "app/challenges/MatchSourceTargetComponent.h"
 #include "app/challenges/MatchTargetSourceComponent.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
 using namespace challengetest;
@@ -129,15 +130,22 @@ TEST_F(WordChoice, AssessmentReSendsEveryChoiceAndMarksTheLatest) {
     EXPECT_FALSE(pear->showingSelector());
 }
 
-TEST_F(WordChoice, CachedPictureShowsSmallAndMovesTheColumnDown) {
+TEST_F(WordChoice, CachedPictureShowsAboveTheColumnWhichMovesDown) {
     const std::string url = "https://content.example/pictures/house.png";
     cachePicture(DataDefsManager::instance().cacheDefs.wordPindletsCache, url);
     auto* challenge = open<MatchSourceTargetComponent>(kMatchSourceTarget);
+    const engine::Vector2 pictureSize = challenge->iconImage->rectTransform()->sizeDelta;
     challenge->initChallenge(words, OptionTypes::TARGET, url, false, false, true);
     ASSERT_TRUE(challenge->iconImage->gameObject()->activeSelf());
     EXPECT_NE(challenge->iconImage->texture, nullptr);
-    EXPECT_EQ(challenge->iconImage->rectTransform()->sizeDelta, (engine::Vector2{60, 60}));
-    EXPECT_FLOAT_EQ(challenge->optionPanel->rectTransform()->sizeDelta.y, 242);
+    harness.step();
+    // The picture keeps its size, between the question and the column: nothing lies over it.
+    EXPECT_EQ(challenge->iconImage->rectTransform()->sizeDelta, pictureSize);
+    const engine::Rect picture = engine::UiSystem::screenBounds(challenge->iconImage->rectTransform());
+    const engine::Rect column = engine::UiSystem::screenBounds(challenge->optionPanel->rectTransform());
+    const engine::Rect question = engine::UiSystem::screenBounds(challenge->questionText->rectTransform());
+    EXPECT_LE(column.y + column.height, picture.y + 0.5f);
+    EXPECT_GE(question.y + 0.5f, picture.y + picture.height);
 
     auto* without = open<MatchSourceTargetComponent>(kMatchSourceTarget);
     without->initChallenge(words, OptionTypes::TARGET, "https://content.example/pictures/missing.png", false, false,
