@@ -6,6 +6,7 @@
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/data/UserDownloadComponent.h"
+#include "app/ui/FlagPicture.h"
 #include "app/ui/Style.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -87,7 +88,7 @@ void NavigationBarComponent::initNav(Callback callback,
     }
     for (auto& mask : selectorMasks) setColour(mask.get(), highlight);
     setShown(schoolIcon, !users.institutionIsAdultEducation());
-    if (flag && language) flag->sprite = content.getLanguageSpriteLocation(language->targetLanguage);
+    if (flag && language) showFlagPicture(flag.get(), content.getLanguageSpriteLocation(language->targetLanguage));
     if (content.sourceIsEnglish()) setShown(flipButton, false);
     if (users.isAssessmentOnly()) setShown(homeButton, false);
     _initHomeworkCount();

@@ -71,6 +71,9 @@ void LinearScreenControllerComponent::GoToScreen(int32_t index) {
 
 engine::Step LinearScreenControllerComponent::_slideIn(int32_t index) {
     for (int i = 0; i < 3; ++i) co_await engine::endOfFrame();
+    // A screen left again before its slide began stays out: sliding it in now would lay it over the
+    // screen that followed it.
+    if (index != _activeScreen) co_return;
     auto* screen = screenAt(index);
     if (!screen) co_return;
     screen->setSiblingIndex(1);

@@ -1211,6 +1211,12 @@ def language_record(source, target):
     }
 
 
+# What each discipline's items ask, with the words they show: a listening item says its word and
+# shows none of it; a reading item shows the English word and its picture.
+ASSESSMENT_INSTRUCTIONS = {"LISTENING": "Listen, then choose the word you hear.",
+                           "READING": "Choose the French word for the picture."}
+
+
 def assessment_item(discipline, number, word, pool, difficulty, challenge):
     """One item on a French word of the pack, so that its picture and audio are the pack's own."""
     def french(w):
@@ -1221,7 +1227,9 @@ def assessment_item(discipline, number, word, pool, difficulty, challenge):
         "discipline": discipline, "difficulty": difficulty, "information": 0,
         "questions": [{
             # Listening items play in the long-audio player, with its seek bar.
-            "longAudio": discipline == "LISTENING", "challengeID": challenge, "instructionText": "", "question": french(word),
+            "longAudio": discipline == "LISTENING", "challengeID": challenge,
+            "instructionText": ASSESSMENT_INSTRUCTIONS[discipline],
+            "question": "" if discipline == "LISTENING" else word[2:][LANGUAGE_INDEX["ENG"]],
             "questionIcon": media("pictures", f"{word[1]}.png"), "questionAudio": media("audio", f"FRE_{word[0]}.ogg"),
             "correctAnswer": french(word), "incorrectOptions": [french(w) for w in others],
             "correctIcon": media("pictures", f"{word[1]}.png"),
@@ -1233,9 +1241,15 @@ def assessment_item(discipline, number, word, pool, difficulty, challenge):
 
 def sample_assessment():
     """A check on the food words: listening, whose items follow the learner's estimated ability, then
-    reading in a fixed order, which the listening result unlocks."""
+    reading in a fixed order, which the listening result unlocks.
+
+    An estimated item is served only within about 0.28 of the target difficulty, and the target moves by
+    half a step at most, so the listening items stand an eighth apart from just below the lowest target
+    (-3) up to where a learner who answers every item right ends: a learner can answer any way until the
+    estimate is done without running out of items."""
     pool = [w for lesson in CATEGORIES[0]["lessons"] for w in lesson["words"]]
-    listening = [assessment_item("LISTENING", n, w, pool, -3 + 0.25 * n, "CHALLENGE_5") for n, w in enumerate(pool)]
+    listening = [assessment_item("LISTENING", n, pool[n % len(pool)], pool, -3.25 + 0.125 * n, "CHALLENGE_5")
+                 for n in range(23)]
     reading = [assessment_item("READING", n, w, pool, -3 + 0.5 * n, "CHALLENGE_1") for n, w in enumerate(pool[:6])]
     return {
         "assessmentID": "AS_DEMO_1", "assessmentType": "GRADE", "languageID": "ENG_FRE", "targetLanguage": "FRE",
@@ -1261,11 +1275,11 @@ def school():
                             "institutionType": "SCHOOL", "institutionLogoURL": media("pictures", "school.png")},
             "contentSets": ["MFL"],
             "homework": [
-                {"assignmentID": "HW_FOOD_1", "assignmentType": "LESSON_1", "assignmentTextType": "",
+                {"assignmentID": "HW_FOOD_1", "assignmentType": "1_LESSON", "assignmentTextType": "",
                  "title": "Drinks and treats", "description": "Complete the first food lesson.",
                  "sourceLanguage": "ENG", "targetLanguage": "FRE", "categoryID": "FOOD", "lessonID": "FOOD_1",
                  "actualValue": 0, "completeTime": 0, "endTime": 7, "isActive": True},
-                {"assignmentID": "HW_TRAVEL_1", "assignmentType": "LESSON_1", "assignmentTextType": "",
+                {"assignmentID": "HW_TRAVEL_1", "assignmentType": "1_LESSON", "assignmentTextType": "",
                  "title": "Getting around", "description": "Complete the first travel lesson.",
                  "sourceLanguage": "ENG", "targetLanguage": "FRE", "categoryID": "TRAVEL", "lessonID": "TRAVEL_1",
                  "actualValue": 0, "completeTime": 0, "endTime": 14, "isActive": True},

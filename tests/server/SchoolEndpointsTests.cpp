@@ -1,6 +1,9 @@
 // Classes, homework and handwriting uploads.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "tests/server/EndpointSuite.h"
 
 namespace quorvia::server::testing {
@@ -99,6 +102,44 @@ TEST_F(SchoolEndpointsTest, ChallengeImageTakesAPngAndAnswersAnAccuracy) {
   const auto refused = upload("not a picture");
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->status, 400);
+}
+
+// Every address under `prefix` among the strings of a document.
+void collectAddresses(const nlohmann::json& value, const std::string& prefix, std::set<std::string>& found) {
+  if (value.is_object() || value.is_array()) {
+    for (const auto& child : value) collectAddresses(child, prefix, found);
+  } else if (value.is_string() && value.get<std::string>().starts_with(prefix)) {
+    found.insert(value.get<std::string>().substr(prefix.size()));
+  }
+}
+
+TEST_F(SchoolEndpointsTest, EveryPictureAndSoundOfTheClassAssessmentIsServed) {
+  ASSERT_EQ(body(post(path(Service::App, "joinclass"),
+                      signedParams(ben_, {{"classID", "QV-DEMO"}, {"firstName", "Ben"}, {"lastName", "B"}})))["success"],
+            true);
+  const auto assessments = homework(ben_, "ENG_FRE")["assessmentData"]["assessments"];
+  ASSERT_EQ(assessments.size(), 1u);
+  std::set<std::string> media;
+  collectAddresses(assessments, server_->baseAddress() + std::string(mediaPath), media);
+  size_t pictures = 0, sounds = 0;
+  for (const std::string& file : media) {
+    const auto reply = client().Get(std::string(mediaPath) + file);
+    ASSERT_TRUE(reply) << file;
+    EXPECT_EQ(reply->status, 200) << file;
+    // What the file holds, not only that something answered.
+    if (file.ends_with(".png")) {
+      ++pictures;
+      EXPECT_TRUE(reply->body.starts_with("\x89PNG")) << file;
+    } else if (file.ends_with(".ogg")) {
+      ++sounds;
+      EXPECT_TRUE(reply->body.starts_with("OggS")) << file;
+    } else {
+      ADD_FAILURE() << "neither a picture nor a sound: " << file;
+    }
+  }
+  // Each item's question picture, its options' pictures and its spoken word.
+  EXPECT_GE(pictures, 6u);
+  EXPECT_GE(sounds, 6u);
 }
 
 }  // namespace

@@ -291,11 +291,18 @@ DownloadZoneComponent* buildHomeScreen(engine::RectTransform* screen) {
     if (auto* label = practiceButton->gameObject()->getComponentInChildren<engine::Text>(true)) {
         label->gameObject()->setActive(false);
     }
-    auto* practiceIcon = engine::GameObject::createRect("Icon", practiceButton->transform());
-    Style::place(practiceIcon->rectTransform(), {0, 0.5f}, {Style::margin + 48, 0}, {96, 96});
-    Style::makeIcon("Glyph", practiceIcon->transform(), Style::Icon::bolt, 72, named(&ColourDataDefs::fullWhite));
-    zone->icon = practiceIcon;
-    zone->photo = practiceIcon;
+    // The zone's picture in two looks, one shown at a time: a bare icon for primary-school learners,
+    // the same icon on a panel for everyone else.
+    auto picture = [&](const std::string& name, bool onPanel) {
+        auto* holder = engine::GameObject::createRect(name, practiceButton->transform());
+        Style::place(holder->rectTransform(), {0, 0.5f}, {Style::margin + 48, 0}, {96, 96});
+        if (onPanel) Style::makePanel("Panel", holder->transform(), named(&ColourDataDefs::fullWhite, 0.25f));
+        Style::makeIcon("Glyph", holder->transform(), Style::Icon::bolt, onPanel ? 64.0f : 72.0f,
+                        named(&ColourDataDefs::fullWhite));
+        return holder;
+    };
+    zone->icon = picture("Icon", false);
+    zone->photo = picture("Photo", true);
     auto* practiceTexts = engine::GameObject::createRect("Texts", practiceButton->transform());
     Style::stretch(practiceTexts->rectTransform());
     practiceTexts->rectTransform()->setOffsetMin({Style::margin + 96 + Style::gap * 3, 0});

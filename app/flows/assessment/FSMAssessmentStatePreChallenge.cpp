@@ -9,6 +9,7 @@
 #include "app/flows/assessment/AssessmentLoadingComponent.h"
 #include "app/flows/assessment/PostDisciplineComponent.h"
 #include "app/framework/Shuffle.h"
+#include "app/services/CacheManager.h"
 #include "app/ui/ScreenControllerComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -280,7 +281,10 @@ void FSMAssessmentStatePreChallenge::_downloadAudioItems() {
     }
     std::weak_ptr<bool> alive = _alive;
     downloader->startAssessmentAudioDownload(
-        audioDownloadsRequired, [] {}, [](const std::string&) {},
+        audioDownloadsRequired, [] {},
+        [this, alive](const std::string& address) {
+            if (alive.lock()) _onItemDownloadFail(address);
+        },
         [this, alive] {
             if (alive.lock()) _onAudioComplete();
         });
@@ -295,10 +299,21 @@ void FSMAssessmentStatePreChallenge::_downloadIconItems() {
     }
     std::weak_ptr<bool> alive = _alive;
     downloader->startAssessmentImageDownload(
-        iconDownloadsRequired, [] {}, [](const std::string&) {},
+        iconDownloadsRequired, [] {},
+        [this, alive](const std::string& address) {
+            if (alive.lock()) _onItemDownloadFail(address);
+        },
         [this, alive] {
             if (alive.lock()) _onIconComplete();
         });
+}
+
+void FSMAssessmentStatePreChallenge::_logFailedDownloads() const {
+    const auto& item = _controller->model().nextChallengeQuestion;
+    for (const std::string& address : _failedDownloads) {
+        engine::Debug::logError("Assessment item " + (item ? item->itemID : std::string()) + ": " +
+                                CacheManager::getFileNamefromURL(address) + " could not be fetched; the item is shown without it");
+    }
 }
 
 void FSMAssessmentStatePreChallenge::_goToChallenge() { _controller->stateChange(FSMAssessmentStates::InChallenge); }
@@ -308,6 +323,7 @@ void FSMAssessmentStatePreChallenge::update() {
         if (!_iconsDownloadStarted) _downloadIconItems();
         if (_iconsDownloaded) {
             _downloadsCompleted = true;
+            _logFailedDownloads();
             _goToChallenge();
             return;
         }

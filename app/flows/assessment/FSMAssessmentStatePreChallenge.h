@@ -4,6 +4,7 @@
 // end when nothing can be served.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,9 @@ private:
     void _onAudioComplete() { _audioDownloaded = true; }
     void _onIconComplete() { _iconsDownloaded = true; }
     void _onItemDownloaded() {}
-    void _onItemDownloadFail(const std::string& /*response*/) {}
+    // A picture or sound that could not be fetched: the item is shown without it, and the log says so.
+    void _onItemDownloadFail(const std::string& address) { _failedDownloads.insert(address); }
+    void _logFailedDownloads() const;
     void _goToChallenge();
     void _startDownload();
     // The current item, grade and discipline become these.
@@ -61,6 +64,7 @@ private:
     float _timeOnScreen = 0;
     float _animationTriggerTime = 5;
     bool _showingAnimation = false;
+    std::set<std::string> _failedDownloads;
     // A forced exit already asked for the next state.
     bool _left = false;
     // Download reports that arrive after the state has gone are dropped.

@@ -210,8 +210,8 @@ void FSMLearningJourneyComponent::onBannerTaskPress() {
         if (banners[i].get() != selected) continue;
         auto* assignments = model().userAssignmentComponent().get();
         if (!assignments) return;
-        const auto& rows = assignments->homeworkOptItemComp();
-        if (i < rows.size() && rows[i]) rows[i]->onClick();
+        const auto& tasks = assignments->pendingTasks();
+        if (i < tasks.size() && tasks[i].row) tasks[i].row->onClick();
         return;
     }
 }

@@ -18,6 +18,7 @@
 #include "app/services/SourceTextConverter.h"
 #include "app/ui/ColorToggle.h"
 #include "app/ui/ExclusiveObject.h"
+#include "app/ui/FlagPicture.h"
 #include "app/ui/FooterBarComponent.h"
 #include "app/ui/HeaderBarComponent.h"
 #include "app/flows/social/UserAssignmentComponent.h"
@@ -316,8 +317,8 @@ void FSMLearningJourneyStateCategorySelect::start() {
         if (auto* header = m.headerBarComponent().get()) header->setBackButtonToFlag();
         const auto& profile = user.userData() ? user.userData()->userProfile : nullptr;
         if (m.flag && profile && profile->selectedLanguage && profile->selectedLanguage->learningJourneyLanguage) {
-            m.flag->sprite =
-                content.getLanguageSpriteLocation(profile->selectedLanguage->learningJourneyLanguage->targetLanguage);
+            showFlagPicture(m.flag.get(), content.getLanguageSpriteLocation(
+                                              profile->selectedLanguage->learningJourneyLanguage->targetLanguage));
         }
     }
     const auto languageID = user.journeyLanguageID();

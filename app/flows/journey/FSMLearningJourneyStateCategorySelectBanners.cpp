@@ -189,8 +189,10 @@ void State::_setTaskBanners(int32_t totalTasks, int32_t assessmentTotal, int32_t
     m.taskBanners.clear();
     engine::GameObject* sample = oldRows.front();
     auto bannerTemplate = engine::Resources::load<engine::GameObject>("Templates/UI/BannerTasks");
-    const std::vector<std::string> titles =
-        m.userAssignmentComponent() ? m.userAssignmentComponent()->taskTitleText() : std::vector<std::string>{};
+    // Each banner names the open task at its place (and opens it, onBannerTaskPress).
+    const std::vector<UserAssignmentComponent::PendingTask> tasks =
+        m.userAssignmentComponent() ? m.userAssignmentComponent()->pendingTasks()
+                                    : std::vector<UserAssignmentComponent::PendingTask>{};
     for (int32_t i = 0; i < totalTasks && bannerTemplate; ++i) {
         engine::GameObject* banner = engine::instantiate(bannerTemplate.get(), content, false);
         auto* rect = banner->rectTransform();
@@ -210,7 +212,7 @@ void State::_setTaskBanners(int32_t totalTasks, int32_t assessmentTotal, int32_t
         if (i < assessmentTotal) {
             headerText = journey::text("assessmentLabel");
             if (type->_taskHeader) _setSourceTextComponent(type->_taskHeader.get(), "assessmentLabel");
-            const std::string title = static_cast<size_t>(i) < titles.size() ? titles[i] : "";
+            const std::string title = static_cast<size_t>(i) < tasks.size() ? tasks[i].title : "";
             bodyText = title + "\n" + journey::text("takeAssessmentLabel");
             type->_taskAssessmentType = headerText;
         } else {

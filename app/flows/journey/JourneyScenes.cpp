@@ -220,7 +220,7 @@ void buildFooter(engine::Transform* canvas, FSMLearningJourneyComponent* flow) {
 engine::GameObject* textBanner(const std::string& name, engine::Transform* parent, engine::Color fill,
                                engine::Text** header, engine::Text** body, engine::GameObject** preset) {
     engine::GameObject* slot = child(name, parent);
-    prefer(slot, 200);
+    Style::stretch(slot->rectTransform());
     // First child: the caption holder of the task menu.
     engine::GameObject* captionHolder = child("CaptionHolder", slot->transform());
     topBand(captionHolder->rectTransform(), 0, 0);
@@ -241,9 +241,11 @@ engine::GameObject* textBanner(const std::string& name, engine::Transform* paren
     return slot;
 }
 
-engine::GameObject* tasksBanner(engine::Transform* parent) {
+engine::GameObject* tasksBanner(engine::Transform* parent, FSMLearningJourneyComponent* flow) {
     engine::GameObject* slot = child("Banner Tasks Scroll View", parent);
-    prefer(slot, 200);
+    // A size of its own rather than a stretch: the row's viewport takes the slot's rectangle and then sits
+    // in the row's layout, which keeps a child's size.
+    Style::place(slot->rectTransform(), {0.5f, 0.5f}, {0, 0}, {screenWidth - 2 * Style::margin, 200});
     engine::GameObject* captionHolder = child("CaptionHolder", slot->transform());
     topBand(captionHolder->rectTransform(), 0, 36);
     makeText("Caption", captionHolder->transform(), "", Style::captionSize, quiet(), true);
@@ -252,8 +254,21 @@ engine::GameObject* tasksBanner(engine::Transform* parent) {
     engine::GameObject* viewport = child("Viewport", row->transform());
     Style::stretch(viewport->rectTransform());
     viewport->addComponent<engine::RectMask2D>();
+    // The banners run off to the right as a row that scrolls sideways.
     engine::GameObject* content = child("Content", viewport->transform());
-    Style::stretch(content->rectTransform());
+    auto* contentRect = content->rectTransform();
+    contentRect->anchorMin = {0, 0};
+    contentRect->anchorMax = {0, 1};
+    contentRect->pivot = {0, 0.5f};
+    contentRect->anchoredPosition = {0, 0};
+    contentRect->sizeDelta = {0, 0};
+    content->addComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = row->addComponent<engine::ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    scroll->viewport = viewport->rectTransform();
+    scroll->content = contentRect;
     auto* line = content->addComponent<engine::HorizontalLayoutGroup>();
     line->spacing = Style::gap;
     line->childControlWidth = line->childControlHeight = false;
@@ -261,7 +276,11 @@ engine::GameObject* tasksBanner(engine::Transform* parent) {
     line->childAlignment = engine::TextAnchor::MiddleLeft;
     engine::GameObject* sample = child("SampleBanner", content->transform());
     sample->rectTransform()->sizeDelta = {520, 150};
-    sample->addComponent<engine::Button>();
+    // Every task banner copies this tap action.
+    engine::Ref<FSMLearningJourneyComponent> flowRef(flow);
+    sample->addComponent<engine::Button>()->onClick.bind([flowRef] {
+        if (flowRef) flowRef->onBannerTaskPress();
+    });
     slot->setActive(false);
     return slot;
 }
@@ -287,9 +306,12 @@ void buildCategoryScreen(engine::GameObject* screen, engine::Transform* canvas, 
     flow->reportCard = social::makeReportCard("ReportCard", profileCard->transform());
     Style::stretch(flow->reportCard->rectTransform());
 
-    engine::GameObject* banners = child("Banners", content->transform());
-    makeColumn(banners, 0);
-    banners->addComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    // One banner slot shows at a time, each over the whole area: the task row takes its place from the
+    // slots' parent, so that parent is the area itself rather than a cell of the list's layout.
+    engine::GameObject* bannerArea = child("BannerArea", content->transform());
+    prefer(bannerArea, 200);
+    engine::GameObject* banners = child("Banners", bannerArea->transform());
+    Style::stretch(banners->rectTransform());
     engine::Text* welcomeHeader = nullptr;
     engine::Text* welcomeBody = nullptr;
     engine::GameObject* presets[4] = {};
@@ -303,7 +325,7 @@ void buildCategoryScreen(engine::GameObject* screen, engine::Transform* canvas, 
     engine::Text* noTasksBody = nullptr;
     engine::GameObject* noTasks = textBanner("Banner No Tasks", banners->transform(), colour(&ColourDataDefs::appAdultLight),
                                              &noTasksHeader, &noTasksBody, &presets[2]);
-    engine::GameObject* tasks = tasksBanner(banners->transform());
+    engine::GameObject* tasks = tasksBanner(banners->transform(), flow);
     engine::Text* completeHeader = nullptr;
     engine::Text* completeBody = nullptr;
     engine::GameObject* complete = textBanner("Banner All Tasks Complete", banners->transform(),
@@ -706,10 +728,12 @@ void buildScene() {
     stats->setActive(false);
     flow->sidePanelStats = social::makeStatsPanel("Stats", stats->transform(), true);
 
+    // The component stays active so that it fetches the learner's tasks; its list stays hidden, as
+    // the category screen shows the tasks as banners.
     engine::GameObject* tasks = child("UserAssignments", canvas);
-    tasks->setActive(false);
     auto* assignments = tasks->addComponent<UserAssignmentComponent>();
     engine::GameObject* taskList = child("TaskList", tasks->transform());
+    taskList->setActive(false);
     assignments->scroll = taskList;
     flow->userAssignmentComponent = assignments;
     flowObject->addComponent<JourneyTaskBannerTrigger>()->assignments = assignments;

@@ -377,10 +377,11 @@ engine::GameObject* buildBannerTasks() {
     TextComponent* header = makeText("Header", object->transform(), "", Style::captionSize, banner->_lessonColour, true);
     topBand(header->rectTransform(), 16, 36, 24);
     banner->_taskHeader = header;
-    TextComponent* body = makeText("Body", object->transform(), "", Style::bodySize - 2, ink(), false,
+    TextComponent* body = makeText("Body", object->transform(), "", Style::bodySize - 4, ink(), false,
                                    engine::TextAnchor::UpperLeft);
-    body->rectTransform()->setOffsetMin({24, 16});
-    body->rectTransform()->setOffsetMax({-24, -56});
+    // Room for two lines: an assessment's name and the line that asks to take it.
+    body->rectTransform()->setOffsetMin({24, 10});
+    body->rectTransform()->setOffsetMax({-24, -52});
     banner->_taskBody = body;
     object->setActive(true);
     return object;

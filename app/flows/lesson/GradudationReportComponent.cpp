@@ -7,6 +7,7 @@
 #include "app/data/UserDataManager.h"
 #include "app/flows/lesson/FSMLessonComponent.h"
 #include "app/services/StringUtil.h"
+#include "app/ui/FlagPicture.h"
 #include "app/ui/SmallToggles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -125,7 +126,7 @@ void GradudationReportComponent::fill() {
     setText(btnTxtReplay, defs.text("LGraduationReplay"));
     if (imgFlag) {
         auto record = content.getLanguageByID(language);
-        imgFlag->sprite = content.getLanguageSpriteLocation(record ? record->targetLanguage : std::nullopt);
+        showFlagPicture(imgFlag.get(), content.getLanguageSpriteLocation(record ? record->targetLanguage : std::nullopt));
     }
     setText(txtXp, StringUtil::toComma(getTotalXp()));
     setText(txtWords, StringUtil::toComma(getWordLearnt()) + "/" + StringUtil::toComma(getTotalWords()));

@@ -3,12 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
-void showFlagPicture(engine::Image* image, const std::shared_ptr<engine::Sprite>& flag) {
-    if (!image) return;
-    image->sprite = flag;
-    image->setEnabled(flag != nullptr);
-}
-
 void ScanObjectLanguageEntry::Init(const std::string& name, const std::shared_ptr<engine::Sprite>& flag) {
     if (nameText) nameText->setText(name);
     showFlagPicture(flagImage.get(), flag);

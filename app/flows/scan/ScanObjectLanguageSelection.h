@@ -4,15 +4,13 @@
 
 #include <string>
 
+#include "app/ui/FlagPicture.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-
-// Shows a language's flag picture; without a picture the image draws nothing.
-void showFlagPicture(engine::Image* image, const std::shared_ptr<engine::Sprite>& flag);
 
 class ScanObjectLanguageEntry : public engine::Component {
 public:

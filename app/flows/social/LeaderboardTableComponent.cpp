@@ -3,6 +3,7 @@
 #include "app/flows/social/FSMLeaderboardsComponent.h"
 #include "app/services/CacheManager.h"
 #include "app/services/StringUtil.h"
+#include "app/ui/FlagPicture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -50,9 +51,8 @@ void LeaderboardUserComponent::setData(int32_t userRank, const std::shared_ptr<U
     if (showXp && languageFlag) {
         LanguageDataManager& content = LanguageDataManager::instance();
         auto language = content.getLanguageByID(friendRow->languageID);
-        if (language && !language->targetLanguage.value_or("").empty()) {
-            if (auto flag = content.getLanguageSpriteLocation(language->targetLanguage)) languageFlag->sprite = flag;
-        }
+        const bool known = language && !language->targetLanguage.value_or("").empty();
+        showFlagPicture(languageFlag.get(), known ? content.getLanguageSpriteLocation(language->targetLanguage) : nullptr);
     }
 
     if (UserDataManager::instance().institutionIsAdultEducation() && userImage &&

@@ -237,7 +237,9 @@ void UserAssignmentComponent::_addAssessment(const UserAssessmentModel& assessme
         if (auto* label = childText(row, "Description")) label->color = Colour32{116, 116, 116, 150}.toColor();
         if (auto* label = childText(row, "Status")) label->color = Colour32{237, 187, 12, 150}.toColor();
     }
-    if (item) _homeworkOptItemComp.emplace_back(item);
+    if (!item) return;
+    _homeworkOptItemComp.emplace_back(item);
+    if (!assessment.completed) _pendingTasks.push_back({engine::Ref<HomeworkOptionItemComponent>(item), name});
 }
 
 void UserAssignmentComponent::_addCustomLesson(const std::string& title, const std::string& lessonID) {
@@ -256,7 +258,9 @@ void UserAssignmentComponent::_addCustomLesson(const std::string& title, const s
         item->setIcon();
     }
     ++_assignmentCount;
-    if (item) _homeworkOptItemComp.emplace_back(item);
+    if (!item) return;
+    _homeworkOptItemComp.emplace_back(item);
+    _pendingTasks.push_back({engine::Ref<HomeworkOptionItemComponent>(item), social::text("customLessonChallengeLabel")});
 }
 
 void UserAssignmentComponent::_addHomework(const UserHomeworkDataItemModel& task, int32_t index) {
@@ -290,10 +294,10 @@ void UserAssignmentComponent::_addHomework(const UserHomeworkDataItemModel& task
         overdue = true;
     }
     if (status) status->setText(" " + statusText);
-    if (item) {
-        item->setStatusIcon(overdue);
-        _homeworkOptItemComp.emplace_back(item);
-    }
+    if (!item) return;
+    item->setStatusIcon(overdue);
+    _homeworkOptItemComp.emplace_back(item);
+    if (!task.isComplete) _pendingTasks.push_back({engine::Ref<HomeworkOptionItemComponent>(item), type});
 }
 
 std::string UserAssignmentComponent::_description(const UserHomeworkDataItemModel& task) const {

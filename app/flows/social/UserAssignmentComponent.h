@@ -61,6 +61,16 @@ public:
     }
     bool isBannerCheckReady() const { return _isBannerCheckReady; }
 
+    // One open task as the journey shows it on a banner: its row and its title.
+    struct PendingTask {
+        engine::Ref<HomeworkOptionItemComponent> row;
+        std::string title;
+    };
+    // The open tasks in the order of the journey's banners: the open assessments, then the custom
+    // lessons, then the open homework tasks. Completed rows are left out, so the n-th banner opens the
+    // task it names.
+    const std::vector<PendingTask>& pendingTasks() const { return _pendingTasks; }
+
     // The section arrows.
     void onToggleAssessments(engine::Image* arrow);
     void onToggleTasks(engine::Image* arrow);
@@ -85,4 +95,5 @@ private:
     bool _rendered = false;
     std::vector<std::string> _taskTitleText;
     std::vector<engine::Ref<HomeworkOptionItemComponent>> _homeworkOptItemComp;
+    std::vector<PendingTask> _pendingTasks;
 };

@@ -99,6 +99,19 @@ TEST_F(Linear, TheNewScreenWaitsOffToTheRightThenSlidesInUnderTheOthers) {
     EXPECT_FLOAT_EQ(x(0), -750);  // left in 0.25 s
 }
 
+TEST_F(Linear, AScreenLeftBeforeItsSlideBeganStaysOut) {
+    controller->GoToScreen(0);
+    harness.stepSeconds(0.5, kFrame);
+    // Two changes in quick succession, as a flow that passes through a screen on its way.
+    controller->GoToScreen(1);
+    harness.step(1, kFrame);
+    controller->GoToScreen(2);
+    harness.stepSeconds(1, kFrame);
+    EXPECT_FLOAT_EQ(x(2), 0);
+    EXPECT_FLOAT_EQ(x(1), -750);
+    EXPECT_FLOAT_EQ(x(0), -750);
+}
+
 TEST_F(WidgetTest, SwipeCounterHighlightsOnlyTheCurrentDot) {
     auto* counter = canvas->addComponent<SwipeScreenCounterComponent>();
     for (int i = 0; i < 3; ++i) {

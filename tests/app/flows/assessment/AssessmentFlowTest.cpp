@@ -10,8 +10,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "app/challenges/MatchSourceTargetComponent.h"
 #include "app/data/UserDataManager.h"
 #include "app/flows/assessment/AssessmentDisciplineOptionComponent.h"
 #include "app/flows/assessment/FSMAssessmentComponent.h"
@@ -23,10 +27,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/json/Json.h"
+#include "engine/platform/Files.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "server/ContentPack.h"
 #include "server/Server.h"
+#include "server/ServicePaths.h"
 #include "tests/server/TestServerOptions.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/data/StoreTestFixture.h"
 #include "tests/app/flows/assessment/AssessmentTestData.h"
 
@@ -184,6 +195,22 @@ protected:
         challenge->onChallengeEnd();
     }
 
+    // The sample pack's class assessment, its media addresses pointing at the server's media.
+    static std::shared_ptr<AssessmentModel> sampleAssessment() {
+        const auto school = engine::platform::Files::readText(
+            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+             "server" / "content" / "documents" / "school.json")
+                .string());
+        if (!school) return nullptr;
+        const auto document = nlohmann::json::parse(*school, nullptr, false);
+        if (document.is_discarded()) return nullptr;
+        const std::string text = quorvia::server::withMediaAddress(
+            document["classes"][0]["assessments"][0].dump(),
+            server->baseAddress() + std::string(quorvia::server::mediaPath) + "media");
+        auto read = engine::json::fromJson<std::shared_ptr<AssessmentModel>>(text);
+        return read.ok() ? *read : nullptr;
+    }
+
     void shoot(const std::string& name) {
         harness->step(30);
         EXPECT_TRUE(harness->screenshot(::testing::TempDir() + name));
@@ -215,6 +242,28 @@ TEST_F(AssessmentFlowTest, TheHomeScreenShowsOneTilePerDisciplineWithItsMark) {
     harness->step(3);
     EXPECT_EQ(state(), FSMAssessmentStates::HomeScreen);
     shoot("assessment_home.png");
+}
+
+TEST_F(AssessmentFlowTest, ThePracticeZoneShowsItsPictureToEveryLearner) {
+    // A primary-school learner sees the zone's icon, everyone else its photo; one of them, drawn.
+    for (const bool primary : {true, false}) {
+        auto& profile = UserDataManager::instance().userData()->userProfile;
+        profile->isStudent = primary;
+        profile->appUI = primary ? "PRIMARY" : "";
+        open();
+        ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+        const std::string button = "Canvas/Screens/HomeScreen/MiddlePanel/ContainerPanel/PracticeZonePanel/Button/";
+        auto* shown = harness->find(button + (primary ? "Icon" : "Photo"));
+        auto* hidden = harness->find(button + (primary ? "Photo" : "Icon"));
+        ASSERT_TRUE(shown && hidden) << primary;
+        EXPECT_TRUE(shown->activeInHierarchy()) << primary;
+        EXPECT_FALSE(hidden->activeInHierarchy()) << primary;
+        const std::string path = ::testing::TempDir() + "assessment_practice_zone.png";
+        shoot("assessment_practice_zone.png");
+        const auto picture = engine::Texture::loadFile(path);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(testsupport::showsInk(*picture, shown->rectTransform(), 0.05f)) << primary;
+    }
 }
 
 TEST_F(AssessmentFlowTest, ADisciplineStartsOnTheServerAndItsAnswerIsSaved) {
@@ -480,6 +529,109 @@ TEST_F(AssessmentFlowTest, TwoEstimatedDisciplinesAreBothAskedBeforeTheResults) 
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::Results));
     EXPECT_TRUE(assigned->disciplineGrades->at("READING")->completed);
     ASSERT_TRUE(driveUntil([&] { return completedSaves() == 1; }));
+}
+
+TEST_F(AssessmentFlowTest, TheSampleAssessmentCanBeTakenToTheEndWithEveryPictureAndSound) {
+    assessment = sampleAssessment();
+    ASSERT_NE(assessment, nullptr);
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+
+    // A learner who gets the first two listening items wrong, and every item after them right.
+    std::map<std::string, int32_t> asked;
+    auto& model = flow()->controller().model();
+    for (int32_t screens = 0; screens < 60 && state() != FSMAssessmentStates::Results; ++screens) {
+        ASSERT_TRUE(driveUntil([&] {
+            return state() == FSMAssessmentStates::InChallenge || state() == FSMAssessmentStates::PostDiscipline ||
+                   state() == FSMAssessmentStates::Results;
+        }, 30));
+        harness->step(45);
+        if (state() == FSMAssessmentStates::PostDiscipline) {
+            ASSERT_TRUE(harness->click("Canvas/Screens/DisciplineEndScreen/ContinueButton"));
+            ASSERT_TRUE(driveUntil([&] { return state() != FSMAssessmentStates::PostDiscipline; }));
+            continue;
+        }
+        if (state() != FSMAssessmentStates::InChallenge) continue;
+        const std::string discipline = flow()->controller().currentDiscipline();
+        const auto question = model.nextChallengeQuestion->questions.front();
+        const std::string item = model.nextChallengeQuestion->itemID;
+        // The item's word is heard: its sound came from the server.
+        ASSERT_TRUE(driveUntil([&] { return model.contentAudioSource && model.contentAudioSource->clip(); })) << item;
+        auto* challenge = harness->findComponent<InChallengeComponent>("Canvas/Screens/QuestionScreen")
+                              ->currentChallengeComponent.get();
+        ASSERT_NE(challenge, nullptr) << item;
+        if (discipline == "READING") {
+            // The word's picture stands above the choices.
+            auto* match = dynamic_cast<MatchSourceTargetComponent*>(challenge);
+            ASSERT_NE(match, nullptr) << item;
+            EXPECT_TRUE(match->iconImage->gameObject()->activeInHierarchy()) << item;
+            EXPECT_NE(match->iconImage->texture, nullptr) << item;
+            EXPECT_EQ(match->questionText->text(), question->question) << item;
+        }
+        // Every item as drawn, its choices and the button under them; for reading the picture over them
+        // and the word it names.
+        const std::string name = "assessment_sample_" + discipline + ".png";
+        shoot(name);
+        const auto drawn = engine::Texture::loadFile(::testing::TempDir() + name);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_TRUE(testsupport::showsInk(*drawn, challenge->continueButton->rectTransform())) << item;
+        if (auto* match = dynamic_cast<MatchSourceTargetComponent*>(challenge)) {
+            EXPECT_TRUE(testsupport::showsInk(*drawn, match->iconImage->rectTransform(), 0.1f)) << item;
+            EXPECT_TRUE(testsupport::showsInk(*drawn, match->questionText->rectTransform())) << item;
+        }
+        // The learner taps a choice, then Continue.
+        const bool right = !(discipline == "LISTENING" && asked[discipline] < 2);
+        const std::string answer = right ? question->correctAnswer : question->incorrectOptions.front();
+        engine::GameObject* choice = nullptr;
+        for (auto* label : challenge->gameObject()->getComponentsInChildren<engine::Text>()) {
+            if (label->text() == answer) choice = label->gameObject();
+        }
+        ASSERT_NE(choice, nullptr) << item << " " << answer;
+        harness->tap(engine::UiSystem::screenBounds(choice->rectTransform()).center());
+        harness->step(5);
+        harness->tap(engine::UiSystem::screenBounds(challenge->continueButton->rectTransform()).center());
+        ++asked[discipline];
+        ASSERT_TRUE(driveUntil([&] { return state() != FSMAssessmentStates::InChallenge; })) << item;
+    }
+    ASSERT_EQ(state(), FSMAssessmentStates::Results);
+    EXPECT_FALSE(harness->logContains("EMPTY ITEM BANK"));
+    // The estimate needs four answers or more; reading always asks its first three.
+    EXPECT_GE(asked["LISTENING"], 4);
+    EXPECT_GE(asked["READING"], 3);
+    EXPECT_TRUE(assigned->disciplineGrades->at("LISTENING")->completed);
+    EXPECT_TRUE(assigned->disciplineGrades->at("READING")->completed);
+}
+
+TEST_F(AssessmentFlowTest, AnItemWhoseMediaAreMissingIsShownWithoutThemAndTheFlowGoesOn) {
+    // A reading item whose picture and sound the server does not have.
+    const std::string media = server->baseAddress() + std::string(quorvia::server::mediaPath) + "media/";
+    assessment->assessmentItems.clear();
+    auto missing = item("LISTENING", "G1", "L1", -3, "CHALLENGE_1");
+    missing->questions.front()->question = "cat";
+    missing->questions.front()->questionIcon = media + "pictures/no-such-picture.png";
+    missing->questions.front()->questionAudio = media + "audio/no-such-sound.ogg";
+    addItem(*assessment, missing);
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    auto* challenge = dynamic_cast<MatchSourceTargetComponent*>(
+        harness->findComponent<InChallengeComponent>("Canvas/Screens/QuestionScreen")->currentChallengeComponent.get());
+    ASSERT_NE(challenge, nullptr);
+    // The question and its choices show without the picture, and the log names what is missing.
+    EXPECT_FALSE(challenge->iconImage->gameObject()->activeInHierarchy());
+    shoot("assessment_missing_media.png");
+    const auto drawn = engine::Texture::loadFile(::testing::TempDir() + "assessment_missing_media.png");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(testsupport::showsInk(*drawn, challenge->questionText->rectTransform()));
+    for (auto* choice : challenge->optionPanel->transform()->children()) {
+        EXPECT_TRUE(testsupport::showsInk(*drawn, choice->gameObject()->getComponentInChildren<engine::Text>()->rectTransform(), 0.004f));
+    }
+    EXPECT_TRUE(harness->logContains("no-such-picture.png could not be fetched"));
+    EXPECT_TRUE(harness->logContains("no-such-sound.ogg could not be fetched"));
+    answerShownChallenge("cat");
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::Results));
 }
 
 }  // namespace

@@ -2,15 +2,20 @@
 // pop-up, the text-language flip, the difficulty shortcuts, the task banner area and the custom
 // lessons.
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/flows/journey/FilterDifficultyOverlayManager.h"
 #include "app/flows/journey/LessonButton.h"
+#include "app/flows/social/HomeworkOptionItemComponent.h"
 #include "app/flows/social/UserAssignmentComponent.h"
 #include "app/services/SourceTextConverter.h"
 #include "app/ui/SmallWidgets.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
+#include "server/Classes.h"
 #include "tests/app/flows/journey/JourneyFlowFixture.h"
 
 namespace journeytest {
@@ -184,6 +189,125 @@ TEST_F(JourneyServicesTest, CustomLessonsOfflineFailedAndUnreadableRepliesShowTh
                    model().lessonDownloadBlocker->headerText->text() == c.header;
         })) << c.header;
     }
+}
+
+// Taps the task banner at that place as a learner would, dragging the row sideways to it first. The
+// banners share one name, so the tap goes to the banner's own rectangle rather than to a path.
+void tapBanner(engine::testing::Harness& harness, FSMLearningJourneyModel& model, size_t index) {
+    ASSERT_LT(index, model.taskBanners.size());
+    engine::GameObject* banner = model.taskBanners[index].get();
+    auto* row = banner->getComponentInParent<engine::ScrollRect>();
+    ASSERT_NE(row, nullptr);
+    const engine::Rect view = engine::UiSystem::screenBounds(row->viewport.get());
+    const engine::Vector2 middle = view.center();
+    auto centre = [&] { return engine::UiSystem::screenBounds(banner->rectTransform()).center(); };
+    for (int32_t drags = 0; drags < 8 && std::fabs(centre().x - middle.x) > view.width / 4; ++drags) {
+        const float away = std::clamp(centre().x - middle.x, -view.width / 3, view.width / 3);
+        harness.drag(middle, {middle.x - away, middle.y});
+        harness.step(30);
+    }
+    ASSERT_LT(std::fabs(centre().x - middle.x), view.width / 2) << index;
+    harness.tap(centre());
+}
+
+struct BannerCase {
+    size_t banner;
+    const char* scene;
+    int32_t assessmentIndex;  // -1: not an assessment
+    const char* categoryID;
+    const char* lessonID;
+};
+
+TEST_F(JourneyServicesTest, AStudentsTasksFromTheServerShowAsBannersThatOpenThem) {
+    // A learner of the sample class, whose tasks the journey fetches itself: the class's assessment
+    // and its two homework lessons.
+    const clienttest::Account sam = account("sam@example.com", "Sam");
+    ASSERT_TRUE(quorvia::server::Classes(server->database()).join("QV-DEMO", sam.id, "Sam", "Lee", 1700000000).has_value());
+    signIn(sam);
+    auto& profile = UserDataManager::instance().userData()->userProfile;
+    profile->isStudent = true;
+    // As the class's join gives it; a student with no content sets is set assessments only.
+    profile->contentSetsAssigned = {"MFL"};
+    profile->firstName = "Sam";
+    profile->selectedLanguage->learningJourneyLanguage->sourceLanguage = "ENG";
+    profile->selectedLanguage->learningJourneyLanguage->targetLanguage = "FRE";
+
+    loadJourney();
+    ASSERT_TRUE(driveUntil([&] { return model().taskBanners.size() == 3; }));
+    harness->step(2);
+    ASSERT_NE(shownBanner(), nullptr);
+    EXPECT_EQ(shownBanner()->name, "Banner Tasks Scroll View");
+    EXPECT_EQ(model().userAssignmentComponent()->assignmentCount(), 3);
+    auto* assessment = model().taskBanners[0]->getComponent<BannerTaskType>();
+    auto* lesson = model().taskBanners[1]->getComponent<BannerTaskType>();
+    ASSERT_TRUE(assessment && lesson);
+    EXPECT_EQ(assessment->_taskBody->text().rfind("Food check\n", 0), 0u) << assessment->_taskBody->text();
+    // Both lines of the body fit in the banner.
+    EXPECT_LE(assessment->_taskBody->preferredHeight(), assessment->_taskBody->rectTransform()->rect().height);
+    EXPECT_FALSE(assessment->_taskHeader->text().empty());
+    EXPECT_FALSE(lesson->_taskHeader->text().empty());
+    EXPECT_NE(assessment->_taskHeader->text(), lesson->_taskHeader->text());
+    for (auto& banner : model().taskBanners) EXPECT_TRUE(banner->activeInHierarchy());
+    // The homework list behind the banners is not drawn over the journey.
+    for (const auto& row : model().userAssignmentComponent()->homeworkOptItemComp()) {
+        EXPECT_FALSE(row->gameObject()->activeInHierarchy());
+    }
+
+    // Each banner opens its task: the class's assessment, then the lessons of the two homework tasks,
+    // whose words are on the device.
+    for (const BannerCase& c : {BannerCase{0, "Scene_Assessment", 0, "", ""},
+                                BannerCase{1, "Scene_Lesson", -1, "FOOD", "FOOD_1"},
+                                BannerCase{2, "Scene_Lesson", -1, "TRAVEL", "TRAVEL_1"}}) {
+        UserDataManager& store = UserDataManager::instance();
+        store.selectedAssessmentIndex = -1;
+        store.selectedCategoryID.reset();
+        store.selectedLessonID.reset();
+        loadJourney();
+        ASSERT_TRUE(driveUntil([&] { return model().taskBanners.size() == 3; }));
+        harness->step(2);
+        tapBanner(*harness, model(), c.banner);
+        ASSERT_TRUE(driveUntilScene(c.scene)) << c.banner;
+        EXPECT_EQ(store.selectedAssessmentIndex, c.assessmentIndex) << c.banner;
+        EXPECT_EQ(store.selectedCategoryID.value_or(""), c.categoryID) << c.banner;
+        EXPECT_EQ(store.selectedLessonID.value_or(""), c.lessonID) << c.banner;
+    }
+}
+
+TEST_F(JourneyServicesTest, TaskBannersNameAndOpenTheOpenTasksPastTheFinishedOnes) {
+    // A learner set content as well as assessments.
+    UserDataManager::instance().userData()->userProfile->contentSetsAssigned = {"MFL"};
+    loadJourney();
+    // A finished assessment and a finished lesson come before the open ones in the list.
+    model().userAssignmentComponent()->onGetAssignments(R"({
+      "assessmentData": {"isValidBundle": true, "assessments": [
+        {"completed": true, "assessment": {"name": "Done check"}},
+        {"completed": false, "assessment": {"name": "Reading check"}}]},
+      "assignmentData": {"data": [
+        {"assignmentType": "1_LESSON", "categoryID": "FOOD", "lessonID": "FOOD_1", "isComplete": true, "isActive": true},
+        {"assignmentType": "1_LESSON", "categoryID": "TRAVEL", "lessonID": "TRAVEL_2", "isComplete": false, "isActive": true}]}
+    })");
+    checkBanners();
+    ASSERT_EQ(model().taskBanners.size(), 2u);
+    auto* assessment = model().taskBanners[0]->getComponent<BannerTaskType>();
+    ASSERT_NE(assessment, nullptr);
+    EXPECT_EQ(assessment->_taskBody->text().rfind("Reading check\n", 0), 0u) << assessment->_taskBody->text();
+
+    tapBanner(*harness, model(), 1);
+    ASSERT_TRUE(driveUntilScene("Scene_Lesson"));
+    EXPECT_EQ(UserDataManager::instance().selectedCategoryID.value_or(""), "TRAVEL");
+    EXPECT_EQ(UserDataManager::instance().selectedLessonID.value_or(""), "TRAVEL_2");
+
+    loadJourney();
+    model().userAssignmentComponent()->onGetAssignments(R"({
+      "assessmentData": {"isValidBundle": true, "assessments": [
+        {"completed": true, "assessment": {"name": "Done check"}},
+        {"completed": false, "assessment": {"name": "Reading check"}}]}
+    })");
+    checkBanners();
+    ASSERT_EQ(model().taskBanners.size(), 1u);
+    tapBanner(*harness, model(), 0);
+    ASSERT_TRUE(driveUntilScene("Scene_Assessment"));
+    EXPECT_EQ(UserDataManager::instance().selectedAssessmentIndex, 1);
 }
 
 TEST_F(JourneyServicesTest, ASecondBuildOfTheTaskBannersReplacesTheFirst) {

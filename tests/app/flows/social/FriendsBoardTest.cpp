@@ -92,6 +92,24 @@ TEST_F(FriendsBoard, RanksOwnRowsAmongFriendsAndFiltersByLanguage) {
     EXPECT_EQ(b->selectedLanguage(), 3);
 }
 
+TEST_F(FriendsBoard, ARowWhoseLanguageHasNoFlagPictureDrawsNoFlag) {
+    // The sample content has no flag pictures: a flag image without one would draw a white box.
+    for (auto& language : *LanguageDataManager::instance().languagesData()->languages) {
+        language->targetLanguage = language->languageID->substr(4);
+    }
+    setReply("getfriendsv2", R"({"friends":[{"userID":"b","userName":"Ben","languageID":"ENG_GER","xpScore":1250},)"
+                             R"({"userID":"c","userName":"Cai","languageID":"ENG_ARA","xpScore":7}]})");
+    b = board();
+    ASSERT_TRUE(drawn(b));
+    ASSERT_EQ(rows(b).size(), 4u);
+    for (engine::Transform* row : b->leaderboardTableComponent->contentArea->transform()->children()) {
+        auto* user = row->gameObject()->getComponent<LeaderboardUserComponent>();
+        ASSERT_TRUE(user->languageFlag);
+        EXPECT_EQ(user->languageFlag->sprite, nullptr);
+        EXPECT_FALSE(user->languageFlag->isActiveAndEnabled()) << user->userName->text();
+    }
+}
+
 TEST_F(FriendsBoard, FriendRequestsAreAnsweredOneAtATimeThenTheBoardLoadsAgain) {
     setReply("getfriendsv2", R"({"friends":[{"userID":"a1","userName":"A","xpScore":5},{"userID":"b2","userName":"B","xpScore":4}]})");
     setReply("getmessages", R"([{"senderID":"s1","messageID":"m1","message":"Sam wants to be friends"},)"

@@ -88,6 +88,15 @@ TEST_F(HomeworkList, BuildsBothSectionsAndCountsWhatIsPending) {
 
     EXPECT_TRUE(list->counter->activeSelf());
     EXPECT_EQ(list->counter->getComponentInChildren<engine::Text>(true)->text(), "3");
+    // The three pending tasks, in the order of the journey's banners: the open assessment, the custom
+    // lesson and the open goal; the finished ones are not among them.
+    const auto& pending = list->pendingTasks();
+    ASSERT_EQ(pending.size(), 3u);
+    EXPECT_EQ(pending[0].row.get(), rows[0].get());
+    EXPECT_EQ(pending[0].title, "Reading check");
+    EXPECT_EQ(pending[1].row.get(), rows[2].get());
+    EXPECT_EQ(pending[2].row.get(), rows[3].get());
+    EXPECT_EQ(pending[2].title, "2_LESSONS");
     // The document is kept for later scenes and its custom lessons replace the content store's.
     EXPECT_EQ(UserDataManager::instance().getTasksData(), list->model);
     EXPECT_TRUE(LanguageDataManager::instance().customLessons()->lessons->contains("L1"));
