@@ -94,6 +94,43 @@ TEST_F(InputState, WithoutATouchscreenTheMouseIsOneTouch) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// A window click comes as a press and a release in one batch of events: the touch still begins in
+// one frame and ends in a later one, so readers of either phase see it, and a second click right
+// after it is a touch of its own.
+TEST_F(InputState, AClickWithinOneFrameIsATouchThatBeginsAndThenEnds) {
+    struct Frame {
+        std::function<void()> events;
+        int32_t touches;
+        TouchPhase phase;
+        bool buttonDown, buttonUp;
+    };
+    const auto click = [](Vector2 at) {
+        Input::injectPointerMove(at);
+        Input::injectPointerButton(0, true, at);
+        Input::injectPointerButton(0, false, at);
+    };
+    const Frame frames[] = {
+        {[&] { click({40, 60}); }, 1, TouchPhase::Began, true, false},
+        {[&] { click({80, 90}); }, 1, TouchPhase::Ended, false, true},
+        {[] {}, 1, TouchPhase::Began, true, false},
+        {[] {}, 1, TouchPhase::Ended, false, true},
+        {[] {}, 0, TouchPhase::Began, false, false},
+    };
+    const Vector2 positions[] = {{40, 60}, {40, 60}, {80, 90}, {80, 90}, {80, 90}};
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        const Frame& f = frames[i];
+        f.events();
+        harness.step();
+        ASSERT_EQ(Input::touchCount(), f.touches) << "frame " << i;
+        EXPECT_EQ(Input::getMouseButtonDown(0), f.buttonDown) << "frame " << i;
+        EXPECT_EQ(Input::getMouseButtonUp(0), f.buttonUp) << "frame " << i;
+        if (f.touches == 0) continue;
+        EXPECT_EQ(Input::getTouch(0).fingerId, Input::kMouseFingerId) << "frame " << i;
+        EXPECT_EQ(Input::getTouch(0).phase, f.phase) << "frame " << i;
+        EXPECT_EQ(Input::getTouch(0).position, positions[i]) << "frame " << i;
+    }
+}
+
 TEST_F(InputState, WhileAFingerIsDownTheMouseMakesNoTouch) {
     Input::injectPointerButton(0, true, {10, 20});
     harness.step();

@@ -37,6 +37,9 @@ constexpr float kFishScale = 0.55f;
 constexpr float kBodyWidth = 4.4f;
 constexpr float kBodyHeight = 2;
 constexpr float kTailX = 2.5f;
+// The piece sits a little towards the tail, clear of the eye.
+constexpr float kLabelX = 0.2f;
+constexpr float kLabelZ = -0.05f;
 // Shown on a fish until its piece is dealt; no piece of a word is this.
 constexpr const char* kUnsetPiece = "~";
 
@@ -54,7 +57,8 @@ std::shared_ptr<engine::Sprite> body(engine::Color colour) {
     return draw(kBodyWidth, kBodyHeight, ellipse(kBodyWidth / 2, kBodyHeight / 2), colour);
 }
 
-// A fish faces left; "FlipRight" turns its body and tail to face right.
+// A fish faces left; "FlipRight" turns its body and tail to face right, and moves its piece with
+// the tail (the piece itself is never mirrored).
 std::shared_ptr<engine::AnimatorController> swimController() {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->name = "Fish";
@@ -69,6 +73,8 @@ std::shared_ptr<engine::AnimatorController> swimController() {
                                                                {{0, {side, 1, 1}}}));
         clip->tracks.push_back(engine::AnimationTrack::vectors("Fish/Tail_Sprite_0", engine::AnimatedProperty::LocalPosition,
                                                                {{0, {side * kTailX, 0, 0.01f}}}));
+        clip->tracks.push_back(engine::AnimationTrack::vectors("Fish/FishBody", engine::AnimatedProperty::LocalPosition,
+                                                               {{0, {side * kLabelX, 0, kLabelZ}}}));
         return clip;
     };
     controller->addState("Left", facing("Left", 1));
@@ -93,7 +99,7 @@ engine::GameObject* buildFish(int32_t kind) {
     sprite("Eye", bodyObject->transform(), eye, {-1.35f, 0.3f, -0.01f}, rgb(30, 40, 60), 2);
     sprite("Tail_Sprite_0", fish->transform(), tail, {kTailX, 0, 0.01f}, kKinds[kind].tail, 1);
     engine::GameObject* label = engine::GameObject::create("FishBody", fish->transform());
-    label->transform()->setLocalPosition({0.2f, 0, -0.05f});
+    label->transform()->setLocalPosition({kLabelX, 0, kLabelZ});
     auto* text = label->addComponent<engine::TextMesh>();
     text->text = kUnsetPiece;
     text->font = Style::boldFont();

@@ -12,6 +12,7 @@
 #include "app/games/arcade/flow/ArcadeTap.h"
 #include "app/games/engine/GameSceneTools.h"
 #include "app/ui/Style.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
@@ -350,6 +351,26 @@ TEST_F(DivezGameTest, FewerThanFourWordsEndEveryTurnAtOnce) {
 }
 
 // The first frame: four fish in their own colours swim under the word with its hidden piece.
+// The piece is never mirrored, so it must move with the body when the fish turns: it stays on the
+// tail's side of the body's middle, away from the eye, whichever way the fish faces.
+TEST_F(DivezGameTest, APieceStaysClearOfTheEyeWhicheverWayTheFishFaces) {
+    startDivez();
+    for (const bool facingRight : {true, false, true}) {
+        for (engine::GameObject* one : fish()) {
+            one->transform()->parent()->gameObject()->getComponent<engine::Animator>()->setBool("FlipRight", facingRight);
+        }
+        harness->step(3);
+        for (engine::GameObject* one : fish()) {
+            const float middle = one->transform()->position().x;
+            const float piece = GameSceneTools::child(one, "FishBody")->transform()->position().x - middle;
+            const float eye = GameSceneTools::child(one, "Long Fish/Eye")->transform()->position().x - middle;
+            const float tail = GameSceneTools::child(one, "Tail_Sprite_0")->transform()->position().x - middle;
+            EXPECT_LT(piece * eye, 0) << pieceOf(one) << (facingRight ? " facing right" : " facing left");
+            EXPECT_GT(piece * tail, 0) << pieceOf(one) << (facingRight ? " facing right" : " facing left");
+        }
+    }
+}
+
 TEST_F(DivezGameTest, TheScreenShowsTheFishAndTheWord) {
     startDivez();
     ASSERT_TRUE(harness->screenshot("/tmp/quorvia-divez.png"));
