@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/data/DataDefsManager.h"
 #include "app/data/StringDataDefs.h"
@@ -43,6 +45,14 @@ inline std::string pathOf(const engine::GameObject* go) {
 // pixels, so a text that fits on one screen may run over on another.
 inline constexpr float kScreenScales[] = {0.5f, 1.0f, 1.44f};
 
+// The lines that `text` takes in the label's rectangle, all of them, at `scale` pixels per unit.
+inline int32_t linesIn(engine::Text* label, const std::string& text, float scale) {
+    engine::TextSettings settings = label->generationSettings(label->rectTransform()->rect().size());
+    settings.scale = scale;
+    settings.verticalOverflow = engine::VerticalWrapMode::Overflow;
+    return engine::TextLayout::generate(text, settings).lineCount();
+}
+
 // The label's text within its rectangle on every screen size, else what runs over.
 inline ::testing::AssertionResult fitsItsBox(engine::Text* label) {
     if (!label) return ::testing::AssertionFailure() << "no label";
@@ -64,11 +74,17 @@ inline ::testing::AssertionResult fitsItsBox(engine::Text* label) {
     return ::testing::AssertionSuccess();
 }
 
-// Every label drawn under `root` holds its text.
-inline void expectEveryLabelFits(const engine::GameObject* root) {
+// Every label drawn under `root` holds its text, but those whose path ends in one of `passedOver`.
+inline void expectEveryLabelFits(const engine::GameObject* root, const std::vector<std::string>& passedOver = {}) {
     ASSERT_NE(root, nullptr);
     for (engine::Text* label : root->getComponentsInChildren<engine::Text>()) {
         if (!label->enabled() || !label->gameObject()->activeInHierarchy() || label->text().empty()) continue;
+        const std::string path = pathOf(label->gameObject());
+        if (std::any_of(passedOver.begin(), passedOver.end(), [&](const std::string& end) {
+                return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+            })) {
+            continue;
+        }
         EXPECT_TRUE(fitsItsBox(label));
     }
 }

@@ -1,11 +1,16 @@
-// The settings screen, its class-joining panels and the streak calendar with the Spanish app text of
-// the sample pack: every label holds its text within its box, in Spanish.
+// The settings screen and its class-joining panels, the profile, the homework list and the streak
+// calendar with the Spanish app text of the sample pack: every label holds its text within its box.
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "app/flows/social/DeleteAccountComponent.h"
 #include "app/flows/social/JoinClassComponent.h"
+#include "app/flows/social/LeaderboardSceneComponent.h"
+#include "app/flows/social/UserAssignmentComponent.h"
 #include "app/flows/social/SettingsPanelComponent.h"
+#include "app/flows/social/SocialText.h"
 #include "app/flows/social/SocialLayout.h"
 #include "app/flows/social/StreaksComponent.h"
 #include "app/ui/TextComponent.h"
@@ -50,6 +55,69 @@ TEST_F(SettingsScreensInSpanish, TheScreenAndItsPanelsHoldTheirTexts) {
     panel->joinClassSuccessComponent->showScreen("Year 7 French", [] {}, false);
     expectShownWhole(panel->joinClassSuccessComponent->gameObject(), "joined");
     EXPECT_EQ(panel->joinClassSuccessComponent->headerText->text(), "¡Ya estás en Year 7 French!");
+}
+
+TEST_F(SocialTest, TheProfileAndTheHomeworkListHoldTheirSpanishTexts) {
+    UserDataManager::instance().setUserData(UserDataManager::instance().userData());
+    setContent({{"FOOD"}});
+    ASSERT_TRUE(testsupport::useSamplePackText("SPA"));
+    harness->loadScene("Scene_Leaderboard");
+    harness->step(5);
+    ASSERT_NE(engine::GameObject::findObjectOfType<LeaderboardSceneComponent>(), nullptr);
+    {
+        SCOPED_TRACE("profile");
+        testsupport::expectEveryLabelFits(harness->find("Canvas"));
+    }
+
+    harness->loadScene("Scene_Homework");
+    harness->step();
+    auto* list = engine::GameObject::findObjectOfType<UserAssignmentComponent>();
+    ASSERT_NE(list, nullptr);
+    // A task of each kind of wording, with the sample pack's category and without one.
+    list->onGetAssignments(R"({
+      "assessmentData": {"isValidBundle": true, "assessments": [{"completed": false, "assessment": {"name": "Reading check"}}]},
+      "assignmentData": {"data": [
+        {"assignmentType": "LESSON", "categoryID": "FOOD", "lessonID": "FOOD_1", "isComplete": false, "endTime": 3, "isActive": true},
+        {"assignmentType": "4_LESSONS", "categoryID": "FOOD", "isComplete": false, "endTime": 12, "isActive": true},
+        {"assignmentType": "LESSON_90", "categoryID": "FOOD", "isComplete": true, "endTime": 5, "isActive": true},
+        {"assignmentType": "LESSON_100_ANY", "isComplete": false, "isActive": false},
+        {"assignmentType": "GAME_100", "categoryID": "FOOD", "isComplete": false, "endTime": 30, "isActive": true},
+        {"assignmentType": "GAME_75_ANY", "isComplete": false, "endTime": 1, "isActive": true},
+        {"assignmentType": "LESSON_90_LEVEL", "categoryID": "FOOD", "isComplete": false, "endTime": 2, "isActive": true},
+        {"assignmentType": "GAME_50_LEVEL", "isComplete": true, "isActive": false}]}
+    })");
+    harness->step(5);
+    SCOPED_TRACE("homework");
+    // Passed over, as it cuts a second line in English too on some screens: a task's description
+    // (its Spanish length is held to the English below).
+    testsupport::expectEveryLabelFits(harness->find("Canvas"), {"HomeworkOption(Clone)/Description"});
+
+    // Every task's description, with a category of the sample pack (and a level task without one),
+    // takes no more lines in Spanish than the row has room for, or than the English takes.
+    engine::Text* box = nullptr;
+    for (engine::Text* label : harness->find("Canvas")->getComponentsInChildren<engine::Text>()) {
+        if (testsupport::pathOf(label->gameObject()).ends_with("HomeworkOption(Clone)/Description")) box = label;
+    }
+    ASSERT_NE(box, nullptr);
+    const StringDataDefs english;
+    const StringDataDefs& spanish = *DataDefsManager::instance().stringDefs;
+    auto composed = [](std::string text, bool withCategory) {
+        if (!withCategory) return social::replaceAll(social::replaceAll(text, "{level} ", ""), "{level}", "");
+        for (const char* part : {"{category}", "{lesson}", "{level}"}) text = social::replaceAll(text, part, "Comida y bebida");
+        return text;
+    };
+    for (const std::string& id : StringDataDefs::getAll()) {
+        if (!std::regex_match(id, std::regex("(LESSONS?|GAME)(_[0-9A-Z]+)*"))) continue;
+        for (const bool withCategory : {true, false}) {
+            if (!withCategory && !id.ends_with("_LEVEL")) continue;
+            for (const float scale : testsupport::kScreenScales) {
+                const std::string shown = composed(spanish.get(id), withCategory);
+                EXPECT_LE(testsupport::linesIn(box, shown, scale),
+                          std::max(2, testsupport::linesIn(box, composed(english.get(id), withCategory), scale)))
+                    << id << " at " << scale * 750 << " pixels across: " << shown << " / " << composed(english.get(id), withCategory);
+            }
+        }
+    }
 }
 
 class StreakCalendarInSpanish : public SocialTest {
