@@ -4,6 +4,7 @@
 
 #include "app/data/UserDataManager.h"
 #include "app/services/CacheManager.h"
+#include "app/ui/Style.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -291,6 +292,7 @@ void LetterTilesChallengeComponent::setQuestionText(const std::string& question)
         _assessmentInitModel.questionAudio.empty() && audioButtonContainer) {
         audioButtonContainer->setActive(false);
     }
+    _placePictureAndAudio();
 }
 
 engine::Step LetterTilesChallengeComponent::_checkAtEndOfFrame() {
@@ -339,10 +341,27 @@ void LetterTilesChallengeComponent::_setTexture(const std::shared_ptr<engine::Te
         enlargedIcon->sprite = engine::Sprite::create(
             texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0, 0});
     }
+    _placePictureAndAudio();
 }
 
 void LetterTilesChallengeComponent::_setNonIconLayout() {
     if (icon) icon->gameObject()->setActive(false);
+    _placePictureAndAudio();
+}
+
+void LetterTilesChallengeComponent::_placePictureAndAudio() {
+    if (!icon || !audioButtonContainer) return;
+    auto* picture = icon->rectTransform();
+    auto* audio = audioButtonContainer->rectTransform();
+    if (!picture || !audio) return;
+    if (!icon->gameObject()->activeSelf() || !audioButtonContainer->activeSelf()) {
+        picture->anchoredPosition.x = 0;
+        audio->anchoredPosition.x = 0;
+        return;
+    }
+    const float width = picture->sizeDelta.x + Style::gap + audio->sizeDelta.x;
+    picture->anchoredPosition.x = (picture->sizeDelta.x - width) / 2;
+    audio->anchoredPosition.x = (width - audio->sizeDelta.x) / 2;
 }
 
 void LetterTilesChallengeComponent::EnlargeIcon() {

@@ -101,6 +101,8 @@ protected:
     void _setIcon(const std::string& url, const std::string& folder);
     void _setTexture(const std::shared_ptr<engine::Texture>& texture);
     virtual void _setNonIconLayout();
+    // The picture and the audio button share their place: shown together, they stand side by side.
+    void _placePictureAndAudio();
     engine::Step _playAudioAfter(double seconds);
     engine::Step _checkAtEndOfFrame();
     // The assessment's audio test after the question is set.

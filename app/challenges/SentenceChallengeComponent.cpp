@@ -7,6 +7,7 @@
 #include "app/challenges/LetterTilesChallengeComponent.h"
 #include "app/data/UserDataManager.h"
 #include "app/framework/Shuffle.h"
+#include "app/ui/Style.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
@@ -59,6 +60,7 @@ void SentenceChallengeComponent::initAssessmentChallenge(const AssessmentChallen
         if (audioButtonContainer) audioButtonContainer->setActive(true);
         startStep(_playAudioAfter(kOpeningAudioDelay));
     }
+    _placeAudio();
 }
 
 void SentenceChallengeComponent::_initSentenceChallenge(const std::vector<std::string>& options,
@@ -211,6 +213,7 @@ void SentenceChallengeComponent::onResult(const std::string& correctWord, const 
     BaseLessonChallengeComponent::onResult(correctWord, displayText, correct);
     onEnableContinue(correctWord);
     if (!_isAudioChallenge && audioButtonContainer) audioButtonContainer->setActive(true);
+    _placeAudio();
     LessonChallengeReportScoreEvent score(LetterTilesChallengeComponent::spellingScore(
         _attemptCount, static_cast<int32_t>(_incorrectTapsList.size())));
     onReportScore(score);
@@ -233,6 +236,33 @@ void SentenceChallengeComponent::_hideAudio() {
     if (audioButtonContainer) audioButtonContainer->setActive(false);
     if (longAudioBtnContainer) longAudioBtnContainer->setActive(false);
     if (questionText) questionText->gameObject()->setActive(true);
+    _placeAudio();
+}
+
+void SentenceChallengeComponent::_placeAudio() {
+    if (!audioButtonContainer || !questionText) return;
+    auto* audio = audioButtonContainer->rectTransform();
+    auto* question = questionText->rectTransform();
+    if (!audio || !question) return;
+    if (!_audioPlace) {
+        _audioPlace = AudioPlace{audio->anchoredPosition, audio->sizeDelta, question->offsetMin(), question->offsetMax()};
+    }
+    const AudioPlace& place = *_audioPlace;
+    question->setOffsetMin(place.questionMin);
+    question->setOffsetMax(place.questionMax);
+    if (!audioButtonContainer->activeSelf() || !questionText->gameObject()->activeSelf()) {
+        audio->anchoredPosition = place.position;
+        audio->sizeDelta = place.size;
+        return;
+    }
+    const float size = Style::touchTarget;
+    const float clear = size + Style::gap;
+    question->setOffsetMin({place.questionMin.x + clear, place.questionMin.y});
+    question->setOffsetMax({place.questionMax.x - clear, place.questionMax.y});
+    const float bandHeight = place.questionMax.y - place.questionMin.y;
+    audio->sizeDelta = {size, size};
+    audio->anchoredPosition = {question->rect().width / 2 + Style::gap + size / 2,
+                               place.position.y - (bandHeight - size) / 2};
 }
 
 void SentenceChallengeComponent::setQuestionText(const std::string& question) {
@@ -246,4 +276,5 @@ void SentenceChallengeComponent::setQuestionText(const std::string& question) {
     } else {
         _hideAudio();
     }
+    _placeAudio();
 }

@@ -4,6 +4,7 @@
 // the screen completes when the line is the sentence.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ protected:
     bool _isSentenceCorrect() const;
     void _onComplete();
     void _hideAudio();
+    // Alone the audio button takes the question's place; beside a shown question it stands at the
+    // question's right end and the question keeps clear of it.
+    void _placeAudio();
     void _playChallengeAudio(bool correct);
     std::string _lineText() const;
     engine::Step _delayedStart();
@@ -93,4 +97,9 @@ protected:
     int32_t _attemptCount = 0;
     bool _isAudioChallenge = false;
     bool _isSetUp = false;
+    // The template's places of the audio button and the question, kept at the first arrangement.
+    struct AudioPlace {
+        engine::Vector2 position, size, questionMin, questionMax;
+    };
+    std::optional<AudioPlace> _audioPlace;
 };

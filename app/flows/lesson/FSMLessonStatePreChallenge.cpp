@@ -332,6 +332,11 @@ void FSMLessonStatePreChallenge::_showVideo(const std::string& videoPath) {
     if (area.flashCardPanel) area.flashCardPanel->setActive(false);
     if (area.grammarTipArea) area.grammarTipArea->gameObject()->setActive(false);
     area.addListenerOnContinue(Callback(this, &FSMLessonStatePreChallenge::_onVideoContinue, "_onVideoContinue"));
+    // The video may come before any flash card has worded the continue button.
+    if (area.goButtonText) {
+        area.goButtonText->setText(text("LPreChallengeGo"));
+        _controller->setSourceTextComponent(area.goButtonText.get(), "LPreChallengeGo");
+    }
     FSMLessonController* flow = _controller;
     engine::Ref<LinearScreenControllerComponent> screens = model.screenController;
     area.videoPreviewComponent->setFrame(

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/challenges/SentenceChallengeComponent.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
 using namespace challengetest;
@@ -94,6 +97,29 @@ TEST_F(Sentence, EmptyQuestionAfterSetUpMakesAnAudioChallenge) {
     EXPECT_FALSE(grammar->audioButtonContainer->activeSelf());
     grammar->onResult("x y", "", true);
     EXPECT_TRUE(grammar->audioButtonContainer->activeSelf());
+}
+
+// The audio button that the result brings stands beside the question, not over it; alone (the
+// heard sentence) it takes the question's place.
+TEST_F(Sentence, TheResultsAudioButtonStandsBesideTheQuestion) {
+    auto* challenge = lesson({"The", "flower", "is", "beautiful."}, 0, "The flower is beautiful.");
+    host.correctWordID = "The flower is beautiful.";
+    for (const char* word : {"The", "flower", "is", "beautiful."}) tap(challenge, word);
+    harness.step(2);
+    ASSERT_TRUE(challenge->audioButtonContainer->activeSelf());
+    ASSERT_TRUE(challenge->questionText->gameObject()->activeSelf());
+    const engine::Rect screen = engine::UiSystem::screenBounds(area->rectTransform());
+    const engine::Rect question = engine::UiSystem::screenBounds(challenge->questionText->rectTransform());
+    const engine::Rect audio = engine::UiSystem::screenBounds(challenge->audioButtonContainer->rectTransform());
+    EXPECT_FALSE(testsupport::overlap(question, audio));
+    EXPECT_TRUE(testsupport::within(audio, screen));
+    EXPECT_TRUE(challenge->questionText->cachedTextGenerator().fits) << "the question keeps its words";
+    EXPECT_GE(audio.height, 88 * screen.width / 750 - 0.5f) << "a touch target";
+
+    auto* heard = lesson({"a", "b"}, 0, "");
+    harness.step(2);
+    const engine::Rect alone = engine::UiSystem::screenBounds(heard->audioButtonContainer->rectTransform());
+    EXPECT_NEAR(alone.center().x, screen.center().x, 1.0f);
 }
 
 TEST_F(Sentence, AssessmentSendsTheLineOnContinue) {

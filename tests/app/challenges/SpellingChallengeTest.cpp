@@ -5,6 +5,8 @@
 #include "app/challenges/SpellingChallengeComponent.h"
 #include "engine/core/Messages.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
 using namespace challengetest;
@@ -157,6 +159,32 @@ TEST_F(Spelling, EmptyQuestionPlaysTheWordAfterAFifthOfASecond) {
     EXPECT_EQ(host.audioPlays, 0);
     harness.stepSeconds(0.25);
     EXPECT_EQ(host.audioPlays, 1);
+}
+
+// The spelling heard (no question) keeps the word's picture: picture and audio button stand side by
+// side, both on the screen; with a question the picture stands alone in the middle.
+TEST_F(Spelling, AHeardSpellingShowsThePictureBesideTheAudioButton) {
+    const std::string url = "https://content.example/pictures/cat.png";
+    cachePicture(DataDefsManager::instance().cacheDefs.wordPindletsCache, url);
+    const engine::Rect screen = engine::UiSystem::screenBounds(area->rectTransform());
+    auto* heard = openLesson<SpellingChallengeComponent>(kSpelling, {word("w1", "cat", "Katze")}, OptionTypes::SOURCE,
+                                                         "Spell the translation", "", url);
+    harness.step(2);
+    ASSERT_TRUE(heard->icon->gameObject()->activeSelf());
+    ASSERT_TRUE(heard->audioButtonContainer->activeSelf());
+    const engine::Rect picture = engine::UiSystem::screenBounds(heard->icon->rectTransform());
+    const engine::Rect audio = engine::UiSystem::screenBounds(heard->audioButtonContainer->rectTransform());
+    EXPECT_FALSE(testsupport::overlap(picture, audio));
+    EXPECT_TRUE(testsupport::within(picture, screen));
+    EXPECT_TRUE(testsupport::within(audio, screen));
+    EXPECT_NEAR((picture.x + audio.x + audio.width) / 2, screen.x + screen.width / 2, 1.0f) << "the pair is centred";
+    engine::destroyImmediate(heard->gameObject());
+
+    auto* read = openLesson<SpellingChallengeComponent>(kSpelling, {word("w1", "cat", "Katze")}, OptionTypes::TARGET,
+                                                        "Spell the word", "cat", url);
+    harness.step(2);
+    EXPECT_FALSE(read->audioButtonContainer->activeSelf());
+    EXPECT_NEAR(engine::UiSystem::screenBounds(read->icon->rectTransform()).center().x, screen.center().x, 1.0f);
 }
 
 TEST_F(Spelling, AssessmentAddsOnlyNewSingleLetterExtrasAndSendsTheRowOnContinue) {

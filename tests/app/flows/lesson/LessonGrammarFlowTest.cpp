@@ -49,6 +49,9 @@ TEST_F(LessonFlowTest, AGrammarLessonShowsItsVideoThenItsTipThenItsItems) {
     ASSERT_TRUE(stepUntil([&] { return area.videoPreviewComponent->gameObject()->activeSelf(); }));
     ASSERT_TRUE(stepUntil([&] { return area.videoPreviewComponent->stopped(); }, 1200));
     EXPECT_TRUE(model().lessonVideoPlayed);
+    // The lesson opens on the video: its continue button is worded all the same.
+    ASSERT_TRUE(area.continueButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(area.goButtonText->text(), "Next");
     area.onContinue();
     EXPECT_FALSE(area.videoPreviewComponent->gameObject()->activeSelf());
 
