@@ -6,6 +6,7 @@
 #include "app/ui/Style.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -93,10 +94,18 @@ engine::GameObject* addPlayArea(engine::GameObject* screen, const std::string& n
 }
 
 engine::RawImage* addSceneView(engine::GameObject* parent, const std::string& name) {
+    static const std::shared_ptr<engine::Texture> nothing = [] {
+        auto picture = std::make_shared<engine::Texture>(1, 1);
+        picture->setPixel(0, 0, engine::Color::clear());
+        picture->apply();
+        return picture;
+    }();
     engine::GameObject* view = engine::GameObject::createRect(name, parent->transform());
     Style::stretch(view->rectTransform());
     auto* raw = view->addComponent<engine::RawImage>();
     raw->raycastTarget = false;
+    // Until its game hands it the camera's picture, the view shows nothing rather than a white sheet.
+    raw->texture = nothing;
     return raw;
 }
 

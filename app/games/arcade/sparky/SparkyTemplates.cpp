@@ -76,10 +76,12 @@ engine::GameObject* buildLeftWire() {
     p1->addComponent<engine::SphereCollider>()->setRadius(0.2f);
     p1->addComponent<WordIDStorage>();
     spriteObject("sparky-copper-wire-thingy-01", cap->transform(), tip, kCopper, {0.75f, 0, 0});
+    // The curve runs on under the cap to its far end: a connected cap turns see-through, and the
+    // curve then meets the right end's wire.
     engine::GameObject* tail = engine::GameObject::create("Tail", cap->transform());
-    tail->transform()->setLocalPosition({-0.55f, 0, 0});
+    tail->transform()->setLocalPosition({0.65f, 0, 0});
     engine::GameObject* tailControl = engine::GameObject::create("TailControl", cap->transform());
-    tailControl->transform()->setLocalPosition({-1.9f, 0, 0});
+    tailControl->transform()->setLocalPosition({-0.7f, 0, 0});
     engine::GameObject* curve = engine::GameObject::create("BezierManager", cap->transform());
     auto* line = curve->addComponent<engine::LineRenderer>();
     line->setWidth(0.22f, 0.22f);

@@ -171,6 +171,29 @@ TEST_F(SparkyGameTest, WordsSharingAHalfEndTheTurnAtOnce) {
     EXPECT_EQ(scores, 0);
 }
 
+// A connected cap is see-through: the curve itself must reach the right end's wire, which takes the
+// left wire's colour, so the two read as one wire with no board showing between them.
+TEST_F(SparkyGameTest, AConnectedWireRunsUnbrokenIntoItsRightEnd) {
+    startSparky();
+    engine::GameObject* wire = children("LeftSide")[0];
+    engine::GameObject* end = endFor(wire, true);
+    connect(Pointer::Mouse, wire, end);
+    ASSERT_TRUE(capOf(wire)->getComponent<Matched>()->matched);
+    harness->stepSeconds(0.3);  // past the sparks
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* curve = GameSceneTools::child(wire, "cap/BezierManager")->getComponent<engine::LineRenderer>();
+    const engine::Vector2 from = arcadetest::surfacePointOf(curve->getPosition(curve->positionCount() - 1));
+    const engine::Vector2 to = arcadetest::surfacePointOf(GameSceneTools::child(end, "Wire-02(Clone)"));
+    ASSERT_LT(from.x, to.x);
+    // The first wire's colour (216, 75, 75) all the way along.
+    for (float x = from.x - 2; x <= to.x; x += 1) {
+        const engine::Color pixel = frame->getPixel(static_cast<int32_t>(x), static_cast<int32_t>(from.y));
+        ASSERT_NEAR(pixel.r, 216 / 255.0f, 0.1f) << "at " << x - from.x << " of " << to.x - from.x;
+        ASSERT_NEAR(pixel.g, 75 / 255.0f, 0.1f) << "at " << x - from.x << " of " << to.x - from.x;
+    }
+}
+
 TEST_F(SparkyGameTest, TheFirstFrameShowsColouredWiresAndTheirLabels) {
     startSparky();
     auto frame = engine::Graphics::captureFrame();
