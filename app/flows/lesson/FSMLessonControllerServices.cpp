@@ -64,7 +64,7 @@ void FSMLessonController::onGoToTips() {
     if (model.selectedLessonData && model.selectedLessonData->isGrammarLesson) {
         if (const auto& grammar = model.selectedLessonData->grammarLessonData) {
             for (const auto& part : {grammar->exceptionData, grammar->nonExceptionData}) {
-                if (part && part->grammarTip && (part->grammarTip->header || part->grammarTip->body)) {
+                if (part && part->grammarTip && LessonTipAreaComponent::hasText(*part->grammarTip)) {
                     tips.push_back(part->grammarTip);
                 }
             }

@@ -281,8 +281,7 @@ void FSMLessonStatePreChallenge::_setNextGrammarChallenge() {
         if (group->grammarTip) {
             auto tip = group->grammarTip;
             group->grammarTip = nullptr;
-            // A rule set without a tip of its own carries an empty record.
-            if (tip->header || tip->body) return _showTip(tip);
+            if (LessonTipAreaComponent::hasText(*tip)) return _showTip(tip);
         }
         if (group->challenges.empty()) {
             model.grammarChallengeList.erase(model.grammarChallengeList.begin());

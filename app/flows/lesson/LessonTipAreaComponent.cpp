@@ -71,6 +71,10 @@ LessonTipAreaComponent::TipTypes LessonTipAreaComponent::tipTypeOf(const std::st
     return TipTypes::Grammar;
 }
 
+bool LessonTipAreaComponent::hasText(const LessonTipDataModel& tip) {
+    return !tip.header.value_or("").empty() || !tip.body.value_or("").empty();
+}
+
 std::string LessonTipAreaComponent::_santiseStringColour(std::string value, bool returnWhite) {
     static constexpr std::array<const char*, 7> codes{"76c513", "db6262", "e5237b", "083284",
                                                       "a744e0", "ff6400", "faba00"};

@@ -38,6 +38,8 @@ public:
 
     // The kind of a tip by its type letter.
     static TipTypes tipTypeOf(const std::string& type);
+    // A tip with a header or a body to read; a rule set may carry an empty record instead of a tip.
+    static bool hasText(const LessonTipDataModel& tip);
 
     engine::Ref<engine::Text> tipTypeText;
     engine::Ref<engine::Text> tipTypeText2;

@@ -43,6 +43,11 @@ TEST_F(LessonFlowTest, AGrammarLessonShowsItsVideoThenItsTipThenItsItems) {
     std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
     std::filesystem::copy_file(clip, cached, std::filesystem::copy_options::overwrite_existing);
     makeGrammarLesson("https://media.example/grammar.mp4");
+    // The exception part has no tip of its own: an empty record, as the sample pack sends it.
+    auto lesson = LanguageDataManager::instance().getLessonByID(category, lessonID, false);
+    auto& exceptions = *lesson->grammarLessonData->exceptionData;
+    exceptions.grammarTip = std::make_shared<LessonTipDataModel>();
+    exceptions.grammarTip->body = "";
     loadLesson();
 
     auto& area = *model().flashcardAreaComponent;
@@ -68,6 +73,11 @@ TEST_F(LessonFlowTest, AGrammarLessonShowsItsVideoThenItsTipThenItsItems) {
                 current->onChallengeEnd();
                 ++items;
             }
+        }
+        // No empty card stands in for the exception part's missing tip.
+        if (state() == FSMLessonStates::PreChallenge && area.grammarTipArea->gameObject()->activeInHierarchy()) {
+            const auto& shown = area.grammarTipArea->tipData();
+            ASSERT_TRUE(shown && LessonTipAreaComponent::hasText(*shown));
         }
         harness->step();
     }
