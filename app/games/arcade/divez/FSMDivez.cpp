@@ -4,6 +4,7 @@
 
 #include "app/data/UserDataManager.h"
 #include "app/framework/Shuffle.h"
+#include "app/games/arcade/common/LetterClump.h"
 #include "app/games/arcade/divez/DivezComponent.h"
 #include "app/games/arcade/flow/ArcadeSetUp.h"
 #include "app/games/engine/GameSceneTools.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Transform.h"
 #include "engine/scene3d/TextMesh.h"
 #include "engine/text/Utf16.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 
 using engine::text::Utf16;
@@ -45,33 +45,18 @@ void makeHousing(const std::string& name, float spacing) {
     GameScreenKit::anchor(housing, {0, 0.79f}, {1, 0.89f}, {0, 0}, {0, 0});
 }
 
-// A clump tagged "Clump" of 90 x 90 in its housing, seen through its own canvas group, holding
-// one label in the puzzle's font.
+// A clump of the puzzle in its housing, its label in the puzzle's font.
 TextComponent* makeClump(const std::string& name, const std::string& labelName, engine::Vector2 labelMin,
                          engine::Vector2 labelMax, const std::string& housing) {
     engine::GameObject* parent = GameSceneTools::child(screen(), housing);
     if (!parent) return nullptr;
-    engine::GameObject* clump = engine::GameObject::createRect(name);
-    clump->tag = "Clump";
-    auto* element = clump->addComponent<engine::LayoutElement>();
-    element->minWidthValue = element->preferredWidthValue = 90;
-    element->minHeightValue = element->preferredHeightValue = 90;
-    auto* group = clump->addComponent<engine::CanvasGroup>();
-    group->alpha = 1;
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    group->ignoreParentGroups = false;
-    engine::GameObject* labelObject = engine::GameObject::createRect(labelName, clump->transform());
-    auto* label = labelObject->addComponent<TextComponent>();
+    TextComponent* label = LetterClump::make(name, parent->transform(), labelName, labelMin, labelMax);
     label->font = engine::Resources::load<engine::Font>("Fonts/ProximaNova-Bold");
     label->overrideTargetFont();
     label->fontSize = kPuzzleFontSize;
     label->alignment = engine::TextAnchor::LowerCenter;
     label->resizeTextForBestFit = false;
     label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    GameScreenKit::anchor(labelObject, labelMin, labelMax, {0, 0}, {0, 0});
-    clump->transform()->setParent(parent->transform(), false);
-    clump->transform()->setLocalScale({1, 1, 1});
     return label;
 }
 

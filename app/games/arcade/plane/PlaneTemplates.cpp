@@ -24,7 +24,13 @@ namespace {
 // The sky's own units: a scene unit is this many world units, so the lanes' numbers stay round.
 constexpr float kSceneScale = 0.15f;
 constexpr float kPlaneScale = 2;
-constexpr float kLaneY[4] = {17, 5, -7, -19};
+// The top lane keeps its banners clear of the help panel above the sky.
+constexpr float kLaneY[4] = {15, 3, -9, -21};
+// The sky shows about 22 units either side of its middle. Planes sent in later start just out of
+// sight; the edge volumes stand just past where the starting planes (at -28 and 35) and a
+// banner of nine letters reach, so a lane is freed soon after its plane has left the sky.
+constexpr float kSpawnX = 25;
+constexpr float kShredderRX = 50, kShredderLX = -47;
 
 engine::GameObject* buildScreen() {
     engine::GameObject* screen = ArcadeTemplateKit::screen("PlaneGame2D_Mobile");
@@ -104,20 +110,20 @@ engine::GameObject* buildScene() {
     std::vector<engine::Ref<engine::GameObject>> left, right(4);
     for (int32_t lane = 0; lane < 4; ++lane) {
         engine::GameObject* l = engine::GameObject::create("PlaneSpawnL0" + std::to_string(lane), spawns->transform());
-        l->transform()->setLocalPosition({-32, kLaneY[lane], 0});
+        l->transform()->setLocalPosition({-kSpawnX, kLaneY[lane], 0});
         left.emplace_back(l);
     }
     // The right side's markers 2 and 3 stand in each other's lanes.
     const int32_t rightLane[4] = {0, 1, 3, 2};
     for (int32_t index = 0; index < 4; ++index) {
         engine::GameObject* r = engine::GameObject::create("PlaneSpawnR0" + std::to_string(index), spawns->transform());
-        r->transform()->setLocalPosition({36, kLaneY[rightLane[index]], 0});
+        r->transform()->setLocalPosition({kSpawnX, kLaneY[rightLane[index]], 0});
         right[static_cast<size_t>(rightLane[index])] = r;
     }
     for (engine::Transform* marker : spawns->transform()->children()) marker->gameObject()->setActive(false);
 
     const engine::Vector3 tall{2, 120, 10};
-    for (const auto& [name, x] : {std::pair{"ShredderR", 62.0f}, std::pair{"ShredderL", -56.0f}}) {
+    for (const auto& [name, x] : {std::pair{"ShredderR", kShredderRX}, std::pair{"ShredderL", kShredderLX}}) {
         auto* counter = volume(name, sky, {x, 0, 0}, tall)->addComponent<PlaneCounter>();
         counter->spawnPR = right;
         counter->spawnPL = left;

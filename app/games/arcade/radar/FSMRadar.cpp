@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/framework/Shuffle.h"
+#include "app/games/arcade/common/LetterClump.h"
 #include "app/games/arcade/letters/SceneTap.h"
 #include "app/games/arcade/radar/RadarGame.h"
 #include "app/games/engine/GameSceneTools.h"
@@ -15,9 +16,7 @@
 #include "engine/scene3d/TextMesh.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/text/Utf16.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 
 using TovikLibs::Generic::EventsDispatcher;
@@ -150,18 +149,7 @@ void FSMRadarStateInit::_buildPuzzleWord() {
     rect->setOffsetMin({0, 0});
     rect->setOffsetMax({0, 0});
 
-    engine::GameObject* clump = engine::GameObject::createRect("Letter Clump", puzzle->transform());
-    clump->tag = "Clump";
-    auto* element = clump->addComponent<engine::LayoutElement>();
-    element->minWidthValue = element->preferredWidthValue = 90;
-    element->minHeightValue = element->preferredHeightValue = 90;
-    auto* group = clump->addComponent<engine::CanvasGroup>();
-    group->alpha = 1;
-    group->interactable = false;
-    group->blocksRaycasts = false;
-
-    engine::GameObject* letters = engine::GameObject::createRect("Letters", clump->transform());
-    auto* text = letters->addComponent<TextComponent>();
+    TextComponent* text = LetterClump::make("Letter Clump", puzzle->transform(), "Letters", {0.23f, 0.2f}, {0.77f, 1});
     text->isSource = false;
     if (hiddenText) text->font = hiddenText->font;
     text->overrideTargetFont();
@@ -171,12 +159,6 @@ void FSMRadarStateInit::_buildPuzzleWord() {
     text->resizeTextMaxSize = 80;
     text->color = engine::Color::white();
     text->raycastTarget = false;
-    auto* lettersRect = letters->rectTransform();
-    lettersRect->setLocalScale({1, 1, 1});
-    lettersRect->anchorMin = {0.23f, 0.2f};
-    lettersRect->anchorMax = {0.77f, 1};
-    lettersRect->setOffsetMin({0, 0});
-    lettersRect->setOffsetMax({0, 0});
     text->setText(engine::text::CaseMapping::toUpperInvariant(questionWord));
 }
 

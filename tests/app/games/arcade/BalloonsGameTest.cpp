@@ -145,6 +145,21 @@ INSTANTIATE_TEST_SUITE_P(Taps, BalloonsRoundsTest,
                          ::testing::Values(Round{Pointer::Touch, true}, Round{Pointer::Touch, false},
                                            Round{Pointer::Mouse, true}, Round{Pointer::Mouse, false}));
 
+// A desktop click can come as a press and a release within one frame: it still picks a balloon.
+TEST_F(BalloonsGameTest, ClicksWhosePressAndReleaseShareAFramePopAPair) {
+    startBalloons();
+    const std::string id = balloons().front()->id;
+    for (BalloonDataModel* b : {balloon(id, false), balloon(id, true)}) {
+        ASSERT_NE(b, nullptr);
+        const engine::Vector2 at = ArcadeTap::screenPointOf(b->transform()->position());
+        engine::Input::injectPointerMove(at);
+        engine::Input::injectPointerButton(0, true, at);
+        engine::Input::injectPointerButton(0, false, at);
+        harness->step(3);
+    }
+    EXPECT_EQ(game->completed_count, 1);
+}
+
 TEST_F(BalloonsGameTest, TappingTheFirstBalloonAgainTakesItBack) {
     startBalloons();
     BalloonDataModel* a = balloons().front();

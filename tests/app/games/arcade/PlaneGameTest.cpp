@@ -243,6 +243,49 @@ TEST_F(PlaneGameTest, AWordOfTwoLettersSkipsTheGameOnce) {
     EXPECT_GE(skips, turns - 1);
 }
 
+// Planes come in one at a time as others leave, so a learner is never long without one to tap.
+TEST_F(PlaneGameTest, ThePlanesKeepCrossingTheSky) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TearDown();
+        SetUp();
+        Shuffle::seedForTests(seed);
+        startPlane();
+        engine()->timer()->disable();
+        const engine::Rect panel = engine::UiSystem::screenBounds(engine::GameObject::findWithTag("Main Panel")->rectTransform());
+        double longest = 0, without = 0;
+        for (int32_t frame = 0; frame < 40 * 60; ++frame) {
+            harness->step(1);
+            const auto planesNow = planes();
+            const bool inView = std::any_of(planesNow.begin(), planesNow.end(), [&](PlaneFlightComponent* plane) {
+                const float x = ArcadeTap::screenPointOf(plane->transform()->position()).x;
+                return x > panel.x && x < panel.x + panel.width;
+            });
+            without = inView ? 0 : without + 1.0 / 60;
+            longest = std::max(longest, without);
+        }
+        EXPECT_LT(longest, 5) << "seconds without a plane in view";
+    }
+}
+
+// The top lane's banners fly under the help panel, not into it.
+TEST_F(PlaneGameTest, TheTopLaneClearsTheHelpPanel) {
+    startPlane();
+    harness->stepSeconds(1);
+    engine::GameObject* help = GameSceneTools::descriptionText()->transform()->parent()->gameObject();
+    const float panelBottom = engine::UiSystem::screenBounds(help->rectTransform()).y;
+    int32_t seen = 0;
+    for (PlaneFlightComponent* plane : planes()) {
+        if (plane->getComponent<Person>()->lane != 0) continue;
+        // The banner's dark edge stands a little above and below the banner.
+        const engine::Vector3 edgeTop{0, 1.15f * PlaneLayout::bannerHeight / 2, 0};
+        const float top = ArcadeTap::screenPointOf(plane->transform()->transformPoint(edgeTop)).y;
+        EXPECT_LT(top, panelBottom - 8) << "a gap between the banner and the panel";
+        seen += 1;
+    }
+    EXPECT_EQ(seen, 1) << "one of the starting planes flies the top lane";
+}
+
 // The first frames: the sky's colour behind a plane with its banner and word, under the help panel.
 TEST_F(PlaneGameTest, TheScreenShowsTheSkyAndAPlaneWithItsBanner) {
     startPlane();
@@ -267,3 +310,4 @@ TEST_F(PlaneGameTest, TheScreenShowsTheSkyAndAPlaneWithItsBanner) {
 }
 
 }  // namespace
+
