@@ -42,9 +42,17 @@ void FSMSourceSelectStateIntro::awake() {
     _timeElapsed = 0;
     _animationComplete = false;
     _transitionComplete = false;
+    _waitingForNotice = false;
 }
 
 void FSMSourceSelectStateIntro::update() {
+    if (_waitingForNotice) {
+        const PopUpDialogControllerStandard* popUp = _controller->model().userDataErrorPopUp.get();
+        if (popUp && popUp->gameObject()->activeSelf()) return;
+        _waitingForNotice = false;
+        _controller->stateChange(FSMSourceSelectStates::Initialize);
+        return;
+    }
     if (_transitionComplete) return;
     _timeElapsed += static_cast<float>(engine::Time::deltaTime());
     if (!_animationComplete) {
@@ -68,6 +76,8 @@ void FSMSourceSelectStateIntro::_onTransitionComplete() {
     if (PopUpDialogControllerStandard* popUp = _controller->model().userDataErrorPopUp.get();
         popUp && UserDataManager::instance().userFileKept()) {
         popUp->gameObject()->setActive(true);
+        _waitingForNotice = true;
+        return;
     }
     _controller->stateChange(FSMSourceSelectStates::Initialize);
 }

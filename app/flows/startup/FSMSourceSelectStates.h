@@ -29,6 +29,8 @@ private:
     float _timeElapsed = 0;
     bool _animationComplete = false;
     bool _transitionComplete = false;
+    // The unreadable-progress notice is up: the start goes on once the learner closes it.
+    bool _waitingForNotice = false;
 };
 
 // The connection-error pop-up shared by the two states that download: shown once per failure run,

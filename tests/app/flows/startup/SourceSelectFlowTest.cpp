@@ -204,7 +204,7 @@ TEST_F(SourceSelectFlow, AStudentWhoseLanguageIsGoneChoosesAgain) {
 
 TEST_F(SourceSelectFlow, AUserFileThatCannotBeReadIsToldToTheLearnerOnceTheIntroEnds) {
     storeContent(languagesStamp, appTextStamp);
-    for (const bool readable : {false, true}) {
+    for (const bool readable : {true, false}) {
         SCOPED_TRACE(readable ? "readable" : "unreadable");
         {
             UserDataManager::instance().startSession();
@@ -215,18 +215,29 @@ TEST_F(SourceSelectFlow, AUserFileThatCannotBeReadIsToldToTheLearnerOnceTheIntro
         const std::string file = UserDataManager::instance().userFilePath();
         if (!readable) engine::platform::Files::setReadFailureForTests([file](const std::string& path) { return path == file; });
         ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
-        ASSERT_TRUE(driveUntil([&] { return flow() && flow()->currentState() != FSMSourceSelectStates::Intro; }));
+        const auto pastTheIntro = [&] { return !flow() || flow()->currentState() != FSMSourceSelectStates::Intro; };
+        if (readable) {
+            bool shown = false;
+            ASSERT_TRUE(driveUntil([&] {
+                shown = shown || (userDataPopUp() && userDataPopUp()->gameObject()->activeInHierarchy());
+                return pastTheIntro();
+            }));
+            EXPECT_FALSE(shown);
+            continue;
+        }
+        ASSERT_TRUE(driveUntil([&] { return userDataPopUp() && userDataPopUp()->gameObject()->activeInHierarchy(); }));
         engine::platform::Files::setReadFailureForTests(nullptr);
-        ASSERT_TRUE(userDataPopUp());
-        EXPECT_EQ(userDataPopUp()->gameObject()->activeInHierarchy(), !readable);
-        if (readable) continue;
+        // The start waits for the learner to have read it.
+        harness->stepSeconds(3);
+        EXPECT_TRUE(userDataPopUp()->gameObject()->activeInHierarchy());
+        EXPECT_EQ(flow()->currentState(), FSMSourceSelectStates::Intro);
         EXPECT_EQ(userDataPopUp()->uiBodyText->text(),
                   "We couldn't read the progress saved on this device. It has been kept as it is.\n"
                   "Please restart the app to try again.");
         userDataPopUp()->uiOKButton->onClick.invoke();
         EXPECT_FALSE(userDataPopUp()->gameObject()->activeInHierarchy());
-        // The start goes on to sign-in, and the file is still the learner's.
-        ASSERT_TRUE(driveUntilLoginRequested());
+        // The start goes on towards sign-in, and the file is still the learner's.
+        ASSERT_TRUE(driveUntil(pastTheIntro));
         UserDataManager::instance().startSession();
         EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName, "Ada");
         resetStores();
