@@ -138,6 +138,23 @@ TEST_F(ScanFlowTest, WithoutACameraTheViewStaysDarkBehindTheFrameAndTheShutter) 
     ASSERT_TRUE(reach(States::Results, 20));
 }
 
+TEST_F(ScanFlowTest, TheLanguageScreenOfTheResultsCoversTheShutter) {
+    openToCapture();
+    pressShutter();
+    ASSERT_TRUE(reach(States::Results));
+    harness->step(30);
+    ASSERT_TRUE(harness->click("Canvas/ResultsPanel/ChangeLanguageButton"));
+    ASSERT_TRUE(reach(States::Capture));
+    harness->step(30);
+    ASSERT_TRUE(visible("Canvas/SelectScreen"));
+    ASSERT_TRUE(visible("Canvas/TakePhotoPanel/ShutterButton"));
+    // A tap where the shutter lies lands on the language screen: no photo is taken.
+    pressShutter();
+    harness->step(30);
+    EXPECT_TRUE(inState(States::Capture));
+    EXPECT_FALSE(flow()->controller().model().photoCaptured);
+}
+
 TEST_F(ScanFlowTest, ARefusedCameraLeadsOutOfTheSceneAfterTheDialog) {
     engine::platform::Permissions::current().setGrantPolicyForTests([](const std::string&) { return false; });
     openScene();
