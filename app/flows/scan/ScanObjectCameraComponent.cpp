@@ -17,7 +17,11 @@ void orient(engine::Transform* view, const engine::WebCamTexture& camera) {
 
 }  // namespace
 
-void ScanObjectCameraComponent::Start() { startStep(_startCamera()); }
+void ScanObjectCameraComponent::Start() {
+    // Without a camera picture the view draws nothing: an image without a texture would be a white box.
+    if (rawImage && !_camAvailable) rawImage->setEnabled(false);
+    startStep(_startCamera());
+}
 
 engine::Step ScanObjectCameraComponent::_startCamera() {
     co_await engine::endOfFrame();
@@ -30,7 +34,10 @@ engine::Step ScanObjectCameraComponent::_startCamera() {
     auto camera = std::make_shared<engine::WebCamTexture>("", engine::Screen::width(), engine::Screen::height());
     if (!camera->play()) co_return;
     _webcamTexture = camera;
-    if (rawImage) rawImage->texture = camera->texture();
+    if (rawImage) {
+        rawImage->texture = camera->texture();
+        rawImage->setEnabled(true);
+    }
     _camAvailable = true;
 }
 

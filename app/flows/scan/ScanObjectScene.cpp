@@ -486,6 +486,8 @@ void buildScene() {
     flow->resultsViewComponents.resultsGreyPanel = grey;
     buildScreens(flow, root);
     buildTakePhotoPanel(flow, root);
+    // The language screen covers the whole screen, the shutter included: no photo is taken behind it.
+    flow->screens[1]->transform()->setAsLastSibling();
     buildTopBar(flow, root);
     buildAnalyzingPanel(flow, root);
     buildResults(flow, root);

@@ -251,8 +251,9 @@ void buildSettingsScene() {
                                                       [](SettingsPanelComponent& p) { p.onRedownloadLanguages(); }));
     panel->addClassroomCodeLabel = rowLabel(action("ClassroomCode", list->transform(), kSchool, panel,
                                                    [](SettingsPanelComponent& p) { p.onJoinClass(); }));
+    // The help page answers common questions: the row is named for it, not for the contact page.
     setSwitchedText(rowLabel(action("Help", list->transform(), kHelp, panel, [](SettingsPanelComponent& p) { p.onHelp(); })),
-                    "settingsContactDescription", nullptr);
+                    "settingsFAQLabel", nullptr);
     setSwitchedText(rowLabel(action("Contact", list->transform(), kMail, panel,
                                     [](SettingsPanelComponent& p) { p.onContact(); })),
                     "settingsContactLabel", nullptr);

@@ -109,6 +109,8 @@ engine::GameObject* makeScrollList(const std::string& name, engine::Transform* p
     engine::GameObject* view = makeRect(name, parent);
     Style::stretch(view->rectTransform());
     view->addComponent<engine::RectMask2D>();
+    // A touch or the wheel anywhere over the list scrolls it, gaps between its rows included.
+    view->addComponent<engine::Image>()->color = Style::colour(&ColourDataDefs::invisible);
     auto* scroll = view->addComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->vertical = true;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Graphics.h"
+#include "engine/ui/UiSystem.h"
 #include "server/ContentPack.h"
 #include "server/ScanDictionary.h"
 #include "tests/app/flows/scan/ScanFlowFixture.h"
@@ -120,6 +121,38 @@ TEST_F(ScanFlowTest, AFailedOrUnreadableVersionCheckFallsBackToVersionThree) {
         openToCapture();
         EXPECT_EQ(flow()->controller().model().scanObjectVersion, "v3") << fault.body;
     }
+}
+
+TEST_F(ScanFlowTest, WithoutACameraTheViewStaysDarkBehindTheFrameAndTheShutter) {
+    engine::WebCamTexture::removeStillDevices();
+    openToCapture();
+    harness->step(30);
+    const auto screen = engine::Graphics::captureFrame();
+    ASSERT_TRUE(screen);
+    // Beside the crop window, where the camera picture would be: the dark backdrop, not a white box.
+    const engine::Rect frame = engine::UiSystem::screenBounds(harness->find("Canvas/CropWindow")->rectTransform());
+    const engine::Color beside = screen->getPixel(static_cast<int32_t>(frame.x / 2), static_cast<int32_t>(frame.y + frame.height / 2));
+    EXPECT_LT(beside.r + beside.g + beside.b, 0.3f);
+    EXPECT_TRUE(visible("Canvas/TakePhotoPanel/ShutterButton"));
+    pressShutter();
+    ASSERT_TRUE(reach(States::Results, 20));
+}
+
+TEST_F(ScanFlowTest, TheLanguageScreenOfTheResultsCoversTheShutter) {
+    openToCapture();
+    pressShutter();
+    ASSERT_TRUE(reach(States::Results));
+    harness->step(30);
+    ASSERT_TRUE(harness->click("Canvas/ResultsPanel/ChangeLanguageButton"));
+    ASSERT_TRUE(reach(States::Capture));
+    harness->step(30);
+    ASSERT_TRUE(visible("Canvas/SelectScreen"));
+    ASSERT_TRUE(visible("Canvas/TakePhotoPanel/ShutterButton"));
+    // A tap where the shutter lies lands on the language screen: no photo is taken.
+    pressShutter();
+    harness->step(30);
+    EXPECT_TRUE(inState(States::Capture));
+    EXPECT_FALSE(flow()->controller().model().photoCaptured);
 }
 
 TEST_F(ScanFlowTest, ARefusedCameraLeadsOutOfTheSceneAfterTheDialog) {

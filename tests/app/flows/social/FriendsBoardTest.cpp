@@ -13,6 +13,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/render/Texture.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/flows/social/ScriptedFriends.h"
 
 namespace socialtest {
@@ -102,11 +105,23 @@ TEST_F(FriendsBoard, ARowWhoseLanguageHasNoFlagPictureDrawsNoFlag) {
     b = board();
     ASSERT_TRUE(drawn(b));
     ASSERT_EQ(rows(b).size(), 4u);
+    harness->step(5);
+    const std::string shot = ::testing::TempDir() + "friends-board-no-flags.png";
+    ASSERT_TRUE(harness->screenshot(shot));
+    const auto drawnBoard = engine::Texture::loadFile(shot);
+    ASSERT_NE(drawnBoard, nullptr);
     for (engine::Transform* row : b->leaderboardTableComponent->contentArea->transform()->children()) {
         auto* user = row->gameObject()->getComponent<LeaderboardUserComponent>();
         ASSERT_TRUE(user->languageFlag);
         EXPECT_EQ(user->languageFlag->sprite, nullptr);
         EXPECT_FALSE(user->languageFlag->isActiveAndEnabled()) << user->userName->text();
+        // Where the flag would stand the row shows its own ground, as just beside it: no white box on
+        // a tinted row.
+        const engine::Rect flag = engine::UiSystem::screenBounds(user->languageFlag->rectTransform());
+        const int32_t y = static_cast<int32_t>(flag.y + flag.height / 2);
+        const engine::Color centre = drawnBoard->getPixel(static_cast<int32_t>(flag.x + flag.width / 2), y);
+        const engine::Color beside = drawnBoard->getPixel(static_cast<int32_t>(flag.x) - 4, y);
+        EXPECT_TRUE(testsupport::near(centre, beside, 0.02f)) << user->userName->text();
     }
 }
 

@@ -19,8 +19,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/flows/social/SocialTestFixture.h"
 
 namespace socialtest {
@@ -160,6 +162,22 @@ TEST_F(Profile, TheProfileCarriesTheAccountCardAndTheStreakPanel) {
     ASSERT_TRUE(driveUntilReceived(path(Service::App, "streaks")));
     ASSERT_TRUE(driveUntil([&] { return !streak->streakText->text().empty(); }));
     EXPECT_NE(streak->streakText->text(), "Sorry, you need to be online to do this.");
+}
+
+TEST_F(Profile, ADragOverAGapBetweenTheCardsScrollsTheList) {
+    ASSERT_TRUE(open());
+    auto* list = harness->findComponent<engine::ScrollRect>("Canvas/Profile/ListArea/ScrollView");
+    ASSERT_NE(list, nullptr);
+    harness->step(5);
+    ASSERT_NEAR(list->verticalNormalizedPosition(), 1, 1e-3f);
+    // The leaderboard's title row holds only its label: nothing under the finger but the list.
+    const engine::Vector2 from =
+        engine::UiSystem::screenBounds(harness->find("Canvas/Profile/ListArea/ScrollView/Content/XPLeaderboardTitle")
+                                           ->rectTransform())
+            .center();
+    harness->drag(from, {from.x, from.y + 300});
+    harness->step(30);
+    EXPECT_LT(list->verticalNormalizedPosition(), 0.9f);
 }
 
 TEST_F(Profile, SettingsActionsLeaveThroughTheScreenTheyAreOn) {

@@ -65,6 +65,13 @@ TEST_F(SocialScreensWording, TheSettingsScreenOfAnAccountMarkedForDeletion) {
          "A classroom code is used by teachers to invite students to join a particular school class."},
         {panel->deleteAccountCancelText.get(), "Cancel Account Deletion"},
     });
+    // The two rows that open the web site's pages are named for them.
+    for (const auto& [row, label] : {std::pair{"Help", "FAQ"}, std::pair{"Contact", "Contact us"}}) {
+        auto* found = harness->findComponent<engine::Text>(
+            std::string("Canvas/SettingsPanel/ListArea/ScrollView/Content/") + row + "/Text");
+        ASSERT_NE(found, nullptr) << row;
+        EXPECT_EQ(found->text(), label) << row;
+    }
     // The date follows the text after one blank; nothing of a placeholder is left.
     EXPECT_THAT(panel->deleteAccountExpiryText->text(),
                 testing::MatchesRegex("Your account will be deleted on this date: [0-9]{2}-[0-9]{2}-[0-9]{4}"));
