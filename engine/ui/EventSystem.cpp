@@ -191,8 +191,12 @@ void processPointer(Routing& routing, PointerRecord& record, Vector2 position, b
         if (isTouch) exitAndEnter(record, nullptr);
     }
 
+    // The wheel goes up the hierarchy until a handler uses it.
     if (scroll.x != 0 || scroll.y != 0) {
-        executeHierarchy<ScrollHandler>(over, [&](ScrollHandler& h) { h.OnScroll(data); });
+        for (GameObject* target = EventSystem::handlerOf<ScrollHandler>(over); target && !data.used;
+             target = EventSystem::handlerOf<ScrollHandler>(detail::parentObject(target))) {
+            execute<ScrollHandler>(target, [&](ScrollHandler& h) { h.OnScroll(data); });
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // Routes the pointer to interface objects: enter, exit, down, up, click, the start of a drag, drag
 // and its end, and the wheel; and keeps the selected object. A touch, when touches are in use, is
 // the pointer (one pointer per finger); otherwise the mouse is. Drags keep going to the object
-// that began them wherever the pointer goes.
+// that began them wherever the pointer goes; the wheel goes up from the object under the pointer to
+// the first handler that uses it.
 
 #include <cstdint>
 #include <map>

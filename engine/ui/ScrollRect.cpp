@@ -122,8 +122,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (data.button != 0 || !isActiveAndEnabled() || !content) return;
     updateBounds();
+    // The content follows the pointer from where it went down: the way to the drag threshold, which
+    // a mouse may cover in a single move, is part of the drag.
     _pointerStartLocal = {};
-    screenPointToLocalPointInRectangle(viewRect(), data.position, _pointerStartLocal);
+    screenPointToLocalPointInRectangle(viewRect(), data.pressPosition, _pointerStartLocal);
     _contentStartPosition = content->anchoredPosition;
     _dragging = true;
 }
@@ -147,21 +149,43 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
     if (data.button == 0) _dragging = false;
 }
 
+bool ScrollRect::hasRoom(Vector2 delta, int32_t axis) const {
+    const float d = at(delta, axis);
+    if (d == 0 || !(axis == 0 ? horizontal : vertical)) return false;
+    if (movementType == MovementType::Unrestricted) return true;
+    const float room = d > 0 ? at(_viewBounds.min, axis) - at(_contentBounds.min, axis) : at(_contentBounds.max, axis) - at(_viewBounds.max, axis);
+    return room > 0.5f;
+}
+
+bool ScrollRect::enclosingViewTakes(Vector2 delta, int32_t axis) const {
+    for (Transform* t = transform()->parent(); t; t = t->parent()) {
+        auto* outer = t->gameObject()->getComponent<ScrollRect>();
+        if (!outer || !outer->isActiveAndEnabled() || !outer->content) continue;
+        outer->updateBounds();
+        if (outer->hasRoom(delta, axis)) return true;
+    }
+    return false;
+}
+
 void ScrollRect::OnScroll(PointerEventData& data) {
-    if (!isActiveAndEnabled() || !content) return;
+    if (data.used || !isActiveAndEnabled() || !content) return;
     updateBounds();
     Vector2 delta = data.scrollDelta;
     // The wheel turned up shows what is above.
     delta.y *= -1;
+    // A list that scrolls one way takes a wheel turned the other way as its own, unless a list around it
+    // can scroll that way; a vertical turn towards the user then shows what lies further to the right.
     if (vertical && !horizontal) {
-        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        if (std::fabs(delta.x) > std::fabs(delta.y) && !enclosingViewTakes(delta, 0)) delta.y = delta.x;
         delta.x = 0;
     }
     if (horizontal && !vertical) {
-        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        if (std::fabs(delta.y) > std::fabs(delta.x) && !enclosingViewTakes(delta, 1)) delta.x = -delta.y;
         delta.y = 0;
     }
-    if (data.used) return;
+    // At its end (or with nothing hidden) the list leaves the wheel to the one around it.
+    if (!hasRoom(delta, 0) && !hasRoom(delta, 1)) return;
+    data.use();
     Vector2 position = content->anchoredPosition + delta * std::max(scrollSensitivity, kMinimumWheelStep);
     if (movementType == MovementType::Clamped) position += calculateOffset(position - content->anchoredPosition);
     setContentAnchoredPosition(position);

@@ -1,7 +1,8 @@
 #pragma once
 // A scroll view: content moved inside a viewport by drags and the wheel, with inertia (velocity
 // decaying by `decelerationRate` per second), elastic or clamped edges, and normalised positions
-// (horizontal 0 = leftmost, vertical 0 = bottom). Value changes are reported once per frame.
+// (horizontal 0 = leftmost, vertical 0 = bottom). Value changes are reported once per frame. The wheel
+// goes on to the scroll view around this one where this one cannot move by it.
 
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEvents.h"
@@ -65,6 +66,10 @@ private:
     void setContentAnchoredPosition(Vector2 position);
     void setNormalizedPosition(float value, int32_t axis);
     void updateScrollbars(Vector2 offset);
+    // Whether the content can move by `delta` along `axis` without going past its edge.
+    bool hasRoom(Vector2 delta, int32_t axis) const;
+    // Whether a scroll view around this one can move its content by `delta` along `axis`.
+    bool enclosingViewTakes(Vector2 delta, int32_t axis) const;
     static float rubberDelta(float overStretching, float viewSize);
 
     Bounds _viewBounds, _contentBounds, _prevViewBounds, _prevContentBounds;
