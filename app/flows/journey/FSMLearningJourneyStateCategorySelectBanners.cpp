@@ -161,7 +161,8 @@ void State::_setTaskBanners(int32_t totalTasks, int32_t assessmentTotal, int32_t
     match->targetTransform = slotParent;
     match->matchWidth = true;
     match->setEnabled(true);
-    if (rowRect) rowRect->anchoredPosition = rowRect->anchoredPosition + engine::Vector2{-30, -20};
+    // Lowered under the slot's caption; sideways it keeps the area's margins.
+    if (rowRect) rowRect->anchoredPosition = rowRect->anchoredPosition + engine::Vector2{0, -20};
     auto* layout = row->getComponent<engine::HorizontalLayoutGroup>();
     if (!layout) layout = row->addComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 10;

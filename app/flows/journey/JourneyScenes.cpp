@@ -254,6 +254,8 @@ engine::GameObject* tasksBanner(engine::Transform* parent, FSMLearningJourneyCom
     engine::GameObject* viewport = child("Viewport", row->transform());
     Style::stretch(viewport->rectTransform());
     viewport->addComponent<engine::RectMask2D>();
+    // A drag or the wheel anywhere over the row reaches it, the gaps between its banners included.
+    viewport->addComponent<engine::Image>()->color = colour(&ColourDataDefs::invisible);
     // The banners run off to the right as a row that scrolls sideways.
     engine::GameObject* content = child("Content", viewport->transform());
     auto* contentRect = content->rectTransform();

@@ -12,6 +12,7 @@
 #include "app/services/SourceTextConverter.h"
 #include "app/ui/SmallWidgets.h"
 #include "engine/core/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
@@ -270,6 +271,69 @@ TEST_F(JourneyServicesTest, AStudentsTasksFromTheServerShowAsBannersThatOpenThem
         EXPECT_EQ(store.selectedAssessmentIndex, c.assessmentIndex) << c.banner;
         EXPECT_EQ(store.selectedCategoryID.value_or(""), c.categoryID) << c.banner;
         EXPECT_EQ(store.selectedLessonID.value_or(""), c.lessonID) << c.banner;
+    }
+}
+
+TEST_F(JourneyServicesTest, TheTaskBannerRowKeepsTheMarginsAndTheMouseDragsItFromAnywhereOnIt) {
+    UserDataManager::instance().userData()->userProfile->contentSetsAssigned = {"MFL"};
+    loadJourney();
+    model().userAssignmentComponent()->onGetAssignments(R"({
+      "assessmentData": {"isValidBundle": true, "assessments": [{"completed": false, "assessment": {"name": "Reading check"}}]},
+      "assignmentData": {"data": [
+        {"assignmentType": "1_LESSON", "categoryID": "FOOD", "lessonID": "FOOD_1", "isComplete": false, "isActive": true},
+        {"assignmentType": "1_LESSON", "categoryID": "TRAVEL", "lessonID": "TRAVEL_2", "isComplete": false, "isActive": true}]}
+    })");
+    checkBanners();
+    ASSERT_EQ(model().taskBanners.size(), 3u);
+    harness->step(30);
+    auto* row = model().taskBanners[0]->getComponentInParent<engine::ScrollRect>();
+    ASSERT_NE(row, nullptr);
+    auto bounds = [](engine::GameObject* object) { return engine::UiSystem::screenBounds(object->rectTransform()); };
+
+    // The row stands where the journey's cards stand, the first banner at their left edge.
+    const engine::Rect card = bounds(harness->find("UICanvas/Screens/CategoryScreen/Body/CategoryScrollView/Content/ProfileCard"));
+    const engine::Rect view = engine::UiSystem::screenBounds(row->viewport.get());
+    EXPECT_NEAR(view.x, card.x, 0.5f);
+    EXPECT_NEAR(view.x + view.width, card.x + card.width, 0.5f);
+    EXPECT_NEAR(bounds(model().taskBanners[0].get()).x, card.x, 0.5f);
+
+    // Pressed on a banner or on the gap between two, moved 300 pixels to the left in one move and held
+    // there: the row follows the whole way; released, it has opened no task.
+    const engine::Rect first = bounds(model().taskBanners[0].get()), second = bounds(model().taskBanners[1].get());
+    const engine::Vector2 onBanner = first.center();
+    const engine::Vector2 onGap{(first.x + first.width + second.x) / 2, first.center().y};
+    ASSERT_GT(second.x - (first.x + first.width), 4);
+    for (const engine::Vector2 from : {onBanner, onGap}) {
+        row->setHorizontalNormalizedPosition(0);
+        harness->step();
+        const float start = row->content->anchoredPosition.x;
+        engine::Input::injectPointerMove(from);
+        engine::Input::injectPointerButton(0, true, from);
+        harness->step();
+        engine::Input::injectPointerMove({from.x - 300, from.y});
+        harness->step();
+        EXPECT_NEAR(row->content->anchoredPosition.x, start - 300, 1) << from.x;
+        engine::Input::injectPointerButton(0, false, {from.x - 300, from.y});
+        harness->step(30);
+        EXPECT_LE(row->content->anchoredPosition.x, start - 300) << from.x;
+        EXPECT_EQ(activeScene(), "Scene_LearningJourney");
+    }
+
+    // The wheel over the row, on a banner or between two, scrolls the journey down, not the row sideways.
+    auto* journey = model().categoryScrollRect.get();
+    ASSERT_NE(journey, nullptr);
+    row->setHorizontalNormalizedPosition(0);
+    harness->step();
+    for (const engine::Vector2 at : {onBanner, onGap}) {
+        journey->setVerticalNormalizedPosition(1);
+        harness->step();
+        const float journeyStart = journey->content->anchoredPosition.y;
+        const float rowStart = row->content->anchoredPosition.x;
+        engine::Input::injectPointerMove(at);
+        engine::Input::injectWheel({0, -1});
+        harness->step();
+        EXPECT_GT(journey->content->anchoredPosition.y, journeyStart + 10) << at.x;
+        EXPECT_NEAR(row->content->anchoredPosition.x, rowStart, 0.5f) << at.x;
     }
 }
 
