@@ -10,8 +10,16 @@
 #include "engine/ui/ScrollRect.h"
 
 void ShowOnlyWithSprite::LateUpdate() {
-    if (auto* image = gameObject()->getComponent<engine::Image>()) image->setEnabled(image->sprite != nullptr);
-    if (auto* raw = gameObject()->getComponent<engine::RawImage>()) raw->setEnabled(raw->texture != nullptr);
+    bool shown = false;
+    if (auto* image = gameObject()->getComponent<engine::Image>()) {
+        image->setEnabled(image->sprite != nullptr);
+        shown = shown || image->sprite != nullptr;
+    }
+    if (auto* raw = gameObject()->getComponent<engine::RawImage>()) {
+        raw->setEnabled(raw->texture != nullptr);
+        shown = shown || raw->texture != nullptr;
+    }
+    if (placeholder) placeholder->setActive(!shown);
 }
 
 namespace JourneyLayout {
@@ -108,7 +116,7 @@ std::shared_ptr<engine::Sprite> tintedRoundedSprite(engine::Color fill) {
     return engine::Sprite::create(texture, base->rect(), base->pivot(), base->pixelsPerUnit(), base->border());
 }
 
-void makePlaceholder(engine::Transform* parent, char32_t glyph, float size) {
+engine::GameObject* makePlaceholder(engine::Transform* parent, char32_t glyph, float size) {
     engine::GameObject* disc = child("Placeholder", parent);
     Style::stretch(disc->rectTransform());
     auto* image = disc->addComponent<engine::Image>();
@@ -117,6 +125,7 @@ void makePlaceholder(engine::Transform* parent, char32_t glyph, float size) {
     image->raycastTarget = false;
     image->color = colour(&ColourDataDefs::footerBarLightBlue);
     Style::makeIcon("Glyph", disc->transform(), glyph, size, colour(&ColourDataDefs::appBlue));
+    return disc;
 }
 
 }  // namespace JourneyLayout

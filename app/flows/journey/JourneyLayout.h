@@ -15,9 +15,12 @@ class VerticalLayoutGroup;
 }  // namespace engine
 
 // Draws its image only while the image has a sprite (a raw image: a texture): content pictures that are not among the app's
-// resources leave the placeholder beneath them visible instead of a blank rectangle.
+// resources leave the placeholder beneath them visible instead of a blank rectangle. The placeholder
+// goes while the picture shows, so its rim cannot peep out around the picture's edge.
 class ShowOnlyWithSprite : public engine::Component {
 public:
+    engine::Ref<engine::GameObject> placeholder;
+
     void LateUpdate() override;
 };
 
@@ -47,6 +50,6 @@ engine::VerticalLayoutGroup* makeColumn(engine::GameObject* object, float spacin
 // The app's rounded sprite in a colour of its own (for controls whose colour comes from the sprite).
 std::shared_ptr<engine::Sprite> tintedRoundedSprite(engine::Color fill);
 // A light disc with a glyph: what a picture shows before (or without) its sprite.
-void makePlaceholder(engine::Transform* parent, char32_t glyph, float size);
+engine::GameObject* makePlaceholder(engine::Transform* parent, char32_t glyph, float size);
 
 }  // namespace JourneyLayout

@@ -406,13 +406,13 @@ void buildSidePanel(engine::Transform* canvas, FSMLearningJourneyComponent* flow
 
     engine::GameObject* iconArea = child("IconArea", panel->transform());
     Style::place(iconArea->rectTransform(), {0, 0.5f}, {Style::margin + 52, 0}, {104, 104});
-    makePlaceholder(iconArea->transform(), 0xE80C, 52);
+    engine::GameObject* iconPlaceholder = makePlaceholder(iconArea->transform(), 0xE80C, 52);
     engine::GameObject* iconObject = child("Icon", panel->transform());
     Style::place(iconObject->rectTransform(), {0, 0.5f}, {Style::margin + 52, 0}, {104, 104});
     auto* icon = iconObject->addComponent<engine::Image>();
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    iconObject->addComponent<ShowOnlyWithSprite>();
+    iconObject->addComponent<ShowOnlyWithSprite>()->placeholder = iconPlaceholder;
     flow->lessonSelectSidePanelIcon = icon;
     engine::GameObject* frame = child("PhotoFrame", panel->transform());
     Style::place(frame->rectTransform(), {0, 0.5f}, {Style::margin + 52, 0}, {104, 104});
@@ -517,13 +517,22 @@ void buildWordsScreen(engine::GameObject* screen, FSMLearningJourneyComponent* f
     items->addComponent<CarouselItemsController>();
     flow->carouselItemsPanel = items;
 
+    // The markers sit on a dark pill that hugs them: the pale, half-clear markers of the cards not in
+    // front would not show on the screen's light ground.
     engine::GameObject* markers = child("CarouselProgressPanel", screen->transform());
-    topBand(markers->rectTransform(), 736, 28, 200);
+    auto* markersRect = markers->rectTransform();
+    markersRect->anchorMin = markersRect->anchorMax = {0.5f, 1};
+    markersRect->pivot = {0.5f, 1};
+    markersRect->anchoredPosition = {0, -726};
+    markersRect->sizeDelta = {0, 48};
+    roundedImage(markers, colour(&ColourDataDefs::appDarkGrey));
     auto* markerRow = markers->addComponent<engine::HorizontalLayoutGroup>();
     markerRow->spacing = 12;
+    markerRow->padding = {16, 16, 13, 13};
     markerRow->childAlignment = engine::TextAnchor::MiddleCenter;
     markerRow->childControlWidth = markerRow->childControlHeight = false;
     markerRow->childForceExpandWidth = markerRow->childForceExpandHeight = false;
+    markers->addComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     flow->carouselProgressPanel = markers->transform();
     engine::GameObject* marker = child("CarouselProgressItem", screen->transform());
     marker->rectTransform()->sizeDelta = {22, 22};
@@ -586,12 +595,12 @@ void buildFeatureScreen(engine::GameObject* screen, FSMLearningJourneyComponent*
     engine::GameObject* picture = child("LessonPicture", pictureBG->transform());
     Style::stretch(picture->rectTransform(), Style::margin);
     auto* icon = picture->addComponent<LessonResultsIconComponent>();
-    makePlaceholder(picture->transform(), 0xE80C, 140);
+    engine::GameObject* picturePlaceholder = makePlaceholder(picture->transform(), 0xE80C, 140);
     engine::GameObject* spriteObject = child("Icon", picture->transform());
     Style::stretch(spriteObject->rectTransform());
     auto* sprite = spriteObject->addComponent<engine::Image>();
     sprite->preserveAspect = true;
-    spriteObject->addComponent<ShowOnlyWithSprite>();
+    spriteObject->addComponent<ShowOnlyWithSprite>()->placeholder = picturePlaceholder;
     icon->lessonSprite = sprite;
     engine::GameObject* textureHolder = child("PhotoContainer", picture->transform());
     Style::stretch(textureHolder->rectTransform());

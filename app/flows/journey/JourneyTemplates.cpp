@@ -115,13 +115,13 @@ engine::GameObject* buildLessonButton() {
 
     engine::GameObject* placeholder = child("IconArea", object->transform());
     Style::place(placeholder->rectTransform(), {0, 0.5f}, {Style::margin + 56, 0}, {112, 112});
-    makePlaceholder(placeholder->transform(), kLessonGlyph, 56);
+    engine::GameObject* disc = makePlaceholder(placeholder->transform(), kLessonGlyph, 56);
     engine::GameObject* iconHolder = child("Icon", object->transform());
     Style::place(iconHolder->rectTransform(), {0, 0.5f}, {Style::margin + 56, 0}, {112, 112});
     auto* icon = iconHolder->addComponent<engine::Image>();
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    iconHolder->addComponent<ShowOnlyWithSprite>();
+    iconHolder->addComponent<ShowOnlyWithSprite>()->placeholder = disc;
     tile->iconImage = icon;
     engine::GameObject* photoHolder = child("Photo", object->transform());
     Style::place(photoHolder->rectTransform(), {0, 0.5f}, {Style::margin + 56, 0}, {112, 112});

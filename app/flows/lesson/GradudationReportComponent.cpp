@@ -87,8 +87,14 @@ int32_t GradudationReportComponent::getTotalGames() {
 }
 
 bool GradudationReportComponent::hasGraduated() {
+    // A category's lessons come with its words, so a course is known whole only once every category
+    // has been downloaded; before that, finishing the known lessons is not the end of the course.
+    bool everyCategoryKnown = true;
+    forEachCategory([&](const CategoryDataModel& category) {
+        everyCategoryKnown = everyCategoryKnown && category.lessons && !category.lessons->empty();
+    });
     const int32_t lessons = getTotalLessons();
-    return lessons > 0 && getTotalLessonsLearnt() >= lessons;
+    return everyCategoryKnown && lessons > 0 && getTotalLessonsLearnt() >= lessons;
 }
 
 void GradudationReportComponent::replayVideo() {

@@ -396,17 +396,6 @@ void FSMSelectLanguageStateSelecting::_onCategoriesDownloaded(std::shared_ptr<Ca
     const int32_t max = precacheMaximum(*categories, *firstCategory, collectPhotos, &categoryPhotoURLs, &lessonPhotoURLs);
     LanguagesDownloadComponent* downloads = client();
     if (!downloads) return;
-    if (firstCategory->lessons) {
-        for (const auto& [lessonID, lesson] : *firstCategory->lessons) {
-            if (!lesson || !lesson->isGrammarLesson || !lesson->grammarLessonData ||
-                lesson->grammarLessonData->videoURL.empty()) {
-                continue;
-            }
-            const std::string& url = lesson->grammarLessonData->videoURL;
-            downloads->startDownloadVideo(url, DataDefsManager::instance().cacheDefs.wordVideoCache,
-                                          CacheManager::getFileNamefromURL(url), nullptr);
-        }
-    }
     downloads->webRequestCategories.reset();
     if (engine::GameObject* panel = model().loadingPanel.get()) {
         if (auto* loading = panel->getComponent<LoadingPanelComponent>()) loading->setMax(static_cast<float>(max));
@@ -458,6 +447,8 @@ void FSMSelectLanguageStateSelecting::_onWordsDownloaded(const std::string& repl
     LanguageDataManager& content = LanguageDataManager::instance();
     content.setWords(firstCategory->categoryID, lessons);
     firstCategory->lessons = lessons;
+    // The categories reply may come without lessons; the words reply always has them.
+    _downloadGrammarVideos(*lessons);
     auto advance = _guard.wrap([this] { _advanceProgress(); });
     downloads->startWordIconsDownload(lessons, _guard.wrap([this] { iconsDownloaded = true; }), advance);
     downloads->startWordAudioDownload(lessons, _guard.wrap([this] { audioDownloaded = true; }), advance,
@@ -476,6 +467,20 @@ void FSMSelectLanguageStateSelecting::_onWordsDownloaded(const std::string& repl
     auto videoLessons = std::make_shared<LessonDataMap>();
     videoLessons->insertOrAssign("TEMP", videoLesson);
     downloads->startWordVideoDownload(videoLessons, _guard.wrap([this] { videosDownloaded = true; }), advance);
+}
+
+void FSMSelectLanguageStateSelecting::_downloadGrammarVideos(const LessonDataMap& lessons) {
+    LanguagesDownloadComponent* downloads = client();
+    if (!downloads) return;
+    for (const auto& [lessonID, lesson] : lessons) {
+        if (!lesson || !lesson->isGrammarLesson || !lesson->grammarLessonData ||
+            lesson->grammarLessonData->videoURL.empty()) {
+            continue;
+        }
+        const std::string& url = lesson->grammarLessonData->videoURL;
+        downloads->startDownloadVideo(url, DataDefsManager::instance().cacheDefs.wordVideoCache,
+                                      CacheManager::getFileNamefromURL(url), nullptr);
+    }
 }
 
 void FSMSelectLanguageStateSelecting::update() {

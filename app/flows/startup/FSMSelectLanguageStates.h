@@ -92,6 +92,7 @@ private:
     void _downloadPhotos();
     void _downloadWords();
     void _onWordsDownloaded(const std::string& reply);
+    void _downloadGrammarVideos(const LessonDataMap& lessons);
     void _advanceProgress();
     void _onScanObjectSelect();
     void _onDownloadFailed();

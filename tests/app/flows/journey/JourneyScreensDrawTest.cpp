@@ -2,6 +2,7 @@
 // pictures are kept under $QUORVIA_SCREENSHOTS when set.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -104,6 +105,44 @@ TEST_F(JourneyScreensDraw, EveryScreenOfTheJourney) {
     EXPECT_TRUE(testsupport::showsInk(*picture, model().carouselItemsPanel()->rectTransform(), 0.02f));
 }
 
+// The word cards' markers: the card in front has a blue marker, every other card a pale, 40% clear one
+// (241, 241, 248 at alpha 102) that must still stand out from the page.
+TEST_F(JourneyScreensDraw, EveryWordCardsMarkerShowsOnThePage) {
+    loadJourney();
+    openCategory("Nourriture et boissons");
+    openLesson(0);
+    press(model().lessonFeatureSelectPanel()->flashCardsButton.get());
+    ASSERT_TRUE(driveUntil([&] { return state() == States::LearnWords; }));
+    auto picture = expectDrawn("card-markers");
+    ASSERT_TRUE(picture);
+    engine::Transform* markers = model().carouselProgressPanel.get();
+    ASSERT_GE(markers->childCount(), 2);
+    const auto byte = [](int32_t value) { return static_cast<float>(value) / 255.0f; };
+    const engine::Color page{byte(243), byte(245), byte(244), 1};
+    const engine::Color blue{byte(16), byte(160), byte(243), 1};
+    const float alpha = byte(102);
+    auto centre = [&](int32_t i) {
+        const engine::Rect r = testsupport::regionOf(markers->getChild(i)->rectTransform());
+        return engine::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    auto pixel = [&](engine::Vector2 at) {
+        return picture->getPixel(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
+    };
+    EXPECT_TRUE(testsupport::near(pixel(centre(0)), blue, 0.02f));
+    for (int32_t i = 1; i < markers->childCount(); ++i) {
+        // Halfway between this marker and the one before lies the ground the marker is drawn on.
+        const engine::Vector2 a = centre(i - 1), b = centre(i);
+        const engine::Color ground = pixel({(a.x + b.x) / 2, (a.y + b.y) / 2});
+        const engine::Color expected{ground.r + (byte(241) - ground.r) * alpha, ground.g + (byte(241) - ground.g) * alpha,
+                                     ground.b + (byte(248) - ground.b) * alpha, 1};
+        const engine::Color shown = pixel(b);
+        EXPECT_TRUE(testsupport::near(shown, expected, 0.02f))
+            << i << ": (" << shown.r << ", " << shown.g << ", " << shown.b << ")";
+        EXPECT_FALSE(testsupport::near(shown, page, 0.2f))
+            << i << ": the marker (" << shown.r << ", " << shown.g << ", " << shown.b << ") vanishes into the page";
+    }
+}
+
 // A tile's title, description and progress bar each have their own place in the tile; a category's
 // description is shown whole, and a lesson's title (which takes the description's place) stands in
 // the middle of the tile.
@@ -191,6 +230,18 @@ TEST_F(JourneyScreensDraw, TheLessonListShowsItsCategorysPicture) {
         EXPECT_TRUE(testsupport::near(shown, painted, 0.12f))
             << across << ": shown " << shown.r << ", " << shown.g << ", " << shown.b << " where the picture has "
             << painted.r << ", " << painted.g << ", " << painted.b;
+    }
+    // Round the badge's rim the header shows its own colour, the badge's: nothing pale (a disc left
+    // beneath the picture) peeps out around the edge.
+    const float centreX = area.x + area.width / 2, centreY = area.y + area.height / 2;
+    for (int32_t step = 0; step < 72; ++step) {
+        const float angle = static_cast<float>(step) * 3.14159265f / 36;
+        for (float radius : {0.48f, 0.5f, 0.52f}) {
+            const engine::Color shown = picture->getPixel(static_cast<int32_t>(centreX + std::cos(angle) * radius * side),
+                                                          static_cast<int32_t>(centreY + std::sin(angle) * radius * side));
+            EXPECT_TRUE(testsupport::near(shown, sample, 0.1f))
+                << "rim at " << step * 5 << " degrees: " << shown.r << ", " << shown.g << ", " << shown.b;
+        }
     }
     // The glyph shows on the badge, and the category's name on the header tinted with it.
     EXPECT_TRUE(testsupport::showsInk(*picture, header->educationIcon->rectTransform(), 0.02f));

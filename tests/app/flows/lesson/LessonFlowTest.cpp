@@ -131,6 +131,88 @@ TEST_F(LessonFlowTest, TheLessonThatCompletesTheCourseShowsTheGraduationReportAn
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
 }
 
+// The other categories as the categories reply brings them, without lessons: they are not yet on the
+// device, so finishing every lesson known so far does not end the course.
+TEST_F(LessonFlowTest, FinishingTheOnlyDownloadedCategoryIsNoGraduation) {
+    auto content = LanguageDataManager::instance().categoriesData();
+    for (auto& level : content->levelCategories) {
+        for (auto& kept : level->categories) {
+            auto only = std::make_shared<LessonDataMap>();
+            if (kept->categoryID == category) only->insertOrAssign(lessonID, kept->lessons->at(lessonID));
+            kept->lessons = only;
+        }
+    }
+    loadLesson();
+    auto* panel = model().graduationReport.get();
+    ASSERT_NE(panel, nullptr);
+    playLesson();
+    ASSERT_EQ(state(), FSMLessonStates::Results);
+    harness->step(5);
+    model().resultsAreaComponent->onContinue();
+    harness->step(3);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+}
+
+// The games prompt in the lesson scene, as a learner meets it: the results' own buttons, the sample
+// lessons of "La nature", and the learner's record as the lessons leave it.
+class GamesPromptFlowTest : public LessonFlowTest {
+protected:
+    void SetUp() override {
+        LessonFlowTest::SetUp();
+        UserDataManager::instance().selectedCategoryID = "NATURE";
+    }
+    static engine::Button* buttonOf(const engine::Ref<engine::Text>& label) {
+        return label ? label->gameObject()->getComponentInParent<engine::Button>() : nullptr;
+    }
+    // Plays the lesson to its results and presses their continue button.
+    void finishAndContinue(const std::string& lesson) {
+        UserDataManager::instance().selectedLessonID = lesson;
+        loadLesson();
+        playLesson();
+        ASSERT_EQ(state(), FSMLessonStates::Results) << lesson;
+        harness->step(5);
+        ASSERT_NE(buttonOf(model().resultsAreaComponent->continueButton), nullptr);
+        buttonOf(model().resultsAreaComponent->continueButton)->onClick.invoke();
+        harness->step(2);
+    }
+    static bool promptShown() {
+        auto& prompt = model().resultsAreaComponent->gamePrompt;
+        return prompt && prompt->activeInHierarchy();
+    }
+};
+
+TEST_F(GamesPromptFlowTest, TheSecondFinishedLessonOfACategoryOffersTheGames) {
+    finishAndContinue("NATURE_1");
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; })) << "one lesson: no prompt";
+
+    finishAndContinue("NATURE_2");
+    ASSERT_EQ(state(), FSMLessonStates::Results);
+    ASSERT_TRUE(promptShown());
+    auto& results = *model().resultsAreaComponent;
+    EXPECT_EQ(text(results.gamePromptHeader), "Word Games!");
+    EXPECT_EQ(text(results.gamePromptBody), "Now unlocked!");
+    EXPECT_EQ(text(results.gamePromptPlay), "Play now");
+    EXPECT_EQ(text(results.gamePromptQuit), "Play later");
+    buttonOf(results.gamePromptPlay)->onClick.invoke();
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_GameEngine"; }));
+}
+
+TEST_F(GamesPromptFlowTest, AGrammarLessonOrTheSameLessonAgainDoesNotCount) {
+    // The grammar lesson "Grammaire : le et la" is complete already.
+    auto& users = UserDataManager::instance();
+    auto record = std::make_shared<UserCategoryDataModel>();
+    record->categoryID = "NATURE";
+    record->completedLessons.push_back(std::make_shared<UserLessonDataModel>("NATURE_4", true, 80));
+    users.currentJourney()->categories.insertOrAssign("NATURE", record);
+
+    finishAndContinue("NATURE_1");
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+    finishAndContinue("NATURE_1");
+    ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
+    EXPECT_EQ(users.getLessonsCompleteCount("NATURE", false), 2);
+}
+
 TEST_F(LessonFlowTest, PlayNowOnTheResultsOpensTheGames) {
     loadLesson();
     playLesson();

@@ -13,6 +13,7 @@
 #include "app/data/UserDataManager.h"
 #include "app/flows/startup/FSMSelectLangageComponent.h"
 #include "app/flows/startup/FSMSelectLanguageStates.h"
+#include "app/services/CacheManager.h"
 #include "engine/json/Json.h"
 #include "tests/app/flows/startup/StartupFlowFixture.h"
 
@@ -253,6 +254,45 @@ TEST_F(LanguageSelectFlow, TheProgressCountsWordsTipsAndPhotos) {
               25);
     EXPECT_EQ(categoryPhotos, std::vector<std::string>{"http://127.0.0.1/food.jpg"});
     EXPECT_EQ(lessonPhotos, std::vector<std::string>{"http://127.0.0.1/lesson.jpg"});
+}
+
+// The sample pack with "La nature", whose last lesson is a grammar lesson with a video, as the first
+// category of ENG_FRE. The categories reply brings no lessons, so that video is known only from the
+// words of the category.
+class GrammarFirstLanguageSelectFlow : public LanguageSelectFlow {
+public:
+    static void SetUpTestSuite() {
+        LanguageSelectFlow::SetUpTestSuite();
+        const auto pack = root / "pack";
+        const auto sample = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
+                                .parent_path() / "server" / "content";
+        std::filesystem::copy(sample, pack, std::filesystem::copy_options::recursive);
+        const auto file = pack / "documents" / "categories-ENG_FRE.json";
+        auto document = nlohmann::json::parse(packDocument("categories-ENG_FRE.json"));
+        auto& beginners = document["levelCategories"][0]["categories"];
+        for (size_t i = 0; i < beginners.size(); ++i) {
+            if (beginners[i]["categoryID"] != "NATURE") continue;
+            auto nature = beginners[i];
+            beginners.erase(i);
+            beginners.insert(beginners.begin(), nature);
+            break;
+        }
+        std::ofstream(file) << document.dump();
+        server = std::make_unique<quorvia::server::Server>(
+            quorvia::server::testing::testServerOptions(root / "grammar-data", pack));
+        ASSERT_TRUE(server->start());
+    }
+};
+
+TEST_F(GrammarFirstLanguageSelectFlow, TheFirstCategorysGrammarVideoIsFetchedWithItsWords) {
+    ASSERT_TRUE(openScreen());
+    target("ENG_FRE")->onLanguageSelect();
+    list()->goButton->press();
+    const std::string video = CacheManager::instance().cacheLocation +
+                              DataDefsManager::instance().cacheDefs.wordVideoCache + "FRE_NATURE_4_grammar.mkv";
+    EXPECT_TRUE(driveUntil([&] { return std::filesystem::exists(video); }, 30));
+    EXPECT_EQ(requestsTo(content("getwordsv49")), 1u);
+    EXPECT_EQ(requestsTo(std::string(quorvia::server::mediaPath) + "media/videos/FRE_NATURE_4_grammar.mkv"), 1u);
 }
 
 }  // namespace
