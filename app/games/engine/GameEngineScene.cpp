@@ -1,5 +1,9 @@
 #include "app/games/engine/GameEngineScene.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "app/data/UserDownloadComponent.h"
 #include "app/games/engine/FSMGameEngineComponent.h"
 #include "app/games/engine/GameEngine.h"
 #include "app/games/engine/GameEngineTimer.h"
@@ -13,6 +17,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -30,6 +36,26 @@ engine::GameObject* makeCanvas() {
     return root;
 }
 
+// The overlay's picture: a soft light falling from the top that fades out above the middle, in
+// white for the games to tint. Each game's background colour shows through it, so a game whose
+// overlay is opaque white still starts its turn on its own colour rather than on a white sheet.
+std::shared_ptr<engine::Sprite> overlaySheen() {
+    constexpr int32_t height = 64;
+    constexpr float strongest = 0.2f;
+    constexpr float reach = 0.45f;  // of the height, from the top
+    auto texture = std::make_shared<engine::Texture>(2, height);
+    texture->filterMode = engine::TextureFilterMode::Bilinear;
+    for (int32_t y = 0; y < height; ++y) {
+        const float fromTop = 1 - (static_cast<float>(y) + 0.5f) / height;
+        const float light = std::max(0.0f, 1 - fromTop / reach);
+        for (int32_t x = 0; x < 2; ++x) texture->setPixel(x, y, {1, 1, 1, strongest * light * light});
+    }
+    texture->apply();
+    auto sprite = engine::Sprite::create(texture);
+    sprite->name = "GameOverlay";
+    return sprite;
+}
+
 // "Background": its first child is the background image, whose first child is the overlay.
 void makeBackground(engine::GameObject* canvas) {
     engine::GameObject* background = engine::GameObject::createRect("Background", canvas->transform());
@@ -37,6 +63,8 @@ void makeBackground(engine::GameObject* canvas) {
     engine::Image* image = Style::makeBackdrop("BackgroundImage", background->transform(), Style::colour(&ColourDataDefs::appBlue));
     image->raycastTarget = false;
     engine::Image* overlay = Style::makeBackdrop("Overlay", image->transform(), engine::Color{1, 1, 1, 0});
+    static const std::shared_ptr<engine::Sprite> sheen = overlaySheen();
+    overlay->sprite = sheen;
     overlay->raycastTarget = false;
 }
 
@@ -98,6 +126,9 @@ void buildGameEngineScene() {
     engine::GameObject* flowObject = engine::GameObject::create("GameEngineFlow");
     auto* flow = flowObject->addComponent<FSMGameEngineComponent>();
     flow->analyticsComponent = sender;
+    // The session's result, its points and the tutorials seen here reach the app server as every
+    // other change of the learner's data does.
+    flowObject->addComponent<UserDownloadComponent>();
 }
 
 }  // namespace

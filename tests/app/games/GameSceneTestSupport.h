@@ -1,6 +1,6 @@
 #pragma once
 // "Scene_GameEngine" over a small category: one completed lesson of eight words in a journey whose
-// learner has a game record, loaded headless with fresh stores.
+// learner has a game record and plays offline, loaded headless with fresh stores.
 
 #include <memory>
 #include <string>
@@ -81,6 +81,8 @@ protected:
         UserDataManager::instance().startSession();
         makeContent();
         makeLearner();
+        // No server runs here: the learner plays offline, so her saves stay in the file.
+        UserDataManager::instance().createOfflineDataFlag();
     }
 
     void TearDown() override {
