@@ -24,6 +24,7 @@ void ScrollRect::Awake() { UiSystem::ensureRegistered(); }
 
 void ScrollRect::OnEnable() {
     _dragging = false;
+    _handOff = nullptr;
     if (horizontalScrollbar) horizontalScrollbar->onValueChanged.addListener(this, "scroll", [this](float v) { setNormalizedPosition(v, 0); });
     if (verticalScrollbar) verticalScrollbar->onValueChanged.addListener(this, "scroll", [this](float v) { setNormalizedPosition(v, 1); });
 }
@@ -122,6 +123,16 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (data.button != 0 || !isActiveAndEnabled() || !content) return;
     updateBounds();
+    // A drag mostly along a way this view does not scroll belongs to the scroll view around it.
+    const Vector2 travel = data.position - data.pressPosition;
+    if (!scrollsAlong(std::fabs(travel.x) > std::fabs(travel.y) ? 0 : 1)) {
+        if (ScrollRect* outer = enclosingView()) {
+            _handOff = outer;
+            outer->OnInitializePotentialDrag(data);
+            outer->OnBeginDrag(data);
+            return;
+        }
+    }
     // The content follows the pointer from where it went down: the way to the drag threshold, which
     // a mouse may cover in a single move, is part of the drag.
     _pointerStartLocal = {};
@@ -131,6 +142,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
+    if (_handOff) {
+        _handOff->OnDrag(data);
+        return;
+    }
     if (!_dragging || data.button != 0 || !isActiveAndEnabled() || !content) return;
     Vector2 local;
     if (!screenPointToLocalPointInRectangle(viewRect(), data.position, local)) return;
@@ -146,6 +161,11 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& data) {
+    if (ScrollRect* outer = _handOff.get()) {
+        _handOff = nullptr;
+        outer->OnEndDrag(data);
+        return;
+    }
     if (data.button == 0) _dragging = false;
 }
 
@@ -157,11 +177,24 @@ bool ScrollRect::hasRoom(Vector2 delta, int32_t axis) const {
     return room > 0.5f;
 }
 
-bool ScrollRect::enclosingViewTakes(Vector2 delta, int32_t axis) const {
+bool ScrollRect::scrollsAlong(int32_t axis) const {
+    if (!(axis == 0 ? horizontal : vertical)) return false;
+    return movementType == MovementType::Unrestricted || at(_contentBounds.size(), axis) - at(_viewBounds.size(), axis) > 0.5f;
+}
+
+ScrollRect* ScrollRect::enclosingView() const {
     for (Transform* t = transform()->parent(); t; t = t->parent()) {
         auto* outer = t->gameObject()->getComponent<ScrollRect>();
-        if (!outer || !outer->isActiveAndEnabled() || !outer->content) continue;
-        outer->updateBounds();
+        if (outer && outer->isActiveAndEnabled() && outer->content) {
+            outer->updateBounds();
+            return outer;
+        }
+    }
+    return nullptr;
+}
+
+bool ScrollRect::enclosingViewTakes(Vector2 delta, int32_t axis) const {
+    for (ScrollRect* outer = enclosingView(); outer; outer = outer->enclosingView()) {
         if (outer->hasRoom(delta, axis)) return true;
     }
     return false;

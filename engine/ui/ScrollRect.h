@@ -2,7 +2,8 @@
 // A scroll view: content moved inside a viewport by drags and the wheel, with inertia (velocity
 // decaying by `decelerationRate` per second), elastic or clamped edges, and normalised positions
 // (horizontal 0 = leftmost, vertical 0 = bottom). Value changes are reported once per frame. The wheel
-// goes on to the scroll view around this one where this one cannot move by it.
+// goes on to the scroll view around this one where this one cannot move by it, and so does a drag
+// along a way this one does not scroll.
 
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEvents.h"
@@ -68,6 +69,10 @@ private:
     void updateScrollbars(Vector2 offset);
     // Whether the content can move by `delta` along `axis` without going past its edge.
     bool hasRoom(Vector2 delta, int32_t axis) const;
+    // Whether anything of the content lies hidden along `axis` for a drag to bring into view.
+    bool scrollsAlong(int32_t axis) const;
+    // The nearest working scroll view around this one, its bounds brought up to date.
+    ScrollRect* enclosingView() const;
     // Whether a scroll view around this one can move its content by `delta` along `axis`.
     bool enclosingViewTakes(Vector2 delta, int32_t axis) const;
     static float rubberDelta(float overStretching, float viewSize);
@@ -75,6 +80,8 @@ private:
     Bounds _viewBounds, _contentBounds, _prevViewBounds, _prevContentBounds;
     Vector2 _pointerStartLocal, _contentStartPosition, _prevPosition;
     bool _dragging = false, _scrolling = false, _hasPrev = false;
+    // The scroll view around this one that the current drag was handed to.
+    Ref<ScrollRect> _handOff;
 };
 
 }  // namespace engine

@@ -181,6 +181,20 @@ protected:
         Input::injectWheel({0, y});
         harness.step(1, kFrame);
     }
+    // A mouse drag held at its end.
+    void hold(Vector2 from, Vector2 by) {
+        Input::injectPointerMove(from);
+        Input::injectPointerButton(0, true, from);
+        harness.step(1, kFrame);
+        for (int i = 1; i <= 5; ++i) {
+            Input::injectPointerMove(from + by * (float(i) / 5));
+            harness.step(1, kFrame);
+        }
+    }
+    void release() {
+        Input::injectPointerButton(0, false, Input::mousePosition().xy());
+        harness.stepSeconds(2, kFrame);
+    }
     static constexpr double kFrame = 1.0 / 60.0;
     engine::testing::Harness harness;
     ScrollRect *page = nullptr, *row = nullptr, *fitting = nullptr, *deep = nullptr;
@@ -228,6 +242,32 @@ TEST_F(NestedLists, AnUpDownWheelOverASidewaysRowScrollsThePageWhileThePageCanMo
     notch(row, 1);
     EXPECT_NEAR(row->content->anchoredPosition.x, 0, 0.01f);
     EXPECT_NEAR(page->content->anchoredPosition.y, 0, 0.01f);
+}
+
+TEST_F(NestedLists, ADragAlongAWayAListDoesNotScrollMovesTheListAround) {
+    struct Case {
+        const char* list;
+        Vector2 by;
+        float page, inner;  // where the page's and the list's content stand while the drag is held
+    };
+    const Case cases[] = {
+        {"Row", {0, 150}, 150, 0},       // up and down over a sideways row
+        {"Row", {-150, 0}, 0, -150},     // sideways over the row: the row's own way
+        {"Fitting", {0, 150}, 150, 0},   // a list with nothing hidden
+        {"Deep", {0, 150}, 0, 150},      // a list with rows hidden below keeps its drag
+    };
+    for (const Case& c : cases) {
+        page->setVerticalNormalizedPosition(1);
+        for (ScrollRect* list : {row, fitting, deep}) list->setNormalizedPosition({0, 1});
+        harness.step(1, kFrame);
+        ScrollRect* inner = c.list == std::string("Row") ? row : c.list == std::string("Fitting") ? fitting : deep;
+        hold(UiSystem::screenBounds(inner->rectTransform()).center(), c.by);
+        EXPECT_NEAR(page->content->anchoredPosition.y, c.page, 0.5f) << c.list << " " << c.by.x;
+        const Vector2 moved = inner->content->anchoredPosition;
+        EXPECT_NEAR(c.by.x != 0 ? moved.x : moved.y, c.inner, 0.5f) << c.list << " " << c.by.x;
+        release();
+        EXPECT_FALSE(page->dragging() || inner->dragging()) << c.list;
+    }
 }
 
 }  // namespace

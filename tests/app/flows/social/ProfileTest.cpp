@@ -4,6 +4,7 @@
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
 #include "app/flows/social/AddPhotoPanelComponent.h"
+#include "app/flows/social/FSMLeaderboardsComponent.h"
 #include "app/flows/social/LeaderboardSceneComponent.h"
 #include "app/flows/social/LeaderboardProfileInfo.h"
 #include "app/flows/social/LeaderboardStats.h"
@@ -17,6 +18,7 @@
 #include "app/ui/TextComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -176,6 +178,33 @@ TEST_F(Profile, ADragOverAGapBetweenTheCardsScrollsTheList) {
                                            ->rectTransform())
             .center();
     harness->drag(from, {from.x, from.y + 300});
+    harness->step(30);
+    EXPECT_LT(list->verticalNormalizedPosition(), 0.9f);
+}
+
+TEST_F(Profile, AMouseDragOverTheRanksScrollsTheProfile) {
+    ASSERT_TRUE(open());
+    auto* list = harness->findComponent<engine::ScrollRect>("Canvas/Profile/ListArea/ScrollView");
+    ASSERT_NE(list, nullptr);
+    harness->step(30);
+    // The ranked list inside the profile: its rows all show, so it has nothing of its own to scroll.
+    engine::ScrollRect* ranks = nullptr;
+    for (auto* inner : list->gameObject()->getComponentsInChildren<engine::ScrollRect>()) {
+        if (inner != list && inner->getComponentInParent<FSMLeaderboardsComponent>()) ranks = inner;
+    }
+    ASSERT_NE(ranks, nullptr);
+    ASSERT_LE(ranks->content->rect().height, ranks->viewport->rect().height);
+    ASSERT_NEAR(list->verticalNormalizedPosition(), 1, 1e-3f);
+    const engine::Rect onScreen = engine::UiSystem::screenBounds(ranks->viewport.get());
+    const engine::Vector2 from{onScreen.center().x, onScreen.y + onScreen.height - 40};
+    engine::Input::injectPointerMove(from);
+    engine::Input::injectPointerButton(0, true, from);
+    harness->step();
+    for (int i = 1; i <= 6; ++i) {
+        engine::Input::injectPointerMove({from.x, from.y + 50.0f * float(i)});
+        harness->step();
+    }
+    engine::Input::injectPointerButton(0, false, {from.x, from.y + 300});
     harness->step(30);
     EXPECT_LT(list->verticalNormalizedPosition(), 0.9f);
 }
