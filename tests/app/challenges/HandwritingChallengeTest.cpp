@@ -146,6 +146,43 @@ TEST_F(Handwriting, ANonZeroResultAnswersWithTheWordAndScoresHalfToEven) {
     EXPECT_EQ(host.ends, 1);
 }
 
+// The result's bar and texts stand clear of the drawing, the example and the continue button, also on
+// the lesson's challenge screen, which leaves room above it for the lesson's header and progress bar.
+TEST_F(Handwriting, TheResultStandsClearOfThePicturesAndTheContinueButton) {
+    constexpr float lessonHeaderAndProgress = 140 + 56;
+    area->rectTransform()->setOffsetMax({0, -lessonHeaderAndProgress});
+    auto* challenge = lesson();
+    challenge->ShowFeedback(std::make_shared<engine::Texture>(8, 8), 0.8f);
+    harness.stepSeconds(3);
+    ASSERT_EQ(challenge->resultsText1->text(), "Great work");
+    ASSERT_EQ(challenge->resultsText2->text(), "You achieved 80% accuracy");
+    const auto bounds = [](engine::Component* c) { return engine::UiSystem::screenBounds(c->rectTransform()); };
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const engine::Rect area = engine::UiSystem::screenBounds(challenge->aspectFitPanel.get());
+    const std::vector<std::pair<const char*, engine::Component*>> shown = {
+        {"the first result line", challenge->resultsText1.get()},
+        {"the second result line", challenge->resultsText2.get()},
+        {"the result bar", challenge->resultsComp.get()},
+    };
+    const std::vector<std::pair<const char*, engine::Rect>> others = {
+        {"the drawing", bounds(challenge->drawnImg.get())},
+        {"the example", bounds(challenge->exampleImg.get())},
+        {"the continue button", bounds(challenge->drawingContinueBtn.get())},
+    };
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [name, component] = shown[i];
+        ASSERT_TRUE(component->gameObject()->activeInHierarchy()) << name;
+        const engine::Rect r = bounds(component);
+        EXPECT_TRUE(r.y >= area.y && r.y + r.height <= area.y + area.height) << name << " leaves the section";
+        for (const auto& [otherName, other] : others) EXPECT_FALSE(overlap(r, other)) << name << " covers " << otherName;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(overlap(r, bounds(shown[j].second))) << name << " covers " << shown[j].first;
+        }
+    }
+}
+
 TEST_F(Handwriting, AZeroResultOffersARetryThatCanAnswerAgain) {
     auto* challenge = lesson();
     host.correctWordID = "w1";
