@@ -21,6 +21,9 @@ namespace {
 constexpr float kSectionsTop = kContentTop;
 constexpr float kSectionsBottom = Style::margin + 2 * (Style::touchTarget + Style::gap);
 constexpr float kSurfaceSide = 480;
+// The writing paper in the section's middle: on the lesson's screen that leaves it clear of both the
+// instruction above and the continue button below.
+constexpr float kPaperCentre = 0;
 // The learner's drawing and the example side by side, a little above the section's middle.
 constexpr float kResultPanelSide = 300;
 constexpr float kResultPanelCentre = 40;
@@ -114,7 +117,7 @@ engine::GameObject* buildHandwriting() {
     challenge->tracingContainer = tracing;
     challenge->tracingTaskText = taskText("TracingTaskText", tracing->transform());
     auto* tracePaper = engine::GameObject::createRect("TracingPanel", tracing->transform());
-    centreSquare(tracePaper, kSurfaceSide);
+    centreSquare(tracePaper, kSurfaceSide, kPaperCentre);
     surface(tracePaper);
     auto* guide = makePicture("TracingImage", tracePaper->transform());
     Style::stretch(guide->rectTransform());
@@ -130,7 +133,7 @@ engine::GameObject* buildHandwriting() {
     challenge->drawingContainer = drawing;
     challenge->drawingTaskText = taskText("DrawingTaskText", drawing->transform());
     auto* drawPaper = engine::GameObject::createRect("DrawingPanel", drawing->transform());
-    centreSquare(drawPaper, kSurfaceSide);
+    centreSquare(drawPaper, kSurfaceSide, kPaperCentre);
     challenge->drawingPanelImg = drawPaper->addComponent<engine::RawImage>();
     surface(drawPaper);
     auto* tryAgain = Style::makeLabel("TryAgainText", drawing->transform(), "", Style::captionSize,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,15 @@ protected:
         press(button->gameObject());
         for (int i = 0; i < 120 && challenge->stage() != stage; ++i) harness.step(1);
         ASSERT_EQ(challenge->stage(), stage);
+    }
+    // The challenge area of the lesson's screen, below the lesson's header and progress bar.
+    void onTheLessonsScreen() {
+        constexpr float lessonHeaderAndProgress = 140 + 56;
+        area->rectTransform()->setOffsetMax({0, -lessonHeaderAndProgress});
+    }
+    static engine::Rect bounds(engine::Component* c) { return engine::UiSystem::screenBounds(c->rectTransform()); }
+    static bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
     // A player of the video file showing its last picture; no texture when the file did not open.
     engine::VideoPlayer* atLastFrame(const std::string& path) {
@@ -146,20 +156,34 @@ TEST_F(Handwriting, ANonZeroResultAnswersWithTheWordAndScoresHalfToEven) {
     EXPECT_EQ(host.ends, 1);
 }
 
+// The writing papers stand between their instruction and their continue button, also on the lesson's
+// challenge screen, which leaves room above it for the lesson's header and progress bar.
+TEST_F(Handwriting, EachPaperStandsBetweenItsInstructionAndItsContinueButton) {
+    onTheLessonsScreen();
+    auto* challenge = lesson("2");
+    const std::vector<std::tuple<engine::GameObject*, engine::Component*, engine::Button*>> sections = {
+        {challenge->tracingContainer.get(), challenge->tracingTaskText.get(), challenge->tracingContinueBtn.get()},
+        {challenge->drawingContainer.get(), challenge->drawingTaskText.get(), challenge->drawingContinueBtn.get()},
+    };
+    for (const auto& [section, instruction, button] : sections) {
+        SCOPED_TRACE(section->name);
+        auto* paper = section->getComponentInChildren<DrawPortraitComponent>(true);
+        ASSERT_NE(paper, nullptr);
+        const engine::Rect r = bounds(paper);
+        EXPECT_FALSE(overlaps(r, bounds(instruction))) << "the paper covers the instruction";
+        EXPECT_FALSE(overlaps(r, bounds(button))) << "the paper covers the continue button";
+    }
+}
+
 // The result's bar and texts stand clear of the drawing, the example and the continue button, also on
-// the lesson's challenge screen, which leaves room above it for the lesson's header and progress bar.
+// the lesson's challenge screen.
 TEST_F(Handwriting, TheResultStandsClearOfThePicturesAndTheContinueButton) {
-    constexpr float lessonHeaderAndProgress = 140 + 56;
-    area->rectTransform()->setOffsetMax({0, -lessonHeaderAndProgress});
+    onTheLessonsScreen();
     auto* challenge = lesson();
     challenge->ShowFeedback(std::make_shared<engine::Texture>(8, 8), 0.8f);
     harness.stepSeconds(3);
     ASSERT_EQ(challenge->resultsText1->text(), "Great work");
     ASSERT_EQ(challenge->resultsText2->text(), "You achieved 80% accuracy");
-    const auto bounds = [](engine::Component* c) { return engine::UiSystem::screenBounds(c->rectTransform()); };
-    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
     const engine::Rect area = engine::UiSystem::screenBounds(challenge->aspectFitPanel.get());
     const std::vector<std::pair<const char*, engine::Component*>> shown = {
         {"the first result line", challenge->resultsText1.get()},
@@ -176,9 +200,9 @@ TEST_F(Handwriting, TheResultStandsClearOfThePicturesAndTheContinueButton) {
         ASSERT_TRUE(component->gameObject()->activeInHierarchy()) << name;
         const engine::Rect r = bounds(component);
         EXPECT_TRUE(r.y >= area.y && r.y + r.height <= area.y + area.height) << name << " leaves the section";
-        for (const auto& [otherName, other] : others) EXPECT_FALSE(overlap(r, other)) << name << " covers " << otherName;
+        for (const auto& [otherName, other] : others) EXPECT_FALSE(overlaps(r, other)) << name << " covers " << otherName;
         for (size_t j = i + 1; j < shown.size(); ++j) {
-            EXPECT_FALSE(overlap(r, bounds(shown[j].second))) << name << " covers " << shown[j].first;
+            EXPECT_FALSE(overlaps(r, bounds(shown[j].second))) << name << " covers " << shown[j].first;
         }
     }
 }
