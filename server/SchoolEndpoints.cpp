@@ -14,6 +14,15 @@ namespace {
 constexpr std::string_view challengeImageKind = "challenge-images";
 // No recogniser runs here: every readable drawing is judged good enough to go on.
 constexpr std::string_view localAccuracy = "0.8";
+constexpr std::string_view localWordsAccuracy = "80%";
+
+// The recogniser's two answers: a word's accuracy as the percentage shown to the learner; a letter's
+// result object sent as text inside an array, its quotes escaped, as the letter challenge unwraps it.
+Reply recognitionReply(std::string_view type) {
+  if (type == "words") return Reply::json({{"accuracy", std::string(localWordsAccuracy)}});
+  const nlohmann::json result{{"accuracy", std::string(localAccuracy)}};
+  return Reply::json(nlohmann::json::array({result.dump()}));
+}
 
 bool isPng(std::string_view bytes) { return bytes.size() > 8 && bytes.substr(0, 8) == "\x89PNG\r\n\x1a\n"; }
 
@@ -66,7 +75,7 @@ void registerSchoolEndpoints(Server& server, SharedContent content) {
     nlohmann::json fields = fieldsWithoutSecrets(request.form);
     fields["storedName"] = upload->name;
     EventLog(server.database()).record(check.learner->id, "uploadchallengeimage", fields);
-    return Reply::json({{"accuracy", std::string(localAccuracy)}});
+    return recognitionReply(request.form.valueOr("type"));
   });
 }
 

@@ -21,6 +21,12 @@ namespace {
 constexpr float kSectionsTop = kContentTop;
 constexpr float kSectionsBottom = Style::margin + 2 * (Style::touchTarget + Style::gap);
 constexpr float kSurfaceSide = 480;
+// The writing paper in the section's middle: on the lesson's screen that leaves it clear of both the
+// instruction above and the continue button below.
+constexpr float kPaperCentre = 0;
+// The learner's drawing and the example side by side, a little above the section's middle.
+constexpr float kResultPanelSide = 300;
+constexpr float kResultPanelCentre = 40;
 constexpr float kReferenceWidth = 750;
 constexpr const char* kTrailTemplate = "Templates/Challenges/Handwriting/HandwritingTrail";
 // The trail surface's capture is laid out on a 512-unit square.
@@ -111,7 +117,7 @@ engine::GameObject* buildHandwriting() {
     challenge->tracingContainer = tracing;
     challenge->tracingTaskText = taskText("TracingTaskText", tracing->transform());
     auto* tracePaper = engine::GameObject::createRect("TracingPanel", tracing->transform());
-    centreSquare(tracePaper, kSurfaceSide);
+    centreSquare(tracePaper, kSurfaceSide, kPaperCentre);
     surface(tracePaper);
     auto* guide = makePicture("TracingImage", tracePaper->transform());
     Style::stretch(guide->rectTransform());
@@ -127,7 +133,7 @@ engine::GameObject* buildHandwriting() {
     challenge->drawingContainer = drawing;
     challenge->drawingTaskText = taskText("DrawingTaskText", drawing->transform());
     auto* drawPaper = engine::GameObject::createRect("DrawingPanel", drawing->transform());
-    centreSquare(drawPaper, kSurfaceSide);
+    centreSquare(drawPaper, kSurfaceSide, kPaperCentre);
     challenge->drawingPanelImg = drawPaper->addComponent<engine::RawImage>();
     surface(drawPaper);
     auto* tryAgain = Style::makeLabel("TryAgainText", drawing->transform(), "", Style::captionSize,
@@ -139,13 +145,13 @@ engine::GameObject* buildHandwriting() {
     challenge->audioBtns = {traceAudio->getComponent<engine::Button>(), drawAudio->getComponent<engine::Button>()};
 
     auto* drawnPanel = engine::GameObject::createRect("DrawnImgPanel", drawing->transform());
-    centreSquare(drawnPanel, 300, 40)->anchoredPosition = {-170, 40};
+    centreSquare(drawnPanel, kResultPanelSide, kResultPanelCentre)->anchoredPosition = {-170, kResultPanelCentre};
     drawnPanel->transform()->setLocalScale({0, 0, 0});
     challenge->drawnImg = makePicture("DrawnImg", drawnPanel->transform());
     Style::stretch(challenge->drawnImg->rectTransform());
     challenge->drawnImgPanel = drawnPanel->transform();
     auto* examplePanel = engine::GameObject::createRect("ExampleImgPanel", drawing->transform());
-    centreSquare(examplePanel, 300, 40)->anchoredPosition = {170, 40};
+    centreSquare(examplePanel, kResultPanelSide, kResultPanelCentre)->anchoredPosition = {170, kResultPanelCentre};
     examplePanel->transform()->setLocalScale({0, 0, 0});
     auto* exampleBack = examplePanel->addComponent<engine::Image>();
     exampleBack->color = Style::colour(&ColourDataDefs::fullWhite);
@@ -153,8 +159,15 @@ engine::GameObject* buildHandwriting() {
     Style::stretch(challenge->exampleImg->rectTransform());
     challenge->exampleImgPanel = examplePanel->transform();
 
+    // The result bar just under the two pictures, and its two lines in the instruction's band, which
+    // the result hides: a short screen leaves no room below the pictures for all three.
     auto* results = engine::GameObject::createRect("Results", drawing->transform());
-    placeBand(results->rectTransform(), 560, 48, 4 * Style::margin);
+    auto* resultsRect = results->rectTransform();
+    resultsRect->anchorMin = {0, 0.5f};
+    resultsRect->anchorMax = {1, 0.5f};
+    resultsRect->pivot = {0.5f, 1};
+    resultsRect->anchoredPosition = {0, kResultPanelCentre - kResultPanelSide / 2 - Style::gap};
+    resultsRect->sizeDelta = {-8 * Style::margin, 48};
     auto* bar = Style::makePanel("Bar", results->transform(), Style::colour(&ColourDataDefs::appGrey, 0.2f));
     auto* fill = engine::GameObject::createRect("Fill", bar->transform());
     Style::stretch(fill->rectTransform());
@@ -176,10 +189,10 @@ engine::GameObject* buildHandwriting() {
     challenge->resultsComp = resultsComp;
     challenge->resultsText1 = Style::makeLabel("ResultsText1", drawing->transform(), "", Style::titleSize,
                                                Style::colour(&ColourDataDefs::appDarkGrey), true);
-    placeBand(challenge->resultsText1->rectTransform(), 620, 56, Style::margin);
+    placeBand(challenge->resultsText1->rectTransform(), 0, 56, Style::margin);
     challenge->resultsText2 = Style::makeLabel("ResultsText2", drawing->transform(), "", Style::bodySize,
                                                Style::colour(&ColourDataDefs::appGrey));
-    placeBand(challenge->resultsText2->rectTransform(), 680, 48, Style::margin);
+    placeBand(challenge->resultsText2->rectTransform(), 56, 48, Style::margin);
 
     // The screen's continue button is the drawing section's.
     auto* drawContinue = screen.continueButton;

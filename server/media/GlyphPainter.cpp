@@ -17,6 +17,9 @@ namespace {
 constexpr int iconSize = 256;
 constexpr int photoWidth = GlyphPainter::photoWidth;
 constexpr int photoHeight = GlyphPainter::photoHeight;
+// A written letter or digit fills most of the card's height.
+constexpr int writtenSize = 300;
+constexpr SDL_Color ink{33, 33, 33, 255};
 
 struct Colour {
   uint8_t r, g, b;
@@ -57,10 +60,22 @@ void fill(SDL_Surface* surface, Colour colour, bool badge) {
   SDL_UnlockSurface(surface);
 }
 
+// Blends `mark` (freed here) into the middle of `canvas`; false when there is no mark.
+bool stampCentred(SDL_Surface* canvas, SDL_Surface* mark) {
+  if (mark == nullptr) return false;
+  SDL_SetSurfaceBlendMode(mark, SDL_BLENDMODE_BLEND);
+  SDL_Rect place{(canvas->w - mark->w) / 2, (canvas->h - mark->h) / 2, mark->w, mark->h};
+  SDL_BlitSurface(mark, nullptr, canvas, &place);
+  SDL_FreeSurface(mark);
+  return true;
+}
+
 }  // namespace
 
-GlyphPainter::GlyphPainter(const std::filesystem::path& font, const std::filesystem::path& codepoints) {
+GlyphPainter::GlyphPainter(const std::filesystem::path& font, const std::filesystem::path& codepoints,
+                           const std::filesystem::path& textFont) {
   if (TTF_Init() != 0) return;
+  if (!textFont.empty()) textFont_ = TTF_OpenFont(textFont.c_str(), writtenSize);
   iconFont_ = TTF_OpenFont(font.c_str(), 160);
   photoFont_ = TTF_OpenFont(font.c_str(), 260);
   // Its glyph box (about 280 pixels, centred on 512) leaves (100, 100) on the badge.
@@ -79,6 +94,7 @@ GlyphPainter::~GlyphPainter() {
   if (iconFont_) TTF_CloseFont(iconFont_);
   if (photoFont_) TTF_CloseFont(photoFont_);
   if (categoryFont_) TTF_CloseFont(categoryFont_);
+  if (textFont_) TTF_CloseFont(textFont_);
   TTF_Quit();
 }
 
@@ -96,15 +112,10 @@ SDL_Surface* GlyphPainter::render(const std::string& glyph, bool photo, int badg
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (canvas == nullptr) return nullptr;
   fill(canvas, colourOf(glyph), !photo);
-  SDL_Surface* mark = TTF_RenderGlyph32_Blended(font, *point, SDL_Color{255, 255, 255, 255});
-  if (mark == nullptr) {
+  if (!stampCentred(canvas, TTF_RenderGlyph32_Blended(font, *point, SDL_Color{255, 255, 255, 255}))) {
     SDL_FreeSurface(canvas);
     return nullptr;
   }
-  SDL_SetSurfaceBlendMode(mark, SDL_BLENDMODE_BLEND);
-  SDL_Rect place{(width - mark->w) / 2, (height - mark->h) / 2, mark->w, mark->h};
-  SDL_BlitSurface(mark, nullptr, canvas, &place);
-  SDL_FreeSurface(mark);
   return canvas;
 }
 
@@ -114,6 +125,20 @@ bool save(SDL_Surface* canvas, const std::filesystem::path& file) {
   const bool written = IMG_SavePNG(canvas, file.c_str()) == 0;
   SDL_FreeSurface(canvas);
   return written;
+}
+
+// The RGBA bytes of a photo-sized canvas, top row first; the canvas is freed.
+std::vector<uint8_t> takePixels(SDL_Surface* canvas) {
+  if (canvas == nullptr) return {};
+  std::vector<uint8_t> pixels(static_cast<size_t>(photoWidth * photoHeight * 4));
+  SDL_LockSurface(canvas);
+  for (int y = 0; y < photoHeight; ++y) {
+    const auto* row = static_cast<const uint8_t*>(canvas->pixels) + y * canvas->pitch;
+    std::copy(row, row + photoWidth * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * photoWidth * 4);
+  }
+  SDL_UnlockSurface(canvas);
+  SDL_FreeSurface(canvas);
+  return pixels;
 }
 }  // namespace
 
@@ -126,17 +151,19 @@ bool GlyphPainter::paintCategoryIcon(const std::string& glyph, const std::filesy
 }
 
 std::vector<uint8_t> GlyphPainter::photoPixels(const std::string& glyph) const {
-  SDL_Surface* canvas = render(glyph, true, iconSize, photoFont_);
+  return takePixels(render(glyph, true, iconSize, photoFont_));
+}
+
+std::vector<uint8_t> GlyphPainter::writtenPixels(const std::string& text) const {
+  if (textFont_ == nullptr || text.empty()) return {};
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, photoWidth, photoHeight, 32, SDL_PIXELFORMAT_RGBA32);
   if (canvas == nullptr) return {};
-  std::vector<uint8_t> pixels(static_cast<size_t>(photoWidth * photoHeight * 4));
-  SDL_LockSurface(canvas);
-  for (int y = 0; y < photoHeight; ++y) {
-    const auto* row = static_cast<const uint8_t*>(canvas->pixels) + y * canvas->pitch;
-    std::copy(row, row + photoWidth * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * photoWidth * 4);
+  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 255));
+  if (!stampCentred(canvas, TTF_RenderUTF8_Blended(textFont_, text.c_str(), ink))) {
+    SDL_FreeSurface(canvas);
+    return {};
   }
-  SDL_UnlockSurface(canvas);
-  SDL_FreeSurface(canvas);
-  return pixels;
+  return takePixels(canvas);
 }
 
 }  // namespace quorvia::server::media

@@ -16,8 +16,9 @@ namespace quorvia::server::media {
 // glyph large on a wide coloured card. Colours follow from the glyph's name, so they stay stable.
 class GlyphPainter {
  public:
-  // `codepoints` is the icon font's stylesheet of "name": hex pairs.
-  GlyphPainter(const std::filesystem::path& font, const std::filesystem::path& codepoints);
+  // `codepoints` is the icon font's stylesheet of "name": hex pairs; `textFont` writes letters and digits.
+  GlyphPainter(const std::filesystem::path& font, const std::filesystem::path& codepoints,
+               const std::filesystem::path& textFont = {});
   ~GlyphPainter();
   GlyphPainter(const GlyphPainter&) = delete;
   GlyphPainter& operator=(const GlyphPainter&) = delete;
@@ -32,6 +33,8 @@ class GlyphPainter {
   bool paintCategoryIcon(const std::string& glyph, const std::filesystem::path& file) const;
   // The photo card of a glyph as RGBA bytes, top row first (`photoSize` pixels); empty when unknown.
   std::vector<uint8_t> photoPixels(const std::string& glyph) const;
+  // `text` in dark ink, large, on a white card of the photo's size; empty without the text font.
+  std::vector<uint8_t> writtenPixels(const std::string& text) const;
   static constexpr int photoWidth = 640;
   static constexpr int photoHeight = 400;
 
@@ -44,6 +47,7 @@ class GlyphPainter {
   _TTF_Font* iconFont_ = nullptr;
   _TTF_Font* photoFont_ = nullptr;
   _TTF_Font* categoryFont_ = nullptr;
+  _TTF_Font* textFont_ = nullptr;
   std::map<std::string, uint32_t> codepoints_;
 };
 

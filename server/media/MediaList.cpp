@@ -1,5 +1,6 @@
 #include "server/media/MediaList.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -95,14 +96,21 @@ std::string glyphOf(const std::string& pictureAddress) {
 }
 
 void addVideo(const std::string& address, const std::string& glyph, const std::string& words, const std::string& voice,
-              std::map<std::string, MediaItem>& items, std::vector<std::string>& problems) {
+              std::map<std::string, MediaItem>& items, std::vector<std::string>& problems,
+              MediaKind kind = MediaKind::Video) {
   const std::string path = mediaPath(address);
   if (path.empty()) return;
   if (!path.starts_with(videosFolder) || glyph.empty() || words.empty() || voice.empty()) {
     problems.push_back(path + ": a video needs a picture, a voice and a text");
     return;
   }
-  items.emplace(path, MediaItem{path, MediaKind::Video, glyph, words, voice});
+  items.emplace(path, MediaItem{path, kind, glyph, words, voice});
+}
+
+// The handwriting challenge traces the last picture of its word's video.
+bool dealsHandwriting(const Json& lesson) {
+  const Json challenges = arrayAt(lesson, "challengeData");
+  return std::find(challenges.begin(), challenges.end(), Json("CHALLENGE_37")) != challenges.end();
 }
 
 }  // namespace
@@ -117,6 +125,8 @@ std::string MediaItem::description() const {
       return "speech " + voice + " " + text;
     case MediaKind::Video:
       return "video " + glyph + " " + voice + " " + text;
+    case MediaKind::WritingVideo:
+      return "writing " + voice + " " + text;
   }
   return {};
 }
@@ -194,11 +204,12 @@ std::vector<MediaItem> listMedia(const std::filesystem::path& contentDir, std::v
         const Json lessons = category.value("lessons", Json::object());
         for (const auto& [lessonID, lesson] : lessons.items()) {
           const Json words = lesson.value("words", Json::object());
+          const MediaKind wordVideo = dealsHandwriting(lesson) ? MediaKind::WritingVideo : MediaKind::Video;
           for (const auto& [wordID, word] : words.items()) {
             addSpeech(text(word, "audioURL"), text(word, "targetWord"), voices.second, items, problems);
             addSpeech(text(word, "sourceAudioURL"), text(word, "sourceWord"), voices.first, items, problems);
             addVideo(text(word, "videoURL"), glyphOf(text(word, "iconURL")), text(word, "targetWord"), voices.second,
-                     items, problems);
+                     items, problems, wordVideo);
           }
           // A passage's words are kept beside its address for this tool; the app does not read them.
           for (const auto& passage : arrayAt(objectAt(lesson, "superChallengeData"), "listeningComprehensionChallenges")) {

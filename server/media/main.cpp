@@ -1,7 +1,9 @@
-// quorvia-content-media --content DIR --font TTF --codepoints SCSS --espeak PROGRAM --sox PROGRAM [--icons DIR]
+// quorvia-content-media --content DIR --font TTF --codepoints SCSS --espeak PROGRAM --sox PROGRAM
+//                       [--text-font TTF] [--icons DIR]
 // Makes the media files that the pack's documents refer to, under DIR/media: pictures drawn from
-// the icon font, spoken words and passages from the speech synthesiser, and videos of a picture
-// with a growing progress bar while its words are said. A file is made again only when what
+// the icon font, spoken words and passages from the speech synthesiser, videos of a picture
+// with a growing progress bar while its words are said, and videos of a letter or digit being
+// written (in the text font) while it is said. A file is made again only when what
 // it is made from changed (DIR/media/.manifest remembers that). With --icons it also paints the
 // app's category pictures for the pack's categories into that folder.
 #include <spawn.h>
@@ -34,7 +36,7 @@ using quorvia::server::media::MediaItem;
 using quorvia::server::media::MediaKind;
 
 struct Options {
-  fs::path content, font, codepoints, espeak, sox, icons;
+  fs::path content, font, codepoints, espeak, sox, textFont, icons;
 };
 
 bool run(const std::vector<std::string>& arguments) {
@@ -69,7 +71,12 @@ constexpr int videoFramesPerSecond = 15;
 constexpr int videoBarHeight = 16;
 constexpr double videoTailSeconds = 0.6;
 
-// The words said over the picture, with a bar along the bottom that fills as the video plays.
+// The share of a writing video over which the writing appears; the rest holds it, so that the
+// last pictures show it whole.
+constexpr double writingShare = 0.6;
+
+// The words said over the picture. A picture comes with a bar along the bottom that fills as the
+// video plays; a writing appears from left to right.
 bool makeVideo(const Options& options, const MediaItem& item, std::vector<uint8_t> picture, const fs::path& file) {
   using quorvia::server::media::GlyphPainter;
   const fs::path wave = file.string() + ".part.wav";
@@ -92,11 +99,20 @@ bool makeVideo(const Options& options, const MediaItem& item, std::vector<uint8_
                        frequency, channels) &&
            writer.writeSound(sound.data(), soundFrames);
     const int pitch = GlyphPainter::photoWidth * 4;
+    const bool writing = item.kind == MediaKind::WritingVideo;
+    const int writingFrames = std::max(1, static_cast<int>(frames * writingShare));
     for (int f = 0; made && f < frames; ++f) {
       std::vector<uint8_t> pixels = picture;
-      const int filled = GlyphPainter::photoWidth * (f + 1) / frames;
-      for (int y = GlyphPainter::photoHeight - videoBarHeight; y < GlyphPainter::photoHeight; ++y) {
-        std::fill_n(pixels.begin() + y * pitch, filled * 4, uint8_t{255});
+      if (writing) {
+        const int shown = GlyphPainter::photoWidth * std::min(f + 1, writingFrames) / writingFrames;
+        for (int y = 0; y < GlyphPainter::photoHeight; ++y) {
+          std::fill(pixels.begin() + y * pitch + shown * 4, pixels.begin() + (y + 1) * pitch, uint8_t{255});
+        }
+      } else {
+        const int filled = GlyphPainter::photoWidth * (f + 1) / frames;
+        for (int y = GlyphPainter::photoHeight - videoBarHeight; y < GlyphPainter::photoHeight; ++y) {
+          std::fill_n(pixels.begin() + y * pitch, filled * 4, uint8_t{255});
+        }
       }
       made = writer.write(pixels.data(), pitch);
     }
@@ -133,7 +149,7 @@ bool writeManifest(const fs::path& file, const std::map<std::string, std::string
 int usage() {
   std::fprintf(stderr,
                "usage: quorvia-content-media --content DIR --font TTF --codepoints SCSS --espeak PROGRAM --sox PROGRAM"
-               " [--icons DIR]\n");
+               " [--text-font TTF] [--icons DIR]\n");
   return 2;
 }
 
@@ -149,6 +165,7 @@ int main(int argc, char** argv) {
     else if (name == "--codepoints") options.codepoints = value;
     else if (name == "--espeak") options.espeak = value;
     else if (name == "--sox") options.sox = value;
+    else if (name == "--text-font") options.textFont = value;
     else if (name == "--icons") options.icons = value;
     else return usage();
   }
@@ -177,7 +194,7 @@ int main(int argc, char** argv) {
       }
     }
 
-    quorvia::server::media::GlyphPainter painter(options.font, options.codepoints);
+    quorvia::server::media::GlyphPainter painter(options.font, options.codepoints, options.textFont);
     if (!painter.ready()) problems.push_back("the icon font or its code points could not be read");
     std::mutex lock;
     std::atomic<size_t> next{0};
@@ -188,11 +205,12 @@ int main(int argc, char** argv) {
         bool made = false;
         if (item.kind == MediaKind::Speech) {
           made = speak(options, item, file);
-        } else if (item.kind == MediaKind::Video) {
+        } else if (item.kind == MediaKind::Video || item.kind == MediaKind::WritingVideo) {
           std::vector<uint8_t> picture;
           if (painter.ready()) {
             std::lock_guard guard(lock);
-            picture = painter.photoPixels(item.glyph);
+            picture = item.kind == MediaKind::Video ? painter.photoPixels(item.glyph)
+                                                    : painter.writtenPixels(item.text);
           }
           made = makeVideo(options, item, std::move(picture), file);
         } else if (painter.ready()) {

@@ -42,7 +42,8 @@ TEST_F(ContentEndpointsTest, DocumentsByLanguage) {
                                signedParams(ana_, {{"source", "SPA"}, {"target", "FRE"}, {"category", "TRAVEL"},
                                                    {"bundleVersion", "6.10.5"}})));
   ASSERT_TRUE(words.is_object());
-  EXPECT_EQ(words.size(), 3u);
+  // Three vocabulary lessons and the writing lesson.
+  EXPECT_EQ(words.size(), 4u);
   EXPECT_EQ(words["TRAVEL_1"]["words"]["SPA_FRE_car"]["targetWord"], "la voiture");
   EXPECT_EQ(words["TRAVEL_1"]["words"]["SPA_FRE_car"]["sourceWord"], "el coche");
 

@@ -93,6 +93,7 @@ TEST(ContentPack, CategoriesHoldThreeLessonsOfSixToEightWordsWithValidChallenges
     ASSERT_EQ(categories.size(), 3u);
     std::set<std::string> audioNames;
     int32_t grammarLessons = 0;
+    int32_t writingLessons = 0;
     for (const auto& category : categories) {
       int32_t words = 0;
       int32_t wordLessons = 0;
@@ -112,7 +113,12 @@ TEST(ContentPack, CategoriesHoldThreeLessonsOfSixToEightWordsWithValidChallenges
           }
           continue;
         }
-        ++wordLessons;
+        const auto& dealt = lesson["challengeData"];
+        const bool handwriting = std::find(dealt.begin(), dealt.end(), "CHALLENGE_37") != dealt.end();
+        // A writing lesson deals the handwriting challenge alone, on digits or letters.
+        const bool writing = dealt.size() == 1 && handwriting;
+        if (writing) ++writingLessons;
+        else ++wordLessons;
         EXPECT_GE(lesson["words"].size(), 6u);
         EXPECT_LE(lesson["words"].size(), 8u);
         for (const auto& challenge : lesson["challengeData"]) {
@@ -128,7 +134,6 @@ TEST(ContentPack, CategoriesHoldThreeLessonsOfSixToEightWordsWithValidChallenges
         }
         // The listening challenges offer a word's wrong answers beside the word itself, in the
         // language they show: 12 the source words, 16 the target words.
-        const auto& dealt = lesson["challengeData"];
         const bool sourceSide = std::find(dealt.begin(), dealt.end(), "CHALLENGE_12") != dealt.end();
         std::set<std::string> sides;
         for (const auto& [wordID, word] : lesson["words"].items()) {
@@ -145,6 +150,14 @@ TEST(ContentPack, CategoriesHoldThreeLessonsOfSixToEightWordsWithValidChallenges
           for (const char* address : {"audioURL", "sourceAudioURL", "iconURL"}) {
             EXPECT_TRUE(word[address].get<std::string>().starts_with(std::string(mediaToken) + "/")) << address;
           }
+          // The handwriting challenge opens on the word's video, whose last picture is the tracing guide.
+          if (handwriting) {
+            EXPECT_TRUE(word["videoURL"].get<std::string>().starts_with(std::string(mediaToken) + "/videos/"))
+                << wordID;
+          }
+          if (writing) {
+            EXPECT_EQ(word["targetWord"].get<std::string>().size(), 1u) << wordID;
+          }
           // The app's media cache files by the address's last segment.
           const std::string audio = word["audioURL"];
           EXPECT_TRUE(audioNames.insert(audio.substr(audio.rfind('/') + 1)).second) << audio;
@@ -154,6 +167,7 @@ TEST(ContentPack, CategoriesHoldThreeLessonsOfSixToEightWordsWithValidChallenges
       EXPECT_EQ(wordLessons, 3);
     }
     EXPECT_EQ(grammarLessons, 1);
+    EXPECT_EQ(writingLessons, 1);
   }
 }
 

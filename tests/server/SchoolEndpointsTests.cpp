@@ -83,10 +83,10 @@ TEST_F(SchoolEndpointsTest, TheSampleClassSetsAnAssessmentWhoseMediaLieOnThisSer
 }
 
 TEST_F(SchoolEndpointsTest, ChallengeImageTakesAPngAndAnswersAnAccuracy) {
-  const auto upload = [](const std::string& bytes) {
+  const auto upload = [](const std::string& bytes, const std::string& type = "letters") {
     httplib::MultipartFormDataItems items{{"largeData", bytes, "temp_abc_large.png", "image/png"},
                                           {"letter", "a", "", ""},
-                                          {"type", "letters", "", ""},
+                                          {"type", type, "", ""},
                                           {"userID", ben_.id, "", ""},
                                           {"languageID", "ENG_FRE", "", ""},
                                           {"journeyID", "j", "", ""},
@@ -95,10 +95,22 @@ TEST_F(SchoolEndpointsTest, ChallengeImageTakesAPngAndAnswersAnAccuracy) {
                                           {"platform", "android", "", ""}};
     return client().Post(path(Service::App, "uploadchallengeimage"), items);
   };
-  const auto accepted = upload(std::string("\x89PNG\r\n\x1a\n", 8) + "drawing");
-  ASSERT_TRUE(accepted);
-  EXPECT_EQ(accepted->status, 200);
-  EXPECT_TRUE(body(accepted)["accuracy"].is_string());
+  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "drawing";
+  // A letter's result object comes as text inside an array, its quotes escaped.
+  const auto letter = upload(png);
+  ASSERT_TRUE(letter);
+  EXPECT_EQ(letter->status, 200);
+  const auto wrapped = body(letter);
+  ASSERT_TRUE(wrapped.is_array() && wrapped.size() == 1 && wrapped[0].is_string()) << letter->body;
+  EXPECT_TRUE(letter->body.starts_with("[\"{\\\"")) << letter->body;
+  const auto result = nlohmann::json::parse(wrapped[0].get<std::string>(), nullptr, false);
+  ASSERT_TRUE(result.is_object()) << letter->body;
+  EXPECT_EQ(result["accuracy"], "0.8");
+  // A word's accuracy is the percentage shown to the learner.
+  const auto word = upload(png, "words");
+  ASSERT_TRUE(word);
+  EXPECT_EQ(word->status, 200);
+  EXPECT_EQ(body(word)["accuracy"], "80%");
   const auto refused = upload("not a picture");
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->status, 400);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
 
 #include "app/challenges/DrawComponent.h"
 #include "app/challenges/HandwritingChallengeComponent.h"
 #include "app/challenges/HandwritingPredictionDataModel.h"
+#include "app/services/CacheManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/LineRenderer.h"
@@ -42,6 +48,26 @@ protected:
         press(button->gameObject());
         for (int i = 0; i < 120 && challenge->stage() != stage; ++i) harness.step(1);
         ASSERT_EQ(challenge->stage(), stage);
+    }
+    // The challenge area of the lesson's screen, below the lesson's header and progress bar.
+    void onTheLessonsScreen() {
+        constexpr float lessonHeaderAndProgress = 140 + 56;
+        area->rectTransform()->setOffsetMax({0, -lessonHeaderAndProgress});
+    }
+    static engine::Rect bounds(engine::Component* c) { return engine::UiSystem::screenBounds(c->rectTransform()); }
+    static bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+    // A player of the video file showing its last picture; no texture when the file did not open.
+    engine::VideoPlayer* atLastFrame(const std::string& path) {
+        auto* player = engine::GameObject::create("Video")->addComponent<engine::VideoPlayer>();
+        player->url = "file://" + path;
+        player->prepare();
+        for (int i = 0; i < 30 && !player->isPrepared(); ++i) harness.step(1);
+        if (!player->isPrepared()) return player;
+        player->setFrame(player->frameCount() - 1);
+        harness.step(2);
+        return player;
     }
     void strokeOn(engine::Component* surface) {
         const auto bounds = engine::UiSystem::screenBounds(surface->rectTransform());
@@ -128,6 +154,57 @@ TEST_F(Handwriting, ANonZeroResultAnswersWithTheWordAndScoresHalfToEven) {
     EXPECT_TRUE(challenge->resultsComp->correctDisplay->activeSelf());
     press(challenge->drawingContinueBtn->gameObject());
     EXPECT_EQ(host.ends, 1);
+}
+
+// The writing papers stand between their instruction and their continue button, also on the lesson's
+// challenge screen, which leaves room above it for the lesson's header and progress bar.
+TEST_F(Handwriting, EachPaperStandsBetweenItsInstructionAndItsContinueButton) {
+    onTheLessonsScreen();
+    auto* challenge = lesson("2");
+    const std::vector<std::tuple<engine::GameObject*, engine::Component*, engine::Button*>> sections = {
+        {challenge->tracingContainer.get(), challenge->tracingTaskText.get(), challenge->tracingContinueBtn.get()},
+        {challenge->drawingContainer.get(), challenge->drawingTaskText.get(), challenge->drawingContinueBtn.get()},
+    };
+    for (const auto& [section, instruction, button] : sections) {
+        SCOPED_TRACE(section->name);
+        auto* paper = section->getComponentInChildren<DrawPortraitComponent>(true);
+        ASSERT_NE(paper, nullptr);
+        const engine::Rect r = bounds(paper);
+        EXPECT_FALSE(overlaps(r, bounds(instruction))) << "the paper covers the instruction";
+        EXPECT_FALSE(overlaps(r, bounds(button))) << "the paper covers the continue button";
+    }
+}
+
+// The result's bar and texts stand clear of the drawing, the example and the continue button, also on
+// the lesson's challenge screen.
+TEST_F(Handwriting, TheResultStandsClearOfThePicturesAndTheContinueButton) {
+    onTheLessonsScreen();
+    auto* challenge = lesson();
+    challenge->ShowFeedback(std::make_shared<engine::Texture>(8, 8), 0.8f);
+    harness.stepSeconds(3);
+    ASSERT_EQ(challenge->resultsText1->text(), "Great work");
+    ASSERT_EQ(challenge->resultsText2->text(), "You achieved 80% accuracy");
+    const engine::Rect area = engine::UiSystem::screenBounds(challenge->aspectFitPanel.get());
+    const std::vector<std::pair<const char*, engine::Component*>> shown = {
+        {"the first result line", challenge->resultsText1.get()},
+        {"the second result line", challenge->resultsText2.get()},
+        {"the result bar", challenge->resultsComp.get()},
+    };
+    const std::vector<std::pair<const char*, engine::Rect>> others = {
+        {"the drawing", bounds(challenge->drawnImg.get())},
+        {"the example", bounds(challenge->exampleImg.get())},
+        {"the continue button", bounds(challenge->drawingContinueBtn.get())},
+    };
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [name, component] = shown[i];
+        ASSERT_TRUE(component->gameObject()->activeInHierarchy()) << name;
+        const engine::Rect r = bounds(component);
+        EXPECT_TRUE(r.y >= area.y && r.y + r.height <= area.y + area.height) << name << " leaves the section";
+        for (const auto& [otherName, other] : others) EXPECT_FALSE(overlaps(r, other)) << name << " covers " << otherName;
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(overlaps(r, bounds(shown[j].second))) << name << " covers " << shown[j].first;
+        }
+    }
 }
 
 TEST_F(Handwriting, AZeroResultOffersARetryThatCanAnswerAgain) {
@@ -228,13 +305,7 @@ TEST_F(Handwriting, TheLastFrameOfTheLetterVideoBecomesTheGuideAndTheExample) {
         ASSERT_TRUE(writer.close());
     }
     auto* challenge = lesson();
-    auto* player = engine::GameObject::create("LetterVideo")->addComponent<engine::VideoPlayer>();
-    player->url = "file://" + path;
-    player->prepare();
-    for (int i = 0; i < 30 && !player->isPrepared(); ++i) harness.step(1);
-    ASSERT_TRUE(player->isPrepared());
-    player->setFrame(player->frameCount() - 1);
-    harness.step(2);
+    auto* player = atLastFrame(path);
     ASSERT_TRUE(player->texture());
     challenge->SetCurrentContinueBtnInteractable(false);
 
@@ -250,6 +321,53 @@ TEST_F(Handwriting, TheLastFrameOfTheLetterVideoBecomesTheGuideAndTheExample) {
         EXPECT_FLOAT_EQ(image->color.a, 1);
     }
     EXPECT_TRUE(challenge->videoContinueBtn->interactable);
+}
+
+// The sample pack's writing lesson: each digit's video ends on the digit in dark ink, so the guide
+// shows the digit and nothing of the page around it.
+TEST_F(Handwriting, TheSamplePacksDigitVideosLeaveTheDigitAsTheGuide) {
+    const auto content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+                         "server" / "content";
+    const auto text = engine::platform::Files::readText((content / "documents" / "categories-ENG_FRE.json").string());
+    ASSERT_TRUE(text);
+    const auto document = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(document.is_object());
+    std::vector<std::string> videos;
+    for (const auto& category : document["levelCategories"][0]["categories"]) {
+        for (const auto& lesson : category["lessons"]) {
+            if (lesson["challengeData"] != nlohmann::json::array({"CHALLENGE_37"})) continue;
+            for (const auto& word : lesson["words"]) videos.push_back(word["videoURL"].get<std::string>());
+        }
+    }
+    ASSERT_FALSE(videos.empty()) << "the pack has a writing lesson";
+    auto* challenge = lesson("1");
+    for (const auto& address : videos) {
+        SCOPED_TRACE(address);
+        const auto file = content / "media" / "videos" / CacheManager::getFileNamefromURL(address);
+        ASSERT_TRUE(std::filesystem::exists(file)) << file << " is made at build time";
+        auto* player = atLastFrame(file.string());
+        ASSERT_TRUE(player->texture());
+
+        challenge->applyTracingGuide(*player->texture());
+        const auto& guide = challenge->tracingImg->texture;
+        ASSERT_TRUE(guide);
+        const int32_t w = guide->width(), h = guide->height();
+        int32_t ink = 0, inkInTheMiddle = 0;
+        for (int32_t y = 0; y < h; ++y) {
+            for (int32_t x = 0; x < w; ++x) {
+                const engine::Color pixel = guide->getPixel(x, y);
+                if (pixel.a < 1) continue;
+                EXPECT_LE(pixel.r, 155.0f / 255.0f);
+                ++ink;
+                if (x > w / 4 && x < 3 * w / 4) ++inkInTheMiddle;
+            }
+        }
+        // A digit's strokes: a few hundredths of the picture, in its middle half.
+        EXPECT_GT(ink, w * h / 50);
+        EXPECT_LT(ink, w * h / 3);
+        EXPECT_EQ(inkInTheMiddle, ink);
+        engine::destroy(player->gameObject());
+    }
 }
 
 TEST_F(Handwriting, TheTrailSurfaceIsInertUntilStartedThenDrawsOverItsPanelAndEnablesContinue) {

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "app/challenges/HandwritingPredictionDataModel.h"
 #include "app/data/UserDownloadComponent.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
@@ -157,6 +158,28 @@ TEST_F(UserClient, UploadedFileNamesCarryOnlyPlainIds) {
     EXPECT_EQ(lastTo(app("uploadchallengeimage")).form.parts.front().fileName, "a_b_c_large.png");
     EXPECT_TRUE(lastTo(path(Service::Assessment, "uploadassessmentaudio"))
                     .form.parts.front().fileName.value_or("").starts_with("u_1____i_0"));
+}
+
+// The local server's recogniser answers each handwriting challenge in the form that challenge reads.
+TEST_F(UserClient, HandwritingRepliesReadAsAnAccuracyInEachChallengesForm) {
+    const std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 'd', 'r', 'a', 'w', 'n'};
+    std::vector<std::string> replies;
+    const auto keep = [&](const std::string& reply) { replies.push_back(reply); };
+    client->uploadChallengeImage(png, "temp_abc", "a", "letters", keep, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return replies.size() == 1; }));
+    client->uploadChallengeImage(png, "temp_words", "chat", "words", keep, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return replies.size() == 2; }));
+    settle();
+    const auto letter = HandwritingReply::readAccuracy(replies[0]);
+    ASSERT_TRUE(letter.has_value()) << replies[0];
+    EXPECT_GT(*letter, 0.0f);
+    EXPECT_LE(*letter, 1.0f);
+    std::string shown;
+    const auto word = HandwritingReply::readWordsAccuracy(replies[1], shown);
+    ASSERT_TRUE(word.has_value()) << replies[1];
+    EXPECT_GT(*word, 0.0f);
+    EXPECT_LE(*word, 100.0f);
+    EXPECT_TRUE(shown.ends_with('%')) << shown;
 }
 
 TEST_F(UserClient, AssessmentEnvelopesNameTheirOperationAndRecord) {

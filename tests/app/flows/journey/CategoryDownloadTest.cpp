@@ -56,9 +56,9 @@ TEST_F(CategoryDownloadTest, OkDownloadsLessonsAndMediaThenOpensTheCategory) {
     EXPECT_TRUE(model().loadingPanel()->activeSelf());
     ASSERT_TRUE(driveUntil([&] { return state() == States::LessonSelect; }, 30));
     EXPECT_TRUE(LanguageDataManager::instance().hasWordData("TRAVEL"));
-    // Pictures and audio of 3 lessons of 6 words: 1 + 3 x 6 x 2 = 37 items, 36 of them reported.
-    EXPECT_FLOAT_EQ(loading()->maxFill(), 37.0f);
-    EXPECT_FLOAT_EQ(loading()->currentFill(), 36.0f);
+    // Pictures and audio of 4 lessons of 6 words: 1 + 4 x 6 x 2 = 49 items, 48 of them reported.
+    EXPECT_FLOAT_EQ(loading()->maxFill(), 49.0f);
+    EXPECT_FLOAT_EQ(loading()->currentFill(), 48.0f);
     const auto received = server->recorder().requestsTo(wordsPath());
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(value(received[0], "category"), "TRAVEL");

@@ -252,7 +252,7 @@ TEST_F(JourneyScreensDraw, TheLessonListShowsItsCategorysPicture) {
 }
 
 // The learner's report card heads the category list: her figures over the sample course of three
-// categories (54 words, 10 lessons with the grammar lesson), worded, between the greeting and the banners.
+// categories (60 words, 11 lessons with the grammar and the writing lesson), worded, between the greeting and the banners.
 TEST_F(JourneyScreensDraw, TheCategoryListCarriesTheLearnersReportCard) {
     auto journey = std::make_shared<UserJourneyDataModel>();
     journey->languageID = language;
@@ -281,9 +281,9 @@ TEST_F(JourneyScreensDraw, TheCategoryListCarriesTheLearnersReportCard) {
         {card->txt_xp_header.get(), "XP Achieved"},
         {card->txt_xp.get(), "175"},
         {card->txt_words_header.get(), "Words Learned"},
-        {card->txt_words.get(), "17/54"},
+        {card->txt_words.get(), "17/60"},
         {card->txt_lessons_header.get(), "Lessons Complete"},
-        {card->txt_lessons.get(), "2/10"},
+        {card->txt_lessons.get(), "2/11"},
         {card->txt_games_header.get(), "Games Complete"},
         {card->txt_games.get(), "1/3"},
     };
