@@ -143,14 +143,15 @@ TEST_F(LessonFlowTest, FinishingTheOnlyDownloadedCategoryIsNoGraduation) {
         }
     }
     loadLesson();
-    auto* panel = model().graduationReport.get();
-    ASSERT_NE(panel, nullptr);
+    // Held weakly: the lesson scene, and the panel with it, may already be gone for the journey.
+    const engine::Ref<engine::GameObject> panel = model().graduationReport;
+    ASSERT_TRUE(panel);
     playLesson();
     ASSERT_EQ(state(), FSMLessonStates::Results);
     harness->step(5);
     model().resultsAreaComponent->onContinue();
     harness->step(3);
-    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_FALSE(panel && panel->activeInHierarchy());
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
 }
 
