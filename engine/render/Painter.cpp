@@ -298,6 +298,12 @@ void Painter::clear(Color c) {
 
 void Painter::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int32_t>& indices) {
     if (vertices.empty()) return;
+    // Wholly clear triangles change no pixel, mark no mask and test no depth unless they write it;
+    // invisible hit areas cost the software rasteriser a full blended pass each frame otherwise.
+    if (_depth != DepthMode::TestAndWrite &&
+        std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a <= 0; })) {
+        return;
+    }
     // A texture being drawn into cannot be read at the same time: what it shows is left out.
     if (auto* target = dynamic_cast<RenderTexture*>(texture); target && target->framebuffer() == _framebuffer && _framebuffer != 0) return;
     takeTurn();

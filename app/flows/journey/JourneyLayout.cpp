@@ -85,6 +85,8 @@ engine::ScrollRect* makeVerticalScroll(const std::string& name, engine::Transfor
     engine::GameObject* view = child(name, parent);
     Style::stretch(view->rectTransform());
     view->addComponent<engine::RectMask2D>();
+    // A drag or the wheel anywhere over the list reaches it, its margins and the gaps between rows included.
+    view->addComponent<engine::Image>()->color = colour(&ColourDataDefs::invisible);
     auto* scroll = view->addComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->vertical = true;

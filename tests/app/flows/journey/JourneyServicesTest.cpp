@@ -337,6 +337,38 @@ TEST_F(JourneyServicesTest, TheTaskBannerRowKeepsTheMarginsAndTheMouseDragsItFro
     }
 }
 
+TEST_F(JourneyServicesTest, TheWheelAndAMouseDragInTheJourneysMarginScrollIt) {
+    loadJourney();
+    harness->step(30);
+    auto* journey = model().categoryScrollRect.get();
+    ASSERT_NE(journey, nullptr);
+    const engine::Rect card = engine::UiSystem::screenBounds(
+        harness->find("UICanvas/Screens/CategoryScreen/Body/CategoryScrollView/Content/ProfileCard")->rectTransform());
+    // Beside the first card, in the margin no card covers.
+    const engine::Vector2 margin{card.x / 2, card.center().y};
+    ASSERT_GT(card.x, 8);
+
+    journey->setVerticalNormalizedPosition(1);
+    harness->step();
+    float start = journey->content->anchoredPosition.y;
+    engine::Input::injectPointerMove(margin);
+    engine::Input::injectWheel({0, -1});
+    harness->step();
+    EXPECT_GT(journey->content->anchoredPosition.y, start + 10);
+
+    journey->setVerticalNormalizedPosition(1);
+    harness->step();
+    start = journey->content->anchoredPosition.y;
+    // Pressed in the margin and moved up by 200 pixels (y runs up): the list follows the whole way.
+    engine::Input::injectPointerButton(0, true, margin);
+    harness->step();
+    engine::Input::injectPointerMove({margin.x, margin.y + 200});
+    harness->step();
+    EXPECT_NEAR(journey->content->anchoredPosition.y, start + 200, 1);
+    engine::Input::injectPointerButton(0, false, {margin.x, margin.y + 200});
+    harness->step();
+}
+
 TEST_F(JourneyServicesTest, TaskBannersNameAndOpenTheOpenTasksPastTheFinishedOnes) {
     // A learner set content as well as assessments.
     UserDataManager::instance().userData()->userProfile->contentSetsAssigned = {"MFL"};
