@@ -25,7 +25,8 @@ using namespace JourneyLayout;
 namespace {
 
 constexpr char32_t kExpandGlyph = 0xE5CF;
-constexpr char32_t kDownloadedGlyph = 0xE2C4;
+// A check in a circle ("available offline"): a download arrow would read as "tap to download".
+constexpr char32_t kDownloadedGlyph = 0xE90A;
 constexpr char32_t kFlipGlyph = 0xE863;
 constexpr char32_t kLessonGlyph = 0xE80C;
 

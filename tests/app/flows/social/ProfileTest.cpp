@@ -186,13 +186,16 @@ TEST_F(Profile, AMouseDragOverTheRanksScrollsTheProfile) {
     ASSERT_TRUE(open());
     auto* list = harness->findComponent<engine::ScrollRect>("Canvas/Profile/ListArea/ScrollView");
     ASSERT_NE(list, nullptr);
-    harness->step(30);
-    // The ranked list inside the profile: its rows all show, so it has nothing of its own to scroll.
+    // The ranked list inside the profile, once its ranks have come: its rows all show, so it has
+    // nothing of its own to scroll.
     engine::ScrollRect* ranks = nullptr;
-    for (auto* inner : list->gameObject()->getComponentsInChildren<engine::ScrollRect>()) {
-        if (inner != list && inner->getComponentInParent<FSMLeaderboardsComponent>()) ranks = inner;
-    }
-    ASSERT_NE(ranks, nullptr);
+    ASSERT_TRUE(driveUntil([&] {
+        for (auto* inner : list->gameObject()->getComponentsInChildren<engine::ScrollRect>()) {
+            if (inner != list && inner->getComponentInParent<FSMLeaderboardsComponent>()) ranks = inner;
+        }
+        return ranks != nullptr;
+    }));
+    harness->step(30);
     ASSERT_LE(ranks->content->rect().height, ranks->viewport->rect().height);
     ASSERT_NEAR(list->verticalNormalizedPosition(), 1, 1e-3f);
     const engine::Rect onScreen = engine::UiSystem::screenBounds(ranks->viewport.get());
