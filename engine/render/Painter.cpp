@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-// One program draws every kind: plain and textured triangles, text from its atlas, and 3D meshes
+// One vertex program serves every kind: plain and textured triangles, text from its atlas, and 3D meshes
 // (their shading is in their vertex colours). Mask shapes leave out the pixels they do not cover.
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;

@@ -286,11 +286,13 @@ public:
 
 TEST_F(GrammarFirstLanguageSelectFlow, TheFirstCategorysGrammarVideoIsFetchedWithItsWords) {
     ASSERT_TRUE(openScreen());
-    target("ENG_FRE")->onLanguageSelect();
-    list()->goButton->press();
     const std::string video = CacheManager::instance().cacheLocation +
                               DataDefsManager::instance().cacheDefs.wordVideoCache + "FRE_NATURE_4_grammar.mkv";
-    EXPECT_TRUE(driveUntil([&] { return std::filesystem::exists(video); }, 30));
+    ASSERT_FALSE(std::filesystem::exists(video)) << "the cache starts without the video";
+    target("ENG_FRE")->onLanguageSelect();
+    list()->goButton->press();
+    std::error_code error;
+    EXPECT_TRUE(driveUntil([&] { return std::filesystem::file_size(video, error) > 0 && !error; }, 30));
     EXPECT_EQ(requestsTo(content("getwordsv49")), 1u);
     EXPECT_EQ(requestsTo(std::string(quorvia::server::mediaPath) + "media/videos/FRE_NATURE_4_grammar.mkv"), 1u);
 }
