@@ -68,8 +68,9 @@ std::optional<JoinedClass> Classes::join(std::string_view classCode, std::string
 }
 
 nlohmann::json Classes::institutionOf(std::string_view userId) {
+  // CROSS JOIN keeps the learner's memberships the outer loop, found through their index.
   const auto row = database_.queryOne(
-      "SELECT classes.institution FROM class_members JOIN classes USING (class_id) "
+      "SELECT classes.institution FROM class_members CROSS JOIN classes USING (class_id) "
       "WHERE class_members.user_id = ? ORDER BY class_members.joined DESC, class_id LIMIT 1",
       {std::string(userId)});
   if (!row) return emptyInstitution();

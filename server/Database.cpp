@@ -27,6 +27,8 @@ class Statement {
     }
   }
   ~Statement() { sqlite3_finalize(statement_); }
+
+  int64_t fullScanSteps() const { return sqlite3_stmt_status(statement_, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -149,6 +151,7 @@ int64_t Database::execute(SqlText sql, const std::vector<SqlValue>& parameters) 
   statement.bind(parameters);
   while (statement.step(connection_)) {
   }
+  fullScanSteps_ += statement.fullScanSteps();
   return sqlite3_changes64(connection_);
 }
 
@@ -158,6 +161,7 @@ std::vector<SqlRow> Database::query(SqlText sql, const std::vector<SqlValue>& pa
   statement.bind(parameters);
   std::vector<SqlRow> rows;
   while (statement.step(connection_)) rows.push_back(statement.row());
+  fullScanSteps_ += statement.fullScanSteps();
   return rows;
 }
 

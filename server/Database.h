@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -86,6 +87,9 @@ class Database {
     }
   }
 
+  // Rows stepped through by full table scans so far, for tests: a request should make none.
+  int64_t fullScanSteps() const { return fullScanSteps_; }
+
   int32_t schemaVersion();
   // Applies, each in its own transaction, the migrations above the stored version, in version order.
   void migrate(const std::vector<Migration>& migrations);
@@ -100,6 +104,7 @@ class Database {
   sqlite3* connection_ = nullptr;
   std::recursive_mutex mutex_;
   int32_t transactionDepth_ = 0;
+  std::atomic<int64_t> fullScanSteps_ = 0;
 };
 
 }  // namespace quorvia::server

@@ -35,13 +35,8 @@ std::string headerValue(const Form& headers, std::string_view name) {
 
 Form sessionOf(const ReceivedRequest& request) {
   Form session;
-  if (request.form.has("sessionID")) {
-    session.add("sessionID", request.form.valueOr("sessionID"));
-    session.add("sessionKey", request.form.valueOr("sessionKey"));
-  } else {
-    session.add("sessionID", headerValue(request.headers, "X-Session-ID"));
-    session.add("sessionKey", headerValue(request.headers, "X-Session-Key"));
-  }
+  session.add("sessionID", headerValue(request.headers, "X-Session-ID"));
+  session.add("sessionKey", headerValue(request.headers, "X-Session-Key"));
   return session;
 }
 

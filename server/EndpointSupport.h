@@ -27,8 +27,8 @@ nlohmann::json fieldsWithoutSecrets(const Form& form);
 // A header's value by its name in any case, "" when absent.
 std::string headerValue(const Form& headers, std::string_view name);
 
-// The session a GET carries: "sessionID" and "sessionKey" of its query, else the "X-Session-ID"
-// and "X-Session-Key" headers.
+// The session a GET carries, in its "X-Session-ID" and "X-Session-Key" headers; never from the
+// query, which ends up in addresses and logs.
 Form sessionOf(const ReceivedRequest& request);
 
 // Letters, digits, "_" and "-", 1 to 64 characters: the shape of every id the server stores.

@@ -1,12 +1,9 @@
 #include "server/GuardedHttpServer.h"
 
+#include "server/ElasticPool.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,68 +13,6 @@
 
 namespace quorvia::server {
 namespace {
-
-// Starts a worker for each waiting connection while fewer than `maxWorkers` run; idle workers
-// above `keptWorkers` leave after a while, so a burst of connections does not keep its threads.
-class ElasticPool : public httplib::TaskQueue {
- public:
-  explicit ElasticPool(size_t maxWorkers) : maxWorkers_(maxWorkers) {}
-  ~ElasticPool() override { shutdown(); }
-
-  void enqueue(std::function<void()> task) override {
-    std::lock_guard lock(mutex_);
-    if (stopping_) return;
-    tasks_.push_back(std::move(task));
-    if (idle_ == 0 && running_ < maxWorkers_) {
-      ++running_;
-      std::thread([this] { work(); }).detach();
-    } else {
-      wake_.notify_one();
-    }
-  }
-
-  // Runs the tasks already queued, then waits for every worker to leave.
-  void shutdown() override {
-    std::unique_lock lock(mutex_);
-    stopping_ = true;
-    wake_.notify_all();
-    left_.wait(lock, [&] { return running_ == 0; });
-  }
-
- private:
-  static constexpr size_t keptWorkers = 8;
-  static constexpr std::chrono::seconds idleLifetime{10};
-
-  void work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      if (tasks_.empty()) {
-        ++idle_;
-        const bool woken = wake_.wait_for(lock, idleLifetime, [&] { return stopping_ || !tasks_.empty(); });
-        --idle_;
-        if (tasks_.empty() && (stopping_ || (!woken && running_ > keptWorkers))) break;
-        continue;
-      }
-      auto task = std::move(tasks_.front());
-      tasks_.pop_front();
-      lock.unlock();
-      task();
-      lock.lock();
-    }
-    // Notified under the lock: once shutdown() sees no worker, none touches the pool again.
-    --running_;
-    left_.notify_all();
-  }
-
-  const size_t maxWorkers_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable left_;
-  std::deque<std::function<void()>> tasks_;
-  size_t idle_ = 0;
-  size_t running_ = 0;
-  bool stopping_ = false;
-};
 
 // A connection's socket whose reads all end at one deadline, not only at a pause between bytes.
 class DeadlineStream : public httplib::Stream {

@@ -8,19 +8,24 @@
 namespace quorvia::server {
 namespace {
 
+// One transaction: the save is kept whole or not at all, and the profile read with the session is
+// the one written back.
 Reply storeJourneys(Server& server, const ReceivedRequest& request) {
-  const auto check = server.sessions().check(request.form, "userID");
-  if (!check) return check.refusal;
   const auto journeys = jsonField(request.form, "journeys");
-  const int64_t now = nowSeconds();
-  if (!journeys || !Journeys(server.database()).replaceAll(check.learner->id, *journeys, now)) {
-    return Reply::error(400, "journeys is not a journeys record");
-  }
-  ActivityDays(server.database()).record(check.learner->id, now);
-  nlohmann::json profile = check.learner->document.is_object() ? check.learner->document : nlohmann::json::object();
-  profile["lastActive"] = now;
-  server.learners().saveDocument(check.learner->id, profile);
-  return Reply::json({{"updateTime", now}});
+  return server.database().transaction([&] {
+    const auto check = server.sessions().check(request.form, "userID");
+    if (!check) return check.refusal;
+    const int64_t now = nowSeconds();
+    if (!journeys || !Journeys(server.database()).replaceAll(check.learner->id, *journeys, now)) {
+      return Reply::error(400, "journeys is not a journeys record");
+    }
+    ActivityDays(server.database()).record(check.learner->id, now);
+    nlohmann::json profile =
+        check.learner->document.is_object() ? check.learner->document : nlohmann::json::object();
+    profile["lastActive"] = now;
+    server.learners().saveDocument(check.learner->id, profile);
+    return Reply::json({{"updateTime", now}});
+  });
 }
 
 }  // namespace

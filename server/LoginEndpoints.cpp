@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::string_view incorrectCredentials = "Incorrect credentials.";
 constexpr std::string_view accountExists = "Account already exists.";
+constexpr std::string_view tooManyAttempts = "Too many attempts. Please try again later.";
 constexpr std::string_view emailSignUpType = "0";
 constexpr std::string_view socialSignUpType = "1";
 // Social learners without an address from the network get one that no mail reaches.
@@ -33,7 +34,7 @@ bool looksLikeEmail(std::string_view text) {
 }
 
 Reply signedIn(Server& server, const ContentPack& content, const Learner& learner) {
-  const SessionTokens session = server.sessions().open(learner.id);
+  const SessionTokens session = server.sessions().openReplacing(learner.id);
   return documentWithMedia(server, userDocument(server.database(), content, learner, session));
 }
 
@@ -72,7 +73,9 @@ void registerLoginEndpoints(Server& server, SharedContent content) {
     const std::string password = request.form.valueOr("password");
     if (username.empty()) return loginError(incorrectCredentials);
     const std::string address = lowerCase(username);
-    std::this_thread::sleep_for(throttle->delayFor(address, request.remoteAddress));
+    const auto wait = throttle->attempt(address, request.remoteAddress);
+    if (!wait) return loginError(tooManyAttempts);
+    std::this_thread::sleep_for(*wait);
     std::optional<Learner> learner;
     if (password.empty()) {
       // The learner is named by user id or network id; the token must be that network person's.
@@ -82,21 +85,16 @@ void registerLoginEndpoints(Server& server, SharedContent content) {
     } else {
       learner = server.learners().authenticate(username, password);
     }
-    if (!learner) {
-      throttle->failed(address, request.remoteAddress);
-      return loginError(incorrectCredentials);
-    }
-    throttle->succeeded(address);
+    if (!learner) return loginError(incorrectCredentials);
+    throttle->succeeded(address, request.remoteAddress);
     return signedIn(server, *content, *learner);
   });
 
-  // The stored login renews itself only with the session it holds; the old session ends.
+  // The stored login renews itself only with the session it holds, which ends like every other.
   server.addEndpoint(Service::App, "loginupdatev2", [&server, content](const ReceivedRequest& request) {
     const auto check = server.sessions().check(request.form, "username");
     if (!check) return loginError(incorrectCredentials);
-    const Reply reply = signedIn(server, *content, *check.learner);
-    server.sessions().close(request.form.valueOr("sessionID"));
-    return reply;
+    return signedIn(server, *content, *check.learner);
   });
 
   server.addEndpoint(Service::App, "signupv3", [&server, content, throttle](const ReceivedRequest& request) {

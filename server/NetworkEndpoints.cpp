@@ -138,13 +138,12 @@ void registerNetworkEndpoints(Server& server) {
     const std::string problem = problemOf(request.form);
     if (!problem.empty()) return page("<h1>Sign-in refused</h1><p>" + escaped(problem) + "</p>", 400);
     const std::string email = request.form.valueOr("email");
-    std::this_thread::sleep_for(throttle->delayFor(email, request.remoteAddress));
+    const auto wait = throttle->attempt(email, request.remoteAddress);
+    if (!wait) return signInForm(request.form, "Too many attempts. Please try again later.");
+    std::this_thread::sleep_for(*wait);
     const auto person = server.network().signIn(email, request.form.valueOr("password"));
-    if (!person) {
-      throttle->failed(email, request.remoteAddress);
-      return signInForm(request.form, "Wrong e-mail address or password.");
-    }
-    throttle->succeeded(email);
+    if (!person) return signInForm(request.form, "Wrong e-mail address or password.");
+    throttle->succeeded(email, request.remoteAddress);
     const std::string code =
         server.network().issueCode(person->id, request.form.valueOr("client_id"),
                                    request.form.valueOr("code_challenge"), request.form.valueOr("redirect_uri"),

@@ -30,21 +30,24 @@ Reply setDeletion(Server& server, const Learner& learner, bool marked) {
 }  // namespace
 
 void registerProfileEndpoints(Server& server) {
-  // The profile names its learner inside its JSON; it must be the session's.
+  // The profile names its learner inside its JSON; it must be the session's. One transaction, so
+  // the profile merged into is the one written back.
   server.addEndpoint(Service::App, "saveuserprofile", [&server](const ReceivedRequest& request) {
-    const auto check = server.sessions().check(request.form, "");
-    if (!check) return check.refusal;
     const auto sent = jsonField(request.form, "userProfileData");
-    if (!sent || !sent->is_object()) return Reply::error(400, "userProfileData is not a profile");
-    const auto claimed = sent->find("userID");
-    if (claimed != sent->end() && !claimed->is_null() && *claimed != check.learner->id) {
-      return Reply::error(403, "the profile belongs to another learner");
-    }
-    nlohmann::json profile = mergedProfile(check.learner->document, *sent);
-    const int64_t now = nowSeconds();
-    profile["lastActive"] = now;
-    server.learners().saveDocument(check.learner->id, profile);
-    return Reply::json({{"updateTime", now}});
+    return server.database().transaction([&] {
+      const auto check = server.sessions().check(request.form, "");
+      if (!check) return check.refusal;
+      if (!sent || !sent->is_object()) return Reply::error(400, "userProfileData is not a profile");
+      const auto claimed = sent->find("userID");
+      if (claimed != sent->end() && !claimed->is_null() && *claimed != check.learner->id) {
+        return Reply::error(403, "the profile belongs to another learner");
+      }
+      nlohmann::json profile = mergedProfile(check.learner->document, *sent);
+      const int64_t now = nowSeconds();
+      profile["lastActive"] = now;
+      server.learners().saveDocument(check.learner->id, profile);
+      return Reply::json({{"updateTime", now}});
+    });
   });
 
   server.addEndpoint(Service::App, "streaks", [&server](const ReceivedRequest& request) {

@@ -236,14 +236,16 @@ Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>(std::move(o
   impl_->installHandlers();
   const std::filesystem::path contentDir = impl_->options.contentDir;
   // The pack's pictures, audio and video go to anyone (the app fetches them by address); any other
-  // file of the folder only with a session, as the endpoints that serve documents ask.
+  // file of the folder only with a session, as the endpoints that serve documents ask. What counts
+  // is the file served: a link with a picture's name may lead to a document.
   addPrefixRoute(Method::Get, std::string(mediaPath), [this, contentDir](const ReceivedRequest& request) {
     const std::string_view relative = std::string_view(request.path).substr(mediaPath.size());
     if (!isSafeRelativePath(relative)) return Reply::error(400, "bad path");
-    if (!isPublicMedia(relative) && !sessions().check(sessionOf(request), {})) {
-      return Reply::error(401, "invalid session");
-    }
-    return serveFile(contentDir, relative);
+    const auto file = resolveFile(contentDir, relative);
+    const bool isPublic = isPublicMedia(relative) && (!file || isPublicMedia(file->string()));
+    if (!isPublic && !sessions().check(sessionOf(request), {})) return Reply::error(401, "invalid session");
+    if (!file) return Reply::error(404, "not found");
+    return fileReply(*file);
   });
   registerEndpoints(*this);
 }

@@ -114,6 +114,13 @@ const std::vector<Migration>& serverMigrations() {
           expires INTEGER NOT NULL
         );
       )sql"},
+      // Every lookup a request makes goes through an index: the expired sessions each login ends,
+      // a learner's classes and their homework.
+      {5, R"sql(
+        CREATE INDEX sessions_by_last_use ON sessions(last_used);
+        CREATE INDEX class_members_by_user ON class_members(user_id);
+        CREATE INDEX homework_by_class ON homework(class_id);
+      )sql"},
   };
   return migrations;
 }

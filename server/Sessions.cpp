@@ -21,14 +21,23 @@ constexpr int64_t useStampStep = 60;
 }  // namespace
 
 SessionTokens Sessions::open(std::string_view userId) {
-  const int64_t now = nowSeconds();
-  // New sessions take the place of those that have expired.
-  database_.execute("DELETE FROM sessions WHERE last_used < ?", {now - idleLimit_.count()});
-  SessionTokens tokens{randomHex(16), randomHex(32)};
-  database_.execute(
-      "INSERT INTO sessions (session_id, key_digest, user_id, created, last_used) VALUES (?, ?, ?, ?, ?)",
-      {tokens.sessionID, tokenDigest(tokens.sessionKey), std::string(userId), now, now});
-  return tokens;
+  return database_.transaction([&] {
+    const int64_t now = nowSeconds();
+    // New sessions take the place of those that have expired.
+    database_.execute("DELETE FROM sessions WHERE last_used < ?", {now - idleLimit_.count()});
+    SessionTokens tokens{randomHex(16), randomHex(32)};
+    database_.execute(
+        "INSERT INTO sessions (session_id, key_digest, user_id, created, last_used) VALUES (?, ?, ?, ?, ?)",
+        {tokens.sessionID, tokenDigest(tokens.sessionKey), std::string(userId), now, now});
+    return tokens;
+  });
+}
+
+SessionTokens Sessions::openReplacing(std::string_view userId) {
+  return database_.transaction([&] {
+    database_.execute("DELETE FROM sessions WHERE user_id = ?", {std::string(userId)});
+    return open(userId);
+  });
 }
 
 void Sessions::close(std::string_view sessionID) {

@@ -33,6 +33,8 @@ class Sessions {
       : database_(database), learners_(learners), idleLimit_(idleLimit) {}
 
   SessionTokens open(std::string_view userId);
+  // A login's session: every other session of the learner ends with it.
+  SessionTokens openReplacing(std::string_view userId);
   void close(std::string_view sessionID);
 
   // Reads "sessionID" and "sessionKey"; when the form also names a learner in `userField`, that

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
@@ -72,16 +71,27 @@ std::optional<std::filesystem::path> resolvedInside(const std::filesystem::path&
 
 }  // namespace
 
-Reply serveFile(const std::filesystem::path& root, std::string_view relativePath) {
-  if (!isSafeRelativePath(relativePath)) return Reply::error(400, "bad path");
+std::optional<std::filesystem::path> resolveFile(const std::filesystem::path& root, std::string_view relativePath) {
+  if (!isSafeRelativePath(relativePath)) return std::nullopt;
   const auto file = resolvedInside(root, root / std::filesystem::path(std::string(relativePath)));
   std::error_code error;
-  if (!file || !std::filesystem::is_regular_file(*file, error)) return Reply::error(404, "not found");
-  std::ifstream in(*file, std::ios::binary);
+  if (!file || !std::filesystem::is_regular_file(*file, error)) return std::nullopt;
+  return file;
+}
+
+Reply fileReply(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
   if (!in) return Reply::error(404, "not found");
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return Reply::error(500, "cannot read file");
-  return Reply{200, std::move(bytes), std::string(contentTypeForFile(*file))};
+  return Reply{200, std::move(bytes), std::string(contentTypeForFile(file))};
+}
+
+Reply serveFile(const std::filesystem::path& root, std::string_view relativePath) {
+  if (!isSafeRelativePath(relativePath)) return Reply::error(400, "bad path");
+  const auto file = resolveFile(root, relativePath);
+  if (!file) return Reply::error(404, "not found");
+  return fileReply(*file);
 }
 
 }  // namespace quorvia::server

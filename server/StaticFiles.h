@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "server/Reply.h"
@@ -15,6 +16,13 @@ std::string_view contentTypeForFile(const std::filesystem::path& file);
 
 // Pictures, audio and video: what the app fetches by address, without a session.
 bool isPublicMedia(std::string_view relativePath);
+
+// The file a safe relative path names once every link is followed, when it is a regular file
+// inside the root.
+std::optional<std::filesystem::path> resolveFile(const std::filesystem::path& root, std::string_view relativePath);
+
+// The bytes of a resolved file.
+Reply fileReply(const std::filesystem::path& file);
 
 // 400 for an unsafe path, 404 for a missing file, a folder or a file that a link places outside
 // the root, else the file's bytes.

@@ -8,7 +8,11 @@ port="${QUORVIA_LOCAL_PORT:-8765}"
 # The local server creates the demo learner demo@quorvia.local with this password when it is missing.
 export QUORVIA_DEMO_PASSWORD="${QUORVIA_DEMO_PASSWORD:-quorvia-demo}"
 state="$root/build/local"
-mkdir -p "$state/server-data" "$state/content"
+mkdir -p "$state/content"
+# The server's data (learners' records and sessions) is for this user alone, also in a folder an
+# older run made.
+mkdir -p -m 0700 "$state/server-data"
+chmod 0700 "$state/server-data"
 content="$root/server/content"
 [ -d "$content" ] || content="$state/content"
 

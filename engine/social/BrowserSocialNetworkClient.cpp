@@ -22,6 +22,12 @@ constexpr const char* kSignedInPage =
     "<body style=\"font-family:sans-serif;text-align:center;margin-top:4em\">"
     "<h1>You are signed in</h1><p>You can close this page and go back to Quorvia.</p></body></html>";
 
+constexpr const char* kNotThisSignInPage =
+    "<!doctype html><html><head><meta charset=\"utf-8\"><title>Quorvia</title></head>"
+    "<body style=\"font-family:sans-serif;text-align:center;margin-top:4em\">"
+    "<h1>This sign-in was not started here</h1><p>Nothing was signed in. Go back to Quorvia and sign in from "
+    "there.</p></body></html>";
+
 SocialNetworkResult failure(std::string message) { return SocialNetworkResult{std::move(message), {}, ""}; }
 
 std::string joined(const std::vector<std::string>& parts, char separator) {
@@ -134,14 +140,14 @@ void BrowserSocialNetworkClient::_poll() {
         _endSignIn(failure("The sign-in took too long."));
         return;
     }
-    const auto query = _signIn->receiver->poll(kSignedInPage);
+    // A redirect without this sign-in's state was not started by this app: it is refused, and the
+    // sign-in keeps waiting.
+    const auto query = _signIn->receiver->poll(_signIn->state, kSignedInPage, kNotThisSignInPage);
     if (!query) return;
     auto value = [&](const char* name) {
         const auto found = query->find(name);
         return found == query->end() ? std::string() : found->second;
     };
-    // A redirect without this sign-in's state was not started by this app: keep waiting.
-    if (value("state") != _signIn->state) return;
     if (!value("error").empty() || value("code").empty()) {
         _endSignIn(failure(value("error_description").empty() ? "The sign-in was cancelled."
                                                                 : value("error_description")));

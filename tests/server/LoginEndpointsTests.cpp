@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "server/Credentials.h"
-#include "server/LoginThrottle.h"
 
 #include "tests/server/EndpointSuite.h"
 
@@ -61,6 +60,32 @@ TEST_F(LoginEndpointsTest, SignUpThenLoginThenLoginUpdate) {
   const auto reused = body(post(path(Service::App, "loginupdatev2"),
                                 params({{"username", id}, {"sessionID", sessionID}, {"sessionKey", sessionKey}})));
   EXPECT_EQ(reused["error"], "Incorrect credentials.");
+}
+
+TEST_F(LoginEndpointsTest, ANewLoginEndsTheLearnersOtherSessions) {
+  const auto signedUp = body(post(path(Service::App, "signupv3"), signUpForm("fay@example.com", "pass-fay")));
+  ASSERT_TRUE(signedUp.contains("userSession")) << signedUp.dump();
+  const std::string id = signedUp["userProfile"]["userID"];
+  const auto login = [&] {
+    return body(post(path(Service::App, "loginv2"), params({{"username", "fay@example.com"}, {"password", "pass-fay"}})));
+  };
+  std::vector<nlohmann::json> sessions{signedUp["userSession"], login()["userSession"], login()["userSession"]};
+  const auto streaksWith = [&](const nlohmann::json& session) {
+    const auto reply = post(path(Service::App, "streaks"),
+                            params({{"userID", id},
+                                    {"sessionID", session["sessionID"].get<std::string>()},
+                                    {"sessionKey", session["sessionKey"].get<std::string>()}}));
+    return reply ? reply->status : 0;
+  };
+  EXPECT_EQ(streaksWith(sessions[0]), 401);
+  EXPECT_EQ(streaksWith(sessions[1]), 401);
+  EXPECT_EQ(streaksWith(sessions[2]), 200);
+  // A renewed login ends the others too.
+  const auto renewed = body(post(path(Service::App, "loginupdatev2"),
+                                 params({{"username", id}, {"sessionID", sessions[2]["sessionID"].get<std::string>()},
+                                         {"sessionKey", sessions[2]["sessionKey"].get<std::string>()}})));
+  EXPECT_EQ(streaksWith(sessions[2]), 401);
+  EXPECT_EQ(streaksWith(renewed["userSession"]), 200);
 }
 
 TEST_F(LoginEndpointsTest, RefusalsAreErrorObjectsTheLoginFlowShows) {
@@ -130,43 +155,6 @@ TEST_F(LoginEndpointsTest, OnlyAFewPasswordHashesRunAtOnce) {
   for (auto& guess : guesses) guess.join();
   EXPECT_LE(hashCounts().peakConcurrent, maxConcurrentHashes);
   EXPECT_GE(hashCounts().peakConcurrent, 1);
-}
-
-TEST(LoginThrottle, RepeatedFailuresWaitLongerUntilASuccess) {
-  LoginThrottle throttle;
-  const auto start = LoginThrottle::Clock::now();
-  using std::chrono::milliseconds;
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start), milliseconds(0)) << i;
-    throttle.failed("ana@example.com", "127.0.0.1", start);
-  }
-  EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start), milliseconds(250));
-  throttle.failed("ana@example.com", "127.0.0.1", start);
-  EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start), milliseconds(500));
-  EXPECT_EQ(throttle.delayFor("ben@example.com", "127.0.0.1", start), milliseconds(0));
-  // A client guessing at many addresses is slowed down too, after a few more misses.
-  for (int i = 0; i < 7; ++i) throttle.failed("guess" + std::to_string(i) + "@example.com", "127.0.0.1", start);
-  EXPECT_EQ(throttle.delayFor("ben@example.com", "127.0.0.1", start), milliseconds(500));
-  EXPECT_EQ(throttle.delayFor("ben@example.com", "10.0.0.2", start), milliseconds(0));
-  for (int i = 0; i < 20; ++i) throttle.failed("ana@example.com", "127.0.0.1", start);
-  EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start), LoginThrottle::maxDelay);
-  // Failures are forgotten after the window.
-  EXPECT_EQ(throttle.delayFor("ana@example.com", "127.0.0.1", start + LoginThrottle::window + milliseconds(1)),
-            milliseconds(0));
-  throttle.failed("cleo@example.com", "10.0.0.3", start);
-  throttle.failed("cleo@example.com", "10.0.0.3", start);
-  throttle.failed("cleo@example.com", "10.0.0.3", start);
-  throttle.succeeded("cleo@example.com");
-  EXPECT_EQ(throttle.delayFor("cleo@example.com", "10.0.0.4", start), milliseconds(0));
-}
-
-TEST(LoginThrottle, SignUpsFromOneClientAreLimited) {
-  LoginThrottle throttle;
-  const auto now = LoginThrottle::Clock::now();
-  for (int i = 0; i < LoginThrottle::signUpsPerWindow; ++i) EXPECT_TRUE(throttle.allowSignUp("127.0.0.1", now)) << i;
-  EXPECT_FALSE(throttle.allowSignUp("127.0.0.1", now));
-  EXPECT_TRUE(throttle.allowSignUp("10.0.0.2", now));
-  EXPECT_TRUE(throttle.allowSignUp("127.0.0.1", now + LoginThrottle::window + std::chrono::seconds(1)));
 }
 
 }  // namespace

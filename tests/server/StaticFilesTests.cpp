@@ -94,6 +94,45 @@ TEST_F(StaticFilesTest, DocumentsOfTheFolderNeedASession) {
   }
 }
 
+TEST_F(StaticFilesTest, ALinkWithAPicturesNameToADocumentNeedsASession) {
+  write("documents/school.json", R"({"joinCode":"SECRET"})");
+  write("pictures/cat.png", "png");
+  std::filesystem::create_symlink(contentDir() / "documents" / "school.json", contentDir() / "school.png");
+  // A document's name that leads to a picture stays private too.
+  std::filesystem::create_symlink(contentDir() / "pictures" / "cat.png", contentDir() / "documents" / "cat.json");
+  const auto learner = server_->learners().create("ana@example.com", "pass-ana");
+  ASSERT_TRUE(learner);
+  const auto tokens = server_->sessions().open(learner->id);
+  auto http = client();
+  for (const char* file : {"school.png", "documents/cat.json"}) {
+    SCOPED_TRACE(file);
+    const auto anonymous = http.Get(std::string(mediaPath) + file);
+    ASSERT_TRUE(anonymous);
+    EXPECT_EQ(anonymous->status, 401);
+    EXPECT_EQ(anonymous->body.find("SECRET"), std::string::npos);
+    const auto signedIn =
+        http.Get(std::string(mediaPath) + file, {{"X-Session-ID", tokens.sessionID}, {"X-Session-Key", tokens.sessionKey}});
+    ASSERT_TRUE(signedIn);
+    EXPECT_EQ(signedIn->status, 200);
+  }
+  const auto picture = http.Get(std::string(mediaPath) + "pictures/cat.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->body, "png");
+}
+
+TEST_F(StaticFilesTest, SessionValuesInTheAddressAreNotTaken) {
+  write("documents/school.json", R"({"joinCode":"SECRET"})");
+  const auto learner = server_->learners().create("ana@example.com", "pass-ana");
+  ASSERT_TRUE(learner);
+  const auto tokens = server_->sessions().open(learner->id);
+  auto http = client();
+  const auto reply = http.Get(std::string(mediaPath) + "documents/school.json?sessionID=" + tokens.sessionID +
+                              "&sessionKey=" + tokens.sessionKey);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 401);
+  EXPECT_EQ(reply->body.find("SECRET"), std::string::npos);
+}
+
 TEST_F(StaticFilesTest, LinksOutOfTheFolderAreNotFollowed) {
   std::ofstream(root_ / "outside.png") << "secret picture";
   write("pictures/inside.png", "inside picture");

@@ -189,6 +189,8 @@ TEST_F(SocialLoginFlow, AForeignRedirectIsIgnoredAndACancelledSignInShowsTheErro
     };
     auto foreign = follow(back + "?code=stolen&state=not-this-one");
     ASSERT_TRUE(driveUntil([&] { return foreign.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    // The foreign page is told it signed nobody in.
+    EXPECT_EQ(foreign.get(), 400);
     harness->step(5);
     EXPECT_FALSE(active(flow()->errorDialog));
     EXPECT_EQ(requestsTo(tokenPath), 0u);
