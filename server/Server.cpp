@@ -69,6 +69,7 @@ struct Server::Impl {
   bool started = false;
   bool stopped = false;
   int boundPort = 0;
+  socket_t listeningSocket = INVALID_SOCKET;
 
   void installHandlers();
   // None when the body could not be read or parsed, or was too large (`tooLarge` set).
@@ -222,9 +223,10 @@ void Server::Impl::installHandlers() {
   http.Post(anyPath, [answer](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& reader) { answer(request, response, &reader); });
   // The library's default also sets SO_REUSEPORT, which would let a second server share a busy port.
-  http.set_socket_options([](socket_t socket) {
+  http.set_socket_options([this](socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listeningSocket = socket;
   });
   http.set_payload_max_length(maxPayloadBytes);
   // One request per connection: an idle kept-alive connection would hold up stop().
@@ -263,6 +265,9 @@ bool Server::start() {
     port = -1;
   }
   if (port <= 0) return false;
+  // The library listens with a backlog of 5: the rest of a burst of clients would wait a second
+  // for their connection to be tried again.
+  ::listen(impl_->listeningSocket, SOMAXCONN);
   impl_->boundPort = port;
   impl_->thread = std::thread([impl = impl_.get()] {
     impl->http.listen_after_bind();
