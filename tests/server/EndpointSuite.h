@@ -22,7 +22,8 @@ namespace quorvia::server::testing {
 class EndpointSuite : public ::testing::Test {
  public:
   static std::filesystem::path packDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "server" / "content";
+    // Not from __FILE__: a shared compiler cache may make it relative to the build folder.
+    return std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content";
   }
 
  protected:
