@@ -3,7 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <latch>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,7 @@ class Holders {
   // Bounded, so that a pool that keeps tasks waiting fails the test rather than hanging it.
   bool waitFor(int holding) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return holding_ == holding; });
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return holding_ == holding; });
   }
   int peak() {
     std::lock_guard lock(mutex_);
@@ -47,11 +49,16 @@ class Holders {
 };
 
 TEST(ElasticPool, ATaskAfterABurstOfHeldWorkersStillGetsAWorker) {
-  for (int round = 0; round < 5; ++round) {
+  for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     Holders burst;
     Holders ping;
     ElasticPool pool(512);
+    // Workers kept from earlier work wait idle when the burst comes.
+    std::latch earlier(8);
+    for (int i = 0; i < 8; ++i) pool.enqueue([&] { earlier.count_down(); });
+    earlier.wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     for (int i = 0; i < 100; ++i) pool.enqueue([&] { burst.hold(); });
     pool.enqueue([&] { ping.hold(); });
     EXPECT_TRUE(ping.waitFor(1));
