@@ -1,114 +1,54 @@
-// The logic of one frame of a journey-like screen: a scrolling column of 200 lesson tiles (about
-// 2,600 objects) under a scaled canvas, with the pointer resting over it. Drawing is left out.
+// The logic of one frame of a journey-like screen (bench/JourneyScreen.h) at 10, 200 and 2,000 tiles,
+// with the pointer resting over a tile and nothing moving. Drawing is left out. The reference, timed
+// in the same run, is one walk over every object and its components: `vs_tree_walk` says how many
+// such walks a frame costs.
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <chrono>
 
+#include "bench/JourneyScreen.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/render/Font.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kTiles = 200;
+using Clock = std::chrono::steady_clock;
 
-RectTransform* stretch(GameObject* go) {
-    auto* rect = go->rectTransform();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    return rect;
-}
+double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-Image* image(const std::string& name, Transform* parent) {
-    return GameObject::createRect(name, parent)->addComponent<Image>();
-}
-
-Text* label(const std::string& name, Transform* parent, const std::string& words, int32_t size) {
-    static const auto font = Resources::load<Font>("Fonts/ProximaNova-Semibold");
-    auto* text = GameObject::createRect(name, parent)->addComponent<Text>();
-    text->font = font;
-    text->fontSize = size;
-    text->setText(words);
-    return text;
-}
-
-// A lesson tile: picture, title and subtitle, three stars, a progress bar, a lock and a badge.
-void addTile(Transform* content, int index) {
-    auto* tile = image("Tile" + std::to_string(index), content);
-    tile->gameObject()->addComponent<Button>();
-    auto* element = tile->gameObject()->addComponent<LayoutElement>();
-    element->preferredHeightValue = 160;
-    auto* row = tile->gameObject()->addComponent<HorizontalLayoutGroup>();
-    row->padding = {32, 32, 16, 16};
-    row->spacing = 16;
-    Transform* t = tile->transform();
-    image("Picture", t)->gameObject()->addComponent<LayoutElement>()->preferredWidthValue = 128;
-    auto* words = GameObject::createRect("Words", t);
-    words->addComponent<VerticalLayoutGroup>()->spacing = 8;
-    label("Title", words->transform(), "Lesson " + std::to_string(index + 1), 40);
-    label("Subtitle", words->transform(), "Greetings and first words", 28);
-    auto* stars = GameObject::createRect("Stars", t);
-    stars->addComponent<HorizontalLayoutGroup>()->spacing = 4;
-    for (int s = 0; s < 3; ++s) image("Star" + std::to_string(s), stars->transform());
-    auto* bar = image("Progress", t);
-    stretch(image("Fill", bar->transform())->gameObject());
-    image("Lock", t)->raycastTarget = false;
-    label("Badge", t, std::to_string(index % 7), 22)->raycastTarget = false;
-}
-
-void buildJourney() {
-    auto* canvasObject = GameObject::createRect("Canvas");
-    canvasObject->addComponent<Canvas>();
-    canvasObject->addComponent<CanvasScaler>();
-    GameObject::create("EventSystem")->addComponent<EventSystem>();
-    auto* scroll = GameObject::createRect("Scroll", canvasObject->transform());
-    stretch(scroll);
-    auto* scrollRect = scroll->addComponent<ScrollRect>();
-    auto* viewport = GameObject::createRect("Viewport", scroll->transform());
-    stretch(viewport);
-    viewport->addComponent<RectMask2D>();
-    auto* content = GameObject::createRect("Content", viewport->transform());
-    auto* contentRect = content->rectTransform();
-    contentRect->anchorMin = {0, 1};
-    contentRect->anchorMax = {1, 1};
-    contentRect->pivot = {0.5f, 1};
-    contentRect->sizeDelta = {0, 0};
-    auto* column = content->addComponent<VerticalLayoutGroup>();
-    column->spacing = 24;
-    column->childForceExpandHeight = false;
-    content->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scrollRect->content = contentRect;
-    scrollRect->viewport = viewport->rectTransform();
-    for (int i = 0; i < kTiles; ++i) addTile(content->transform(), i);
+// Touches every object and component once, as a frame that looked at all of them would.
+size_t walkTree() {
+    size_t seen = 0;
+    for (GameObject* go : GameObject::allObjects(false)) {
+        for (const auto& c : go->components()) seen += c->enabled() ? 1 : 0;
+    }
+    return seen;
 }
 
 void BM_JourneyLogicFrame(benchmark::State& state) {
     engine::testing::Harness harness;
-    buildJourney();
-    // The pointer rests over a tile, so every frame routes it.
+    bench::buildJourneyScreen(static_cast<int>(state.range(0)));
     Input::injectPointerMove({375, 900});
     harness.step(3);
     // Logic only: no drawing hook.
     harness.runtime().removeHook("engine.render");
-    for (auto _ : state) harness.step();
+    double frames = 0, walks = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        harness.step();
+        const auto stepped = Clock::now();
+        benchmark::DoNotOptimize(walkTree());
+        walks += secondsOf(Clock::now() - stepped);
+        frames += secondsOf(stepped - start);
+        state.SetIterationTime(secondsOf(stepped - start));
+    }
     state.counters["objects"] = double(GameObject::allObjects(true).size());
+    state.counters["vs_tree_walk"] = walks > 0 ? frames / walks : 0;
 }
-BENCHMARK(BM_JourneyLogicFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JourneyLogicFrame)->Arg(10)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -103,7 +103,7 @@ Animator::Animator(const Animator& other)
 Animator::~Animator() = default;
 
 void Animator::OnEnable() {
-    ensureModuleHook(Phase::Animation, "engine.anim", advanceAll);
+    ensureModuleHook(Phase::Animation, "engine.anim", advanceAll, [] { return !liveAnimators().empty(); });
     auto& all = liveAnimators();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.emplace_back(this);
 }

@@ -31,6 +31,10 @@ void AudioMixer::add(AudioSource* source) {
 
 void AudioMixer::remove(AudioSource* source) { std::erase(_sources, source); }
 
+bool AudioMixer::playing() const {
+    return std::any_of(_sources.begin(), _sources.end(), [](const AudioSource* s) { return s->isPlaying(); });
+}
+
 const std::vector<float>& AudioMixer::mix(int32_t frames) {
     frames = std::max(frames, 0);
     _output.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
@@ -40,7 +44,7 @@ const std::vector<float>& AudioMixer::mix(int32_t frames) {
 }
 
 void AudioMixer::ensureFrameHook() {
-    if (ensureModuleHook(Phase::Render, "audio.mixer", [] { instance().onFrame(); })) _owedFrames = 0;
+    if (ensureModuleHook(Phase::Render, "audio.mixer", [] { instance().onFrame(); }, [] { return instance().playing(); })) _owedFrames = 0;
 }
 
 void AudioMixer::onFrame() {

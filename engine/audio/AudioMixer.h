@@ -28,6 +28,8 @@ public:
     // Sources join when they start to play and leave when they are destroyed.
     void add(AudioSource* source);
     void remove(AudioSource* source);
+    // True while a source plays: its sound is mixed frame by frame.
+    bool playing() const;
 
 private:
     AudioMixer() = default;

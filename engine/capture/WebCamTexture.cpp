@@ -21,7 +21,7 @@ void ensureHook() {
     ensureModuleHook(Phase::Input, "engine.capture", [] {
         const int64_t frame = Runtime::instance().frameCount();
         for (WebCamTexture* camera : std::vector(playing())) camera->poll(frame);
-    });
+    }, [] { return !playing().empty(); });
 }
 
 }  // namespace

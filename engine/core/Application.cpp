@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -21,6 +23,9 @@ bool g_paused = false;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 1.0 / 3.0;
+// Frames in a row that changed nothing on the screen before the loop waits for events and timers:
+// work that shows less often than every frame (a clip at its own rate) keeps the loop running.
+constexpr int kQuietFramesBeforeWaiting = 10;
 
 bool parseCount(const std::string& text, int64_t& out) {
     if (text.empty()) return false;
@@ -165,6 +170,14 @@ static void pumpWindowEvents() {
     }
 }
 
+// Sleeps until a platform event arrives or `seconds` have passed; true when it waited at all.
+static bool waitForEvents(double seconds) {
+    if (seconds <= kFrameSeconds) return false;
+    const double limited = std::min(seconds, 3600.0);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(limited * 1000.0)));
+    return true;
+}
+
 int Application::run(const LaunchOptions& options, const std::string& firstScene) {
     g_options = options;
     g_paused = false;
@@ -177,14 +190,25 @@ int Application::run(const LaunchOptions& options, const std::string& firstScene
 
     using Clock = std::chrono::steady_clock;
     auto previous = Clock::now();
+    int quietFrames = 0;
+    bool waited = false;
     for (int64_t frame = 0; !rt.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
         if (g_window) pumpWindowEvents();
         const auto now = Clock::now();
         double delta = std::chrono::duration<double>(now - previous).count();
         previous = now;
         if (frame == 0) delta = kFrameSeconds;
-        rt.frame(std::min(delta, kLongestFrame));
-        if (g_glContext) SDL_GL_SwapWindow(g_window);
+        // Time spent waiting for the next timer has passed for it; a stall is cut short.
+        rt.frame(waited ? delta : std::min(delta, kLongestFrame));
+        waited = false;
+        // A frame that changed nothing on the screen leaves the window as it is.
+        const bool drawn = g_glContext && rt.screenDrawn();
+        if (drawn) SDL_GL_SwapWindow(g_window);
+        quietFrames = g_window && !drawn && g_frameEvents.empty() ? quietFrames + 1 : 0;
+        if (quietFrames >= kQuietFramesBeforeWaiting && waitForEvents(rt.secondsUntilWork())) {
+            waited = true;
+            continue;
+        }
         const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
         std::this_thread::sleep_until(next);
     }

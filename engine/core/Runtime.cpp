@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -66,9 +67,9 @@ Runtime::~Runtime() {
 
 double Runtime::realtimeSinceStartup() const { return steadySeconds() - _startSeconds; }
 
-void Runtime::addHook(Phase phase, const std::string& key, std::function<void()> hook) {
+void Runtime::addHook(Phase phase, const std::string& key, std::function<void()> hook, std::function<bool()> busy) {
     removeHook(key);
-    _hooks.push_back({phase, key, std::move(hook)});
+    _hooks.push_back({phase, key, std::move(hook), std::move(busy)});
 }
 
 void Runtime::removeHook(const std::string& key) {
@@ -145,6 +146,40 @@ void Runtime::frame(double deltaSeconds) {
     runDeferredDestroys();
     applySceneLoad();
     compact();
+}
+
+double Runtime::secondsUntilWork() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (_hasPendingScene || !_destroyQueue.empty() || _quitRequested) return 0;
+    for (const Hook& hook : _hooks) {
+        if (!hook.busy || hook.busy()) return 0;
+    }
+    // Scaled waits come due as fast as the time scale runs; a stopped clock never brings them.
+    auto scaled = [&](double due) { return _timeScale > 0 ? std::max(due - _time, 0.0) / _timeScale : kNever; };
+    double soonest = kNever;
+    for (const auto& record : _steps) {
+        if (record->stopped || record->finished || !record->leaf) continue;
+        switch (record->wait) {
+            case WaitKind::ScaledSeconds: soonest = std::min(soonest, scaled(record->waitUntil)); break;
+            case WaitKind::RealSeconds: soonest = std::min(soonest, std::max(record->waitUntil - _unscaledTime, 0.0)); break;
+            case WaitKind::None: break;
+            default: return 0;
+        }
+    }
+    for (const DelayedCall& call : _delayed) {
+        if (!call.cancelled) soonest = std::min(soonest, scaled(call.due));
+    }
+    for (const TimedDestroy& timed : _timedDestroys) {
+        if (!timed.target.expired()) soonest = std::min(soonest, scaled(timed.due));
+    }
+    for (const Registered& registered : _components) {
+        if (registered.started && !(registered.frameCalls & detail::kEveryFrameCall)) continue;
+        auto c = registered.component.lock();
+        if (!c || c->_destroyed || !c->isActiveAndEnabled()) continue;
+        if (!registered.started && c->_awoken) return 0;
+        if (registered.started) soonest = std::min(soonest, kPollSeconds);
+    }
+    return soonest;
 }
 
 void Runtime::runStarts() {

@@ -43,9 +43,21 @@ public:
     // Runs one frame whose unscaled length is `deltaSeconds`.
     void frame(double deltaSeconds);
 
-    // Module hooks by phase, keyed so that a module registers once.
-    void addHook(Phase phase, const std::string& key, std::function<void()> hook);
+    // Module hooks by phase, keyed so that a module registers once. `busy` says whether the module
+    // has work at the next frame (a tween running, a request in flight); a hook without it is taken
+    // to have work at every frame.
+    void addHook(Phase phase, const std::string& key, std::function<void()> hook, std::function<bool()> busy = {});
     void removeHook(const std::string& key);
+
+    // Seconds until a frame has work that is due: 0 when the next one has (a step waiting for a frame
+    // or a condition, a component to start, a busy module...), the time to the next delayed call or
+    // timed wait otherwise, and at most kPollSeconds while components run every frame (they may look
+    // at anything). Infinity when only platform events can bring work.
+    double secondsUntilWork() const;
+    static constexpr double kPollSeconds = 1.0 / 3.0;
+    // Drawing says when it has drawn this frame onto the screen, so that there is something to present.
+    void noteScreenDrawn() { _screenDrawnFrame = _frameCount; }
+    bool screenDrawn() const { return _screenDrawnFrame == _frameCount; }
 
     // Time.
     int64_t frameCount() const { return _frameCount; }
@@ -167,10 +179,12 @@ private:
         Phase phase;
         std::string key;
         std::function<void()> fn;
+        std::function<bool()> busy;
     };
     std::vector<Hook> _hooks;
 
     int64_t _frameCount = 0;
+    int64_t _screenDrawnFrame = -1;
     double _time = 0, _unscaledTime = 0, _deltaTime = 0, _unscaledDeltaTime = 0, _timeScale = 1;
     double _fixedTime = 0, _fixedAccumulator = 0;
     bool _inFixedStep = false;

@@ -217,9 +217,17 @@ void enqueue(Event event) {
     state().queue.push_back(std::move(event));
 }
 
+// Queued events, anything held and a frame's presses and moves all want the frame after them.
+bool inputBusy() {
+    const State& s = state();
+    return !s.queue.empty() || !s.touches.empty() || !(s.wheel == Vector2{}) || !s.text.empty() || !s.droppedFiles.empty() ||
+           !(s.position == s.previousPosition) || Input::anyKey() || Input::anyKeyDown() ||
+           std::find(s.up.begin(), s.up.end(), true) != s.up.end() || std::find(s.keyUp.begin(), s.keyUp.end(), true) != s.keyUp.end();
+}
+
 }  // namespace
 
-void Input::ensureRegistered() { ensureModuleHook(Phase::Input, "engine.input", beginFrame); }
+void Input::ensureRegistered() { ensureModuleHook(Phase::Input, "engine.input", beginFrame, inputBusy); }
 
 void Input::clear() {
     state() = State{};

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// True when the hook was registered by this call.
-bool ensureModuleHook(Phase phase, const std::string& key, std::function<void()> hook);
+// True when the hook was registered by this call. `busy` is the hook's (see Runtime::addHook).
+bool ensureModuleHook(Phase phase, const std::string& key, std::function<void()> hook, std::function<bool()> busy = {});
 
 }  // namespace engine

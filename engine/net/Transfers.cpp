@@ -67,7 +67,8 @@ Transfers::Transfers() {
 }
 
 void Transfers::start(Request& request) {
-    Runtime::instance().addHook(Phase::Requests, "net", [] { Transfers::instance().update(); });
+    Runtime::instance().addHook(Phase::Requests, "net", [] { Transfers::instance().update(); },
+                                [] { return Transfers::instance().activeCount() > 0; });
 
     if (localFilePath(request.url())) {
         _pending.push_back({&request, _nextSerial++, {}});

@@ -101,6 +101,10 @@ PhysicsScene3D* PhysicsScene3D::of(const GameObject* object) {
                 physics->step(static_cast<float>(Runtime::fixedDeltaTime()));
             }
         }
+    }, [] {
+        // Bodies move at every step while a scene has a world.
+        const auto scenes = Runtime::instance().liveScenes();
+        return std::any_of(scenes.begin(), scenes.end(), [](Scene* scene) { return scene->findService<PhysicsScene3D>() != nullptr; });
     });
     return &object->scene()->service<PhysicsScene3D>();
 }

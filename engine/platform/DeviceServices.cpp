@@ -26,7 +26,7 @@ void hookPermissionAnswers() {
         rt.broadcastFocus(false);
         permissions.deliverPending();
         rt.broadcastFocus(true);
-    });
+    }, [] { return Permissions::current().hasPending(); });
 }
 
 }  // namespace engine::platform

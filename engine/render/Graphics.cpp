@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -31,6 +33,10 @@ struct State {
     std::vector<DrawerEntry> drawers;
     uint64_t drawnSerial = 0;
     int64_t drawnFrame = -1;
+    // What drawIfChanged drew last, and onto which surface.
+    PaintRecording lastDrawn;
+    uint64_t lastDrawnSerial = 0;
+    bool redrawWanted = true;
 };
 
 // Never destroyed: textures held in static caches may be released after it at exit.
@@ -39,9 +45,13 @@ State& state() {
     return *s;
 }
 
-void drawFrame() {
+void markDrawn() {
     state().drawnSerial = gl::contextSerial();
     state().drawnFrame = Runtime::instance().frameCount();
+    Runtime::instance().noteScreenDrawn();
+}
+
+void paintFrame() {
     Painter painter;
     painter.clear(kClearColor);
     auto drawers = state().drawers;
@@ -51,6 +61,11 @@ void drawFrame() {
         painter.setDepthMode(DepthMode::Off);
         entry.drawer(painter);
     }
+}
+
+void drawFrame() {
+    markDrawn();
+    paintFrame();
 }
 
 // The screen's pixels, whatever render texture is active.
@@ -84,7 +99,15 @@ void renderHook() {
     const bool window = Application::window() != nullptr;
     if (!window && Application::options().screenshotsDir.empty()) return;
     if (!gl::makeCurrent()) return;
-    drawFrame();
+    if (window) {
+        // A window uncovered, resized or shown again has lost what it showed.
+        for (const SDL_Event& event : Application::frameEvents()) {
+            if (event.type == SDL_WINDOWEVENT) Graphics::requestRedraw();
+        }
+        Graphics::drawIfChanged();
+    } else {
+        drawFrame();
+    }
     saveFrameIfDue();
 }
 
@@ -93,10 +116,28 @@ void renderHook() {
 void Graphics::ensureFrameDrawn() {
     if (!gl::makeCurrent()) return;
     // A new runtime counts its frames from the start again.
-    if (ensureModuleHook(Phase::Render, "engine.render.runtime", [] {})) state().drawnFrame = -1;
+    if (ensureModuleHook(Phase::Render, "engine.render.runtime", [] {}, [] { return false; })) state().drawnFrame = -1;
     if (state().drawnSerial == gl::contextSerial() && state().drawnFrame == Runtime::instance().frameCount()) return;
     drawFrame();
 }
+
+bool Graphics::drawIfChanged() {
+    if (!gl::makeCurrent()) return false;
+    State& s = state();
+    PaintRecording frame;
+    frame.begin();
+    paintFrame();
+    frame.end();
+    if (!s.redrawWanted && s.lastDrawnSerial == gl::contextSerial() && frame == s.lastDrawn) return false;
+    markDrawn();
+    frame.replay();
+    s.lastDrawn = std::move(frame);
+    s.lastDrawnSerial = gl::contextSerial();
+    s.redrawWanted = false;
+    return true;
+}
+
+void Graphics::requestRedraw() { state().redrawWanted = true; }
 
 void Graphics::addDrawer(const std::string& key, int32_t order, Drawer drawer) {
     removeDrawer(key);
@@ -131,6 +172,6 @@ bool Graphics::saveScreenshot(const std::string& path) {
     return frame->savePNG(path);
 }
 
-void Graphics::ensureRegistered() { ensureModuleHook(Phase::Render, "engine.render", renderHook); }
+void Graphics::ensureRegistered() { ensureModuleHook(Phase::Render, "engine.render", renderHook, [] { return false; }); }
 
 }  // namespace engine

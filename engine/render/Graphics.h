@@ -1,7 +1,8 @@
 #pragma once
-// The drawing of a frame. With a window every frame is drawn into it; headless, the same drawing
-// goes into an off-screen frame buffer when a frame is wanted (a screenshot, a read-back, or
-// `--screenshots DIR`). Drawers (cameras, canvases) run in their order.
+// The drawing of a frame. With a window a frame is drawn into it when it would show something other
+// than the frame presented last; headless, the same drawing goes into an off-screen frame buffer when
+// a frame is wanted (a screenshot, a read-back, or `--screenshots DIR`), every time it is wanted.
+// Drawers (cameras, canvases) run in their order.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,11 @@ public:
 
     // Draws the frame now unless it was drawn in this frame already, so that reads see it.
     static void ensureFrameDrawn();
+    // Draws the frame unless it would draw just what the last frame drawn here did (same drawers'
+    // output, same pictures, same surface); true when it drew. The window's frames go through this.
+    static bool drawIfChanged();
+    // The next drawIfChanged draws whatever it finds (the window was uncovered or resized).
+    static void requestRedraw();
 
     // Draws the current state of the scene now and reads the pixels back.
     static std::shared_ptr<Texture> captureFrame();

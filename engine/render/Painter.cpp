@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -183,7 +184,157 @@ void bindTarget(uint32_t framebuffer, int32_t w, int32_t h) {
     glViewport(0, 0, w, h);
 }
 
+// The recording that painters send to, when one is open.
+PaintRecording*& openRecording() {
+    static PaintRecording* open = nullptr;
+    return open;
+}
+
+GLint contentReference(const PaintOp& op) { return op.outsideMask && op.maskLevel > 0 ? op.maskLevel - 1 : op.maskLevel; }
+
+void executeDraw(const PaintOp& op) {
+    Pipeline* p = pipeline();
+    GLuint texture = 0;
+    if (p && op.texture) texture = op.texture->glTexture();
+    if (!p || (op.texture && !texture)) return;
+    bindTarget(op.framebuffer, op.width, op.height);
+    if (op.depth != DepthMode::Off || op.pass != PaintOp::Pass::Draw || op.maskLevel > 0) clearDepthStencilIfWaiting(op.framebuffer);
+    const Program& program = p->programs[texture != 0][op.pass != PaintOp::Pass::Draw];
+    glUseProgram(program.id);
+    glBindVertexArray(p->vertexArray);
+    glUniform2f(program.targetSize, float(op.width), float(op.height));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+
+    if (op.clip) {
+        const PixelBox box = pixelBox(*op.clip, op.width, op.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    // Blending and the stencil cost the software rasteriser a read of every pixel: opaque draws
+    // outside any mask go without them.
+    const bool opaque = (!op.texture || op.texture->isOpaque()) &&
+                        std::all_of(op.vertices.begin(), op.vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
+    if (opaque && op.pass == PaintOp::Pass::Draw) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    if (op.depth == DepthMode::Off) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(op.depth == DepthMode::TestAndWrite ? GL_TRUE : GL_FALSE);
+    }
+    if (op.pass == PaintOp::Pass::Draw && op.maskLevel == 0) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glEnable(GL_STENCIL_TEST);
+    }
+    glStencilMask(0xFF);
+    switch (op.pass) {
+        case PaintOp::Pass::Draw:
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilFunc(GL_EQUAL, contentReference(op), 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            break;
+        case PaintOp::Pass::Mark:
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(GL_EQUAL, op.maskLevel, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+            break;
+        case PaintOp::Pass::Unmark:
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(GL_EQUAL, op.maskLevel, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+            break;
+    }
+    // A mask's shape marks every pixel it covers, hidden or not by what is in front.
+    if (op.pass != PaintOp::Pass::Draw) glDisable(GL_DEPTH_TEST);
+
+    glBindBuffer(GL_ARRAY_BUFFER, p->vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(op.vertices.size() * sizeof(Vertex)), op.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p->indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(op.indices.size() * sizeof(uint32_t)), op.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(op.indices.size()), GL_UNSIGNED_INT, nullptr);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+}
+
+void executeClear(const PaintOp& op) {
+    if (!pipeline()) return;
+    bindTarget(op.framebuffer, op.width, op.height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(op.color.r, op.color.g, op.color.b, op.color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    depthStencilClearsWaiting().insert(op.framebuffer);
+}
+
+void executeClearRect(const PaintOp& op) {
+    const PixelBox box = pixelBox(op.rect, op.width, op.height);
+    if (box.width == 0 || box.height == 0 || !pipeline()) return;
+    bindTarget(op.framebuffer, op.width, op.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(op.color.r, op.color.g, op.color.b, op.color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void executeClearDepth(const PaintOp& op) {
+    const PixelBox box = pixelBox(op.rect, op.width, op.height);
+    if (box.width == 0 || box.height == 0 || !pipeline()) return;
+    if (depthStencilClearsWaiting().contains(op.framebuffer)) return;  // the whole depth is cleared at first use
+    bindTarget(op.framebuffer, op.width, op.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void execute(const PaintOp& op) {
+    switch (op.kind) {
+        case PaintOp::Kind::Draw: executeDraw(op); break;
+        case PaintOp::Kind::Clear: executeClear(op); break;
+        case PaintOp::Kind::ClearRect: executeClearRect(op); break;
+        case PaintOp::Kind::ClearDepth: executeClearDepth(op); break;
+    }
+}
+
 }  // namespace
+
+bool PaintOp::operator==(const PaintOp& other) const {
+    return kind == other.kind && framebuffer == other.framebuffer && width == other.width && height == other.height &&
+           texture == other.texture && textureVersion == other.textureVersion && clip == other.clip &&
+           depth == other.depth && pass == other.pass && maskLevel == other.maskLevel && outsideMask == other.outsideMask &&
+           color == other.color && rect == other.rect && indices == other.indices &&
+           vertices.size() == other.vertices.size() &&
+           (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
+}
+
+PaintRecording::~PaintRecording() { end(); }
+
+void PaintRecording::begin() {
+    if (Painter* waiting = waitingPainter()) waiting->flush();
+    _ops.clear();
+    openRecording() = this;
+}
+
+void PaintRecording::end() {
+    if (openRecording() != this) return;
+    if (Painter* waiting = waitingPainter()) waiting->flush();
+    openRecording() = nullptr;
+}
+
+void PaintRecording::replay() const {
+    for (const PaintOp& op : _ops) execute(op);
+}
 
 Painter::Painter() : Painter(gl::screenFramebuffer(), gl::screenWidth(), gl::screenHeight()) {}
 
@@ -198,101 +349,47 @@ void Painter::takeTurn() {
     if (Painter* waiting = waitingPainter(); waiting && waiting != this) waiting->flush();
 }
 
-int32_t Painter::contentReference() const {
-    return _outsideMask && _maskLevel > 0 ? _maskLevel - 1 : _maskLevel;
+PaintOp Painter::op(PaintOp::Kind kind) const {
+    PaintOp op;
+    op.kind = kind;
+    op.framebuffer = _framebuffer;
+    op.width = _width;
+    op.height = _height;
+    return op;
+}
+
+void Painter::send(PaintOp&& op) {
+    if (PaintRecording* recording = openRecording()) {
+        recording->_ops.push_back(std::move(op));
+        return;
+    }
+    execute(op);
 }
 
 void Painter::flush() {
     if (waitingPainter() == this) waitingPainter() = nullptr;
     if (_indices.empty()) return;
-    Pipeline* p = pipeline();
-    GLuint texture = 0;
-    if (p && _texture) texture = _texture->glTexture();
-    if (!p || (_texture && !texture)) {
-        _vertices.clear();
-        _indices.clear();
-        return;
-    }
-    bindTarget(_framebuffer, _width, _height);
-    if (_depth != DepthMode::Off || _pass != Pass::Draw || _maskLevel > 0) clearDepthStencilIfWaiting(_framebuffer);
-    const Program& program = p->programs[texture != 0][_pass != Pass::Draw];
-    glUseProgram(program.id);
-    glBindVertexArray(p->vertexArray);
-    glUniform2f(program.targetSize, float(_width), float(_height));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-
-    if (_clip) {
-        const PixelBox box = pixelBox(*_clip, _width, _height);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box.x, box.y, box.width, box.height);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    // Blending and the stencil cost the software rasteriser a read of every pixel: opaque draws
-    // outside any mask go without them.
-    const bool opaque = (!_texture || _texture->isOpaque()) &&
-                        std::all_of(_vertices.begin(), _vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
-    if (opaque && _pass == Pass::Draw) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-    if (_depth == DepthMode::Off) {
-        glDisable(GL_DEPTH_TEST);
-    } else {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(_depth == DepthMode::TestAndWrite ? GL_TRUE : GL_FALSE);
-    }
-    if (_pass == Pass::Draw && _maskLevel == 0) {
-        glDisable(GL_STENCIL_TEST);
-    } else {
-        glEnable(GL_STENCIL_TEST);
-    }
-    glStencilMask(0xFF);
-    switch (_pass) {
-        case Pass::Draw:
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glStencilFunc(GL_EQUAL, contentReference(), 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            break;
-        case Pass::Mark:
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            glStencilFunc(GL_EQUAL, _maskLevel, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-            break;
-        case Pass::Unmark:
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            glStencilFunc(GL_EQUAL, _maskLevel, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-            break;
-    }
-    // A mask's shape marks every pixel it covers, hidden or not by what is in front.
-    if (_pass != Pass::Draw) glDisable(GL_DEPTH_TEST);
-
-    glBindBuffer(GL_ARRAY_BUFFER, p->vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p->indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)), _indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
+    PaintOp draw = op(PaintOp::Kind::Draw);
+    draw.texture = _texture;
+    draw.textureVersion = _texture ? _texture->version() : 0;
+    draw.clip = _clip;
+    draw.depth = _depth;
+    draw.pass = _pass;
+    draw.maskLevel = _maskLevel;
+    draw.outsideMask = _outsideMask;
+    draw.vertices = std::move(_vertices);
+    draw.indices = std::move(_indices);
     _vertices.clear();
     _indices.clear();
+    send(std::move(draw));
 }
 
 void Painter::clear(Color c) {
     takeTurn();
     flush();
-    if (!pipeline()) return;
-    bindTarget(_framebuffer, _width, _height);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    depthStencilClearsWaiting().insert(_framebuffer);
+    PaintOp clear = op(PaintOp::Kind::Clear);
+    clear.color = c;
+    send(std::move(clear));
     _maskLevel = 0;
 }
 
@@ -335,28 +432,18 @@ void Painter::fillRect(Rect r, Color color) {
 void Painter::clearRect(Rect r, Color c) {
     takeTurn();
     flush();
-    const PixelBox box = pixelBox(r, _width, _height);
-    if (box.width == 0 || box.height == 0 || !pipeline()) return;
-    bindTarget(_framebuffer, _width, _height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.width, box.height);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    PaintOp clear = op(PaintOp::Kind::ClearRect);
+    clear.rect = r;
+    clear.color = c;
+    send(std::move(clear));
 }
 
 void Painter::clearDepth(Rect r) {
     takeTurn();
     flush();
-    const PixelBox box = pixelBox(r, _width, _height);
-    if (box.width == 0 || box.height == 0 || !pipeline()) return;
-    if (depthStencilClearsWaiting().contains(_framebuffer)) return;  // the whole depth is cleared at first use
-    bindTarget(_framebuffer, _width, _height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.width, box.height);
-    glDepthMask(GL_TRUE);
-    glClearDepth(1);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    PaintOp clear = op(PaintOp::Kind::ClearDepth);
+    clear.rect = r;
+    send(std::move(clear));
 }
 
 void Painter::setClip(std::optional<Rect> clip) {

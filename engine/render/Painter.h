@@ -25,6 +25,50 @@ struct Vertex {
 
 enum class DepthMode { Off, TestAndWrite, Test };
 
+// What a painter sends to the GPU, as plain values: one draw in its state, or a clear.
+struct PaintOp {
+    enum class Kind : uint8_t { Draw, Clear, ClearRect, ClearDepth };
+    enum class Pass : uint8_t { Draw, Mark, Unmark };
+    Kind kind = Kind::Draw;
+    uint32_t framebuffer = 0;
+    int32_t width = 0, height = 0;
+    Texture* texture = nullptr;
+    uint64_t textureVersion = 0;
+    std::optional<Rect> clip;
+    DepthMode depth = DepthMode::Off;
+    Pass pass = Pass::Draw;
+    int32_t maskLevel = 0;
+    bool outsideMask = false;
+    Color color;
+    Rect rect;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+
+    bool operator==(const PaintOp& other) const;
+};
+
+// While a recording is open, painters keep what they send instead of drawing it; `replay` draws it
+// afterwards. Two recordings that compare equal draw the same pixels, so a frame that records what
+// the last one presented need not be drawn at all.
+class PaintRecording {
+public:
+    PaintRecording() = default;
+    ~PaintRecording();
+    PaintRecording(PaintRecording&&) = default;
+    PaintRecording& operator=(PaintRecording&&) = default;
+
+    // One recording at a time; painters of the frame should be gone before it ends.
+    void begin();
+    void end();
+    void replay() const;
+    bool operator==(const PaintRecording& other) const { return _ops == other._ops; }
+    bool empty() const { return _ops.empty(); }
+
+private:
+    friend class Painter;
+    std::vector<PaintOp> _ops;
+};
+
 class Painter {
 public:
     // Draws onto the screen.
@@ -67,10 +111,12 @@ public:
     void flush();
 
 private:
-    enum class Pass { Draw, Mark, Unmark };
+    using Pass = PaintOp::Pass;
     // Sends another painter's waiting draw first, so that what is drawn keeps its order.
     void takeTurn();
-    int32_t contentReference() const;
+    PaintOp op(PaintOp::Kind kind) const;
+    // Records the op when a recording is open, else draws it now.
+    static void send(PaintOp&& op);
 
     uint32_t _framebuffer;
     int32_t _width, _height;

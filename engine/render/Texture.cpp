@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,6 +28,11 @@ SDL_Surface* newSurface(int32_t w, int32_t h) {
 }
 
 }  // namespace
+
+uint64_t Texture::nextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 Texture::Texture(int32_t width, int32_t height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {
     _surface = newSurface(_width, _height);
@@ -224,6 +231,12 @@ void Texture::applyWrapMode(TextureWrapMode mode) {
 std::shared_ptr<Texture> ResourceLoader<Texture>::load(const std::string& path) {
     auto file = Resources::findFile(path, {".png", ".jpg", ".jpeg"});
     if (!file) return nullptr;
+    // Each file is decoded once and shared while anyone holds it; the entry goes with the last holder.
+    static auto* cache = new std::unordered_map<std::string, std::weak_ptr<Texture>>();
+    const std::string key = file->lexically_normal().string();
+    if (auto found = cache->find(key); found != cache->end()) {
+        if (auto shared = found->second.lock()) return shared;
+    }
     std::string error;
     auto texture = Texture::loadFile(file->string(), error);
     if (!texture) {
@@ -231,6 +244,8 @@ std::shared_ptr<Texture> ResourceLoader<Texture>::load(const std::string& path) 
         return nullptr;
     }
     texture->name = file->stem().string();
+    std::erase_if(*cache, [](const auto& entry) { return entry.second.expired(); });
+    (*cache)[key] = texture;
     return texture;
 }
 

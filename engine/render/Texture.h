@@ -51,7 +51,9 @@ public:
     // Replaces the size and content with decoded bytes; false (texture unchanged) when they do not decode.
     bool loadImage(const std::string& bytes);
     // Makes the changes visible to drawing.
-    void apply() { ++_version; }
+    void apply() { _version = nextVersion(); }
+    // Differs for every content of every texture, so that a frame can tell it draws the same pictures.
+    uint64_t version() const { return _version; }
     // Copies a rectangle of what was drawn (the active render texture, else the screen; pixels,
     // y up) into this texture at (destX, destY); call apply() to show the change. False when
     // there is nothing to read from; the parts outside either picture are left as they were.
@@ -74,12 +76,13 @@ protected:
 
 private:
     explicit Texture(SDL_Surface* surface);
+    static uint64_t nextVersion();
     uint32_t* row(int32_t yUp) const;
     void dropGpuCopy();
 
     SDL_Surface* _surface = nullptr;
     int32_t _width = 0, _height = 0;
-    uint64_t _version = 1;
+    uint64_t _version = nextVersion();
     mutable uint64_t _opaqueVersion = 0;
     mutable bool _opaque = false;
     uint32_t _gpuTexture = 0;
@@ -88,7 +91,9 @@ private:
     TextureWrapMode _gpuWrapMode = TextureWrapMode::Clamp;
 };
 
-// "Pictures/Flag" loads assets/Pictures/Flag.png (or .jpg, .jpeg).
+// "Pictures/Flag" loads assets/Pictures/Flag.png (or .jpg, .jpeg). Loads of one file share one texture
+// while it is held, so a change to it shows wherever it is used; a change of the file is not seen until
+// the last holder has let it go.
 template <> struct ResourceLoader<Texture> {
     static std::shared_ptr<Texture> load(const std::string& path);
 };

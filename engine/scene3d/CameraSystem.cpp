@@ -79,7 +79,7 @@ bool usable(const Camera* camera) { return camera->isActiveAndEnabled(); }
 
 void CameraSystem::ensureRegistered() {
     Graphics::ensureRegistered();
-    ensureModuleHook(Phase::Layout, "engine.scene3d.visibility", updateVisibility);
+    ensureModuleHook(Phase::Layout, "engine.scene3d.visibility", updateVisibility, [] { return false; });
     static const bool drawerAdded = (Graphics::addDrawer("engine.scene3d.cameras", kCameraDrawOrder, drawAll), true);
     (void)drawerAdded;
 }

@@ -72,6 +72,9 @@ public:
         return state;
     }
 
+    // Running or waiting tweens need the frames to come.
+    bool busy() const { return !_running.empty() || !_pending.empty(); }
+
     void advance() {
         _advancing = true;
         _running.insert(_running.end(), _pending.begin(), _pending.end());
@@ -177,7 +180,7 @@ Scheduler& scheduler() {
     if (auto live = liveScheduler().lock()) return *live;
     auto made = std::make_shared<Scheduler>();
     liveScheduler() = made;
-    Runtime::instance().addHook(Phase::Animation, "engine.tween", [made] { made->advance(); });
+    Runtime::instance().addHook(Phase::Animation, "engine.tween", [made] { made->advance(); }, [made] { return made->busy(); });
     return *made;
 }
 

@@ -382,8 +382,8 @@ void UiSystem::ensureRegistered() {
     ensureModuleHook(Phase::Events, "engine.ui.events", [] {
         fitCanvases();
         EventSystem::process();
-    });
-    ensureModuleHook(Phase::Layout, "engine.ui.layout", layoutNow);
+    }, [] { return false; });
+    ensureModuleHook(Phase::Layout, "engine.ui.layout", layoutNow, [] { return false; });
     Graphics::ensureRegistered();
     static const bool drawerAdded = (Graphics::addDrawer("engine.ui.canvases", kCanvasDrawOrder, drawCanvases), true);
     (void)drawerAdded;

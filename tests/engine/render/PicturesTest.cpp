@@ -165,4 +165,41 @@ TEST(Pictures, TexturesAndSpritesLoadFromTheAssetsFolder) {
     Resources::setRoot(previous);
 }
 
+TEST(Pictures, LoadsOfOneFileShareOneTextureUntilTheLastHolderLetsGo) {
+    engine::testing::Harness harness;
+    const auto root = std::filesystem::temp_directory_path() / "quorvia-render-shared-assets";
+    std::filesystem::create_directories(root / "Pictures");
+    const auto file = root / "Pictures" / "Tile.png";
+    auto write = [&](const std::shared_ptr<Texture>& picture) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << picture->encodeToPNG();
+    };
+    write(quadrants());
+    const auto previous = Resources::root();
+    Resources::setRoot(root);
+
+    auto first = Resources::load<Texture>("Pictures/Tile");
+    auto second = Resources::load<Texture>("Pictures/Tile");
+    auto sprite = Resources::load<Sprite>("Pictures/Tile");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(sprite->texture(), first);
+
+    // While it is held, a new file is not read again.
+    auto wide = std::make_shared<Texture>(8, 1);
+    write(wide);
+    EXPECT_EQ(Resources::load<Texture>("Pictures/Tile")->width(), 4);
+
+    std::weak_ptr<Texture> watched = first;
+    first.reset();
+    second.reset();
+    sprite.reset();
+    EXPECT_TRUE(watched.expired());
+    // Once no one holds it, the next load reads the file as it is now.
+    auto again = Resources::load<Texture>("Pictures/Tile");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width(), 8);
+    Resources::setRoot(previous);
+}
+
 }  // namespace
