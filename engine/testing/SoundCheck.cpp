@@ -78,6 +78,57 @@ std::vector<ClipHeard> findClip(const SoundRecording& recording, const AudioClip
     return found;
 }
 
+namespace {
+// Averages of `factor` samples: enough for the notes of speech and music, a sixteenth of the work.
+std::vector<float> decimated(const float* samples, size_t count, size_t factor) {
+    std::vector<float> out(count / factor);
+    for (size_t i = 0; i < out.size(); ++i) {
+        float sum = 0;
+        for (size_t k = 0; k < factor; ++k) sum += samples[i * factor + k];
+        out[i] = sum / static_cast<float>(factor);
+    }
+    return out;
+}
+}  // namespace
+
+float matchAnywhere(const SoundRecording& recording, const AudioClip& clip, double from, double to, float pitch) {
+    constexpr size_t factor = 4;
+    constexpr int stretches = 5;
+    const std::vector<float> rendered = renderedClip(clip, recording.rate(), pitch);
+    const std::vector<float> reference = decimated(rendered.data(), rendered.size(), factor);
+    const auto window = static_cast<size_t>(recording.rate() / 10) / factor;  // 100 ms
+    const auto& heard = recording.mono();
+    const auto begin = static_cast<size_t>(std::max(0.0, from) * recording.rate());
+    const auto end = std::min(heard.size(), static_cast<size_t>(std::max(0.0, to) * recording.rate()));
+    if (reference.size() < window || end <= begin || (end - begin) / factor < window) return 0.0f;
+    std::vector<float> bests;
+    const size_t room = (end - begin) / factor - window;
+    for (int k = 0; k < stretches; ++k) {
+        const size_t at = begin + (room * k / std::max(1, stretches - 1)) * factor;
+        const std::vector<float> stretch = decimated(heard.data() + at, window * factor, factor);
+        double output = 0;
+        for (float x : stretch) output += static_cast<double>(x) * x;
+        float best = 0;
+        if (output <= 1e-12) {
+            bests.push_back(best);
+            continue;
+        }
+        for (size_t offset = 0; offset + window <= reference.size(); ++offset) {
+            double cross = 0, own = 0;
+            for (size_t i = 0; i < window; ++i) {
+                cross += static_cast<double>(reference[offset + i]) * stretch[i];
+                own += static_cast<double>(reference[offset + i]) * reference[offset + i];
+            }
+            if (own > 0) best = std::max(best, static_cast<float>(cross / std::sqrt(own * output)));
+        }
+        bests.push_back(best);
+    }
+    // The middle stretch's match: a tone of another sound may match one stretch by chance, and an
+    // effect over the loop may spoil one, but not most of them.
+    std::nth_element(bests.begin(), bests.begin() + stretches / 2, bests.end());
+    return bests[stretches / 2];
+}
+
 float loudness(const SoundRecording& recording, double from, double to) {
     const auto& heard = recording.mono();
     const auto begin = static_cast<size_t>(std::clamp(from, 0.0, recording.seconds()) * recording.rate());

@@ -41,11 +41,18 @@ struct ClipHeard {
 // Every start of `clip` in the recording at or after `from` seconds, in order of time: a frame start
 // where the output follows the clip (read `pitch` times as fast) with a match of at least
 // `minimumMatch`, louder than `minimumGain`. The default match asks that the clip make up at least a
-// tenth of what is heard over its length (0.3 squared), so it is found under music as loud as itself,
-// while another sound matches it by chance far below that. A start is not counted again within the
+// quarter of what is heard over its length (0.5 squared), so it is found under music as loud as
+// itself, while tones that share a note with it match by chance at about 0.3. A start is not counted again within the
 // clip's length. A clip that the recording cuts short counts when a tenth of a second of it was heard.
 std::vector<ClipHeard> findClip(const SoundRecording& recording, const AudioClip& clip, double from = 0,
-                                float pitch = 1.0f, float minimumMatch = 0.3f, float minimumGain = 0.02f);
+                                float pitch = 1.0f, float minimumMatch = 0.5f, float minimumGain = 0.02f);
+
+// How well the output over [from, to) follows `clip` from anywhere in it, as a loop that has been
+// playing for a while does: for five stretches of 100 ms spread over the span, the best normalised
+// cross-correlation against every position of the clip (both read at a quarter of the rate), and of
+// those the middle one. Near 1 where the clip sounds alone, near 0 where it is silent.
+float matchAnywhere(const SoundRecording& recording, const AudioClip& clip, double from, double to,
+                    float pitch = 1.0f);
 
 // The root mean square of the output over [from, to) seconds; 0 for silence.
 float loudness(const SoundRecording& recording, double from, double to);

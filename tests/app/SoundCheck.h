@@ -47,10 +47,11 @@ inline double startOf(const SoundRecording& recording, const engine::AudioClip& 
     return heard.size() == 1 ? heard[0].start : -1.0;
 }
 
-// `clip` does not start anywhere from `from` seconds on.
+// `clip` does not start anywhere in [from, to) seconds.
 inline ::testing::AssertionResult notHeard(const SoundRecording& recording, const engine::AudioClip& clip,
-                                           double from = 0) {
-    const auto heard = engine::testing::findClip(recording, clip, from);
+                                           double from = 0, double to = 1e9) {
+    std::vector<ClipHeard> heard = engine::testing::findClip(recording, clip, from);
+    std::erase_if(heard, [&](const ClipHeard& h) { return h.start >= to; });
     if (!heard.empty()) {
         return ::testing::AssertionFailure() << "\"" << clip.name() << "\" from " << from << " s: " << describe(heard);
     }

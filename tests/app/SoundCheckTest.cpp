@@ -66,7 +66,7 @@ TEST_F(SoundCheck, FindsEachOfTwoClipsThatSoundTogetherAndAClipPlayedTwice) {
     AudioSource* words = source(word, 1.0f);
     words->play();
     harness.step(6);
-    source(other, 0.5f)->play();
+    source(other, 0.7f)->play();
     harness.step(40);
     words->play();
     harness.step(40);
@@ -74,7 +74,7 @@ TEST_F(SoundCheck, FindsEachOfTwoClipsThatSoundTogetherAndAClipPlayedTwice) {
     const auto heard = engine::testing::findClip(recording, *word);
     ASSERT_EQ(heard.size(), 2u) << soundcheck::describe(heard);
     EXPECT_NEAR(heard[1].start - heard[0].start, 46.0 / 60, 1.0 / 60);
-    EXPECT_TRUE(soundcheck::heardOnce(recording, *other, 0, recording.seconds(), 0.5f));
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *other, 0, recording.seconds(), 0.7f));
 }
 
 TEST_F(SoundCheck, AClipPlayedFasterIsFoundOnlyAtItsOwnPitch) {
