@@ -43,6 +43,12 @@ const std::vector<float>& AudioMixer::mix(int32_t frames) {
     return _output;
 }
 
+void AudioMixer::setOutputTap(OutputTap tap) {
+    _tap = std::move(tap);
+    // A listener hears the silence before the first source too, so its times follow the frames.
+    if (_tap) ensureFrameHook();
+}
+
 void AudioMixer::ensureFrameHook() {
     if (ensureModuleHook(Phase::Render, "audio.mixer", [] { instance().onFrame(); }, [] { return instance().playing(); })) _owedFrames = 0;
 }
@@ -53,10 +59,15 @@ void AudioMixer::onFrame() {
     const auto frames = static_cast<int32_t>(std::floor(_owedFrames));
     _owedFrames -= frames;
     mix(frames);
-    if (_device == 0 || _output.empty()) return;
+    if (_device == 0) {
+        if (_tap) _tap(_output.data(), frames, _rate);
+        return;
+    }
+    if (_output.empty()) return;
     const double queuedSeconds =
         static_cast<double>(SDL_GetQueuedAudioSize(_device)) / (sizeof(float) * kChannels * _rate);
     if (queuedSeconds > kMostQueuedSeconds) return;
+    if (_tap) _tap(_output.data(), frames, _rate);
     SDL_QueueAudio(_device, _output.data(), static_cast<Uint32>(_output.size() * sizeof(float)));
 }
 

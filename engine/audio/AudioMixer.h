@@ -4,6 +4,7 @@
 // device; otherwise the device is silent, and sources still move on as if they were heard.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,11 @@ public:
     // Interleaved left, right; each sample within [-1, 1].
     const std::vector<float>& output() const { return _output; }
 
+    // Receives each frame's mixed output as it goes to the device (or would, headless): the sound a
+    // person hears, for checks that listen. One listener at a time; an empty function removes it.
+    using OutputTap = std::function<void(const float* samples, int32_t frames, int32_t rate)>;
+    void setOutputTap(OutputTap tap);
+
     // Sources join when they start to play and leave when they are destroyed.
     void add(AudioSource* source);
     void remove(AudioSource* source);
@@ -39,6 +45,7 @@ private:
 
     std::vector<AudioSource*> _sources;
     std::vector<float> _output;
+    OutputTap _tap;
     int32_t _rate = kDefaultRate;
     uint32_t _device = 0;
     bool _deviceTried = false;

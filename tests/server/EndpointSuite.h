@@ -22,7 +22,6 @@ namespace quorvia::server::testing {
 class EndpointSuite : public ::testing::Test {
  public:
   static std::filesystem::path packDir() {
-    // Not from __FILE__: a shared compiler cache may make it relative to the build folder.
     return std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content";
   }
 
