@@ -73,7 +73,7 @@ void CloudSpeechRestClient::recognise(const std::shared_ptr<engine::AudioClip>& 
     form.add("languageCode", _language);
     form.add("sampleRateHertz", std::to_string(recording ? recording->frequency() : kFrequency));
     form.addFile("audio", wav, "speech.wav", "audio/wav");
-    _pending = engine::net::Request::post(_url, std::move(form));
+    _pending = engine::net::Request::upload(_url, std::move(form));
     if (!_key.empty()) _pending->setHeader("X-Api-Key", _key);
     _pending->onFinished([this, index](engine::net::Request& request) {
         const auto outcome = request.outcome();

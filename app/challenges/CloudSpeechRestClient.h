@@ -37,6 +37,8 @@ public:
     static std::shared_ptr<engine::platform::SpeechRecognitionResponse> parseReply(const std::string& reply);
     // Sends recorded samples (mono) for recognition.
     void recognise(const std::shared_ptr<engine::AudioClip>& recording);
+    // The last recording's request; none before the first.
+    const engine::net::RequestPtr& pendingRequest() const { return _pending; }
 
 private:
     std::string _url;

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "app/data/DataDefsManager.h"
-#include "app/services/GameSettingsManager.h"
+#include "app/services/SaveFileNames.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/platform/DataFolder.h"
@@ -52,11 +52,11 @@ void deleteIfPresent(const std::string& path) {
 }  // namespace
 
 LanguageDataManager::LanguageDataManager() : _dataFolder(engine::platform::DataFolder::path()) {
-    const std::string base = _dataFolder + "/" + GameSettingsManager::instance().gameDataSettings().saveFilePrefix;
-    _categoriesDataSaveFileLoc = base + "ZQCategoriesData6.10.dat";
-    _languagesDataSaveFileLoc = base + "ZQLanguagesData6.0.dat";
-    _appTextDataSaveFileLoc = base + "ZQAppTextData3.7.dat";
-    _sourceLanguagesDataSaveFileLoc = base + "ZQSourceLanguagesData3.7.dat";
+    auto inDataFolder = [&](const std::string& name) { return _dataFolder + "/" + prefixedSaveFileName(name); };
+    _categoriesDataSaveFileLoc = inDataFolder("ZQCategoriesData6.10.dat");
+    _languagesDataSaveFileLoc = inDataFolder("ZQLanguagesData6.0.dat");
+    _appTextDataSaveFileLoc = inDataFolder("ZQAppTextData3.7.dat");
+    _sourceLanguagesDataSaveFileLoc = inDataFolder("ZQSourceLanguagesData3.7.dat");
 }
 
 void LanguageDataManager::startSession() {

@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "app/data/LanguageDataManager.h"
+#include "app/data/OfflineProgress.h"
 #include "app/services/GameSettingsManager.h"
+#include "app/services/SaveFileNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/Json.h"
@@ -13,25 +15,32 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "app/data/models/TolerantRecordRead.h"
-#include "app/services/CacheManager.h"
 
 using engine::platform::CredentialStore;
 using engine::platform::Files;
+
+namespace {
+
+// Far beyond any learner's record; a longer file is no user file and is not read into memory.
+constexpr uintmax_t largestUserFile = uintmax_t{256} << 20;
+// The file holds the learner's progress and profile: for the owner only, like the credentials.
+constexpr mode_t userFileMode = 0600;
+
+std::optional<std::string> readUserFileLine(const std::string& path) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > largestUserFile) return std::nullopt;
+    return Files::readFirstLine(path);
+}
+
+}  // namespace
 
 UserDataManager::UserDataManager() {
     const std::string folder = engine::platform::DataFolder::path();
     _userDataSaveFileLoc = folder;
     _bundleVersionFileLoc = folder;
     _videoHistoryFileLoc = folder;
-    const std::string fileName = GameSettingsManager::instance().gameDataSettings().saveFilePrefix +
-                                 "ZQUserDataTEMP31July.dat";
-    // The name comes from a settings file: it must stay a plain name inside the data folder.
-    if (CacheManager::isSafeFileName(fileName)) {
-        _userDataSaveFileName = "/" + fileName;
-    } else {
-        engine::Debug::logError("The save-file prefix of the settings is not a plain file name; it is not used");
-        _userDataSaveFileName = "/ZQUserDataTEMP31July.dat";
-    }
+    _userDataSaveFileName = "/" + prefixedSaveFileName("ZQUserDataTEMP31July.dat");
     _userDataSaveFileFull = _userDataSaveFileLoc + _userDataSaveFileName;
     _bundleVersionFileFull = _bundleVersionFileLoc + _bundleVersioneFileName;
     _offlineFlagFileFull = _videoHistoryFileLoc + _offlineFlagFileName;
@@ -68,7 +77,7 @@ void UserDataManager::startSession() {
         _createNewData();
         return;
     }
-    auto line = Files::readFirstLine(_userDataSaveFileFull);
+    auto line = readUserFileLine(_userDataSaveFileFull);
     if (!line) {
         // A failed read says nothing about the file's content: it stays as it is for the next start.
         _keepUserFile("The learner's data cannot be read; the user file is kept and not written over");
@@ -103,7 +112,7 @@ std::shared_ptr<UserDataModel> UserDataManager::_readUserFile(bool* legacyValues
         engine::Debug::logError("File does not exist");
         return nullptr;
     }
-    auto line = Files::readFirstLine(_userDataSaveFileFull);
+    auto line = readUserFileLine(_userDataSaveFileFull);
     if (!line) return nullptr;
     return _recordFromLine(*line, legacyValues);
 }
@@ -188,7 +197,7 @@ bool UserDataManager::_writeUserFile() {
     _userData->userSession = liveSession;
 
     // The file first, then the credentials: a save cut short leaves the two describing the same save.
-    if (!Files::writeLine(_userDataSaveFileFull, _userFileText)) {
+    if (!Files::writeLine(_userDataSaveFileFull, _userFileText, userFileMode)) {
         engine::Debug::logError("Could not write the user file");
         return false;
     }
@@ -201,9 +210,12 @@ void UserDataManager::setUserData(std::shared_ptr<UserDataModel> userDataModel) 
     if (hasOfflineProgress()) {
         // The server has not taken the progress made offline yet; the reply must not overwrite it.
         auto stored = getOfflineLocalUserData();
-        const auto& incomingID = _userData->userProfile ? _userData->userProfile->userID : std::nullopt;
-        if (stored && stored->userJourneys && incomingID && stored->userProfile->userID == incomingID) {
-            _userData->userJourneys = stored->userJourneys;
+        const auto incomingID = _userData->userProfile ? _userData->userProfile->userID : std::nullopt;
+        if (stored && incomingID && stored->userProfile->userID == incomingID) {
+            if (stored->userJourneys && offline_progress::hasOfflineJourneys()) {
+                _userData->userJourneys = stored->userJourneys;
+            }
+            if (offline_progress::hasUnsentProfile()) _userData->userProfile = stored->userProfile;
         }
     }
     _saveUserData(false, false, [] {});
@@ -219,8 +231,9 @@ int32_t UserDataManager::getEpochTime() { return epochTimeOf(std::chrono::system
 void UserDataManager::_clearAllData() {
     // A file this run could not read may hold progress not sent yet: it stays for a later start.
     if (!_userFileKept) Files::deleteFile(_userDataSaveFileFull);
-    // The journeys it stood for went with the user file.
+    // The journeys and the profile it stood for went with the user file.
     clearUnsentJourneys();
+    offline_progress::clearUnsentProfile();
     CredentialStore& store = CredentialStore::current();
     store.remove(sessionIDCredentialKey());
     store.remove(sessionKeyCredentialKey());

@@ -84,19 +84,19 @@ public:
     // The live record; writing replaces it without saving.
     const std::shared_ptr<UserDataModel>& userData() const { return _userData; }
     std::shared_ptr<UserDataModel>& userData() { return _userData; }
-    // Replaces the live record (a login reply) and saves it locally. While journeys of the same learner
-    // wait for the offline upload, the file's journeys are kept instead of the reply's.
+    // Replaces the live record (a login reply) and saves it locally. While journeys or the profile of
+    // the same learner wait for the offline upload, the file's are kept instead of the reply's.
     void setUserData(std::shared_ptr<UserDataModel> userDataModel);
     // A fresh copy of the stored record with its session values; none when the file is missing or unreadable.
     std::shared_ptr<UserDataModel> getOfflineLocalUserData() const;
-    // Writes the user file, then starts at most one server save (profile before journeys). The save is
-    // delivered also when its scene closes first; the callback runs only while the scene's client that
-    // sent it is there. A journeys save sets the unsent-journeys marker before it leaves and clears it
-    // when it (and every journeys save still on its way) succeeded, so a save that did not reach the
-    // server, or never reported, makes the next login upload the file's journeys; one that cannot
-    // reach the server counts as saved. While the learner has offline progress, a profile save that
-    // cannot reach the server counts as a local success. An answer with an error status is a failure,
-    // with or without a body.
+    // Writes the user file, then starts at most one server save (profile before journeys), delivered
+    // also when its scene closes first; the callback and a failure's error panel belong to the client
+    // that sent it, while it is there. A journeys save (and a profile save: OfflineProgress.h) marks
+    // itself unsent before it leaves and clears the mark when it, and every such save on its way,
+    // succeeded, so the next login sends what did not reach the server. A journeys save that cannot
+    // reach the server counts as saved, a profile save so while journeys wait offline; not while the
+    // user file is kept (nothing holds the change then). An answer with an error status is a
+    // failure, with or without a body.
     void _saveUserData(bool syncUserProfile, bool syncUserJourneys, Callback successCallback);
     // Whole UTC seconds since 1970 (truncated toward zero), in 32 bits.
     static int32_t getEpochTime();
@@ -124,8 +124,8 @@ public:
     void createOfflineDataFlag();
     // The login's offline flag is up: the learner works without the server.
     bool containsOfflineData() const;
-    // Progress kept only here: the offline flag is up, or journeys wait for the upload that the next
-    // login makes.
+    // Progress kept only here: the offline flag is up, or journeys or the profile wait for the upload
+    // that the next login makes.
     bool hasOfflineProgress() const;
     // Lowers the offline flag and the unsent-journeys marker.
     void deleteOfflineLocalUserData();

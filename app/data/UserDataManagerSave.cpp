@@ -1,14 +1,32 @@
 // The save step and what follows a server save.
 
 #include "app/data/UserDataManager.h"
+#include "app/data/OfflineProgress.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/Json.h"
 
 using engine::net::Outcome;
 
+namespace {
+
+int32_t profileSavesInFlight = 0;
+
+// A failed save is shown by the screen that sent it; once that has gone, the unsent marks carry the
+// change to the next login.
+void reportFailedSave(const engine::Ref<UserDataManagerClient>& sender) {
+    if (UserDataManagerClient* client = sender.get()) {
+        client->showErrorPanel();
+    } else {
+        engine::Debug::logWarning("A save failed after its screen had closed");
+    }
+}
+
+}  // namespace
+
 void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys, Callback successCallback) {
-    _writeUserFile();
+    // False while the user file is kept (or the write failed): then only a server can keep the change.
+    const bool written = _writeUserFile();
 
     UserDataManagerClient* client = downloadComponent.get();
     if (!client) {
@@ -21,7 +39,7 @@ void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys,
     _userData->userProfile->lastActive = getEpochTime();
 
     // The save itself outlives its scene; the change's callback belongs to the screen that asked for it
-    // and runs only while that screen's client is there.
+    // and runs only while that screen's client is there, and so does a failure's error panel.
     engine::Ref<UserDataManagerClient> sender = downloadComponent;
     // A reply for a record that a log-out or a login has replaced meanwhile changes nothing of the new one.
     std::weak_ptr<UserDataModel> record = _userData;
@@ -32,17 +50,23 @@ void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys,
     };
 
     if (syncUserProfile) {
+        // Marked before the request leaves, as journeys are: a change that no server took, or whose
+        // reply never came, goes to the server at the next login.
+        offline_progress::markUnsentProfile();
+        ++profileSavesInFlight;
         client->syncProfileToServer(
             engine::json::toJson(*_userData->userProfile),
-            [record, done = callBack()](Outcome outcome, const std::string& replyText) {
+            [record, sender, written, done = callBack()](Outcome outcome, const std::string& replyText) {
                 UserDataManager& store = UserDataManager::instance();
+                --profileSavesInFlight;
                 if (outcome == Outcome::Success) {
+                    if (profileSavesInFlight == 0) offline_progress::clearUnsentProfile();
                     store._onSyncSuccess(done, record.lock() == store._userData ? replyText : "");
-                } else if (outcome == Outcome::ConnectionError && store.hasOfflineProgress()) {
+                } else if (outcome == Outcome::ConnectionError && written && offline_progress::hasOfflineJourneys()) {
                     // Offline the change stays in the file; every later profile save sends the whole profile.
                     done();
                 } else {
-                    store._onConnectionError();
+                    reportFailedSave(sender);
                 }
             });
         return;
@@ -54,20 +78,21 @@ void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys,
         ++_journeySavesInFlight;
         client->syncJourneyToServer(
             engine::json::toJson(*_userData->userJourneys),
-            [record, done = callBack()](Outcome outcome, const std::string& replyText) {
+            [record, sender, written, done = callBack()](Outcome outcome, const std::string& replyText) {
                 UserDataManager& store = UserDataManager::instance();
                 --store._journeySavesInFlight;
                 if (outcome == Outcome::Success) {
                     // The server holds every journey now, unless a later save is still on its way.
                     if (store._journeySavesInFlight == 0) store.clearUnsentJourneys();
                     store._onSyncSuccess(done, record.lock() == store._userData ? replyText : "");
-                } else if (outcome == Outcome::ConnectionError) {
+                } else if (outcome == Outcome::ConnectionError && written) {
                     // The server was not reached: learning goes on offline, and the marker makes the
                     // next login upload the journeys of the file.
                     store._onSyncSuccess(done, "");
                 } else {
-                    // An answer with an error status is a refusal, with or without a body.
-                    store._onConnectionError();
+                    // An answer with an error status is a refusal, with or without a body; without the
+                    // file nothing holds the change.
+                    reportFailedSave(sender);
                 }
             });
         return;

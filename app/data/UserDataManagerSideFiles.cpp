@@ -1,6 +1,7 @@
 // The side files beside the user file: offline flag, last school centre id and bundle version.
 
 #include "app/data/DataDefsManager.h"
+#include "app/data/OfflineProgress.h"
 #include "app/data/UserDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -32,7 +33,9 @@ void UserDataManager::createOfflineDataFlag() {
 
 bool UserDataManager::containsOfflineData() const { return _offlineFlagExists(); }
 
-bool UserDataManager::hasOfflineProgress() const { return _offlineFlagExists() || hasUnsentJourneys(); }
+bool UserDataManager::hasOfflineProgress() const {
+    return _offlineFlagExists() || hasUnsentJourneys() || offline_progress::hasUnsentProfile();
+}
 
 void UserDataManager::deleteOfflineLocalUserData() {
     if (Files::fileExists(_offlineFlagFileFull)) Files::deleteFile(_offlineFlagFileFull);

@@ -1,5 +1,5 @@
 #include "app/services/CacheManager.h"
-#include "app/data/UserDataManager.h"
+#include "app/data/SessionHeaders.h"
 #include "app/services/GameSettingsManager.h"
 #include "engine/core/Log.h"
 #include "engine/net/Form.h"
@@ -94,10 +94,7 @@ engine::Step CacheManager::getDifferentUserImage(std::string userID, ImageCallba
         GameSettingsManager::instance().gameDataSettings().userPhotosURL + "/" + engine::net::urlEncode(userID) + ".jpg";
     auto request = Request::getMedia(address);
     // Learners' photos are shown only to signed-in learners: the session goes in headers.
-    if (const auto data = UserDataManager::instance().userData(); data && data->userSession) {
-        request->setHeader("X-Session-ID", data->userSession->sessionID)
-            .setHeader("X-Session-Key", data->userSession->sessionKey);
-    }
+    server_requests::addSessionHeaders(*request);
     request->decodeAs<engine::Texture>();
     co_await request->send();
     callback(request->outcome() == Outcome::Success ? request->media<engine::Texture>() : nullptr);

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 
 namespace engine::platform {
 
@@ -32,8 +34,16 @@ std::string withoutTrailingSlash(std::string folder) {
 }  // namespace
 
 void DataFolder::setOverride(const std::string& folder) {
+    // Made absolute against the folder the app started in: the data folder's paths also become
+    // "file://" addresses, which have no relative form.
+    std::string absolute = folder;
+    if (!folder.empty()) {
+        std::error_code error;
+        const auto made = std::filesystem::absolute(folder, error);
+        if (!error) absolute = made.lexically_normal().string();
+    }
     std::lock_guard lock(overrideMutex());
-    overrideFolder() = folder;
+    overrideFolder() = std::move(absolute);
 }
 
 std::string DataFolder::resolve(const std::string& overrideValue, const char* xdgDataHome, const char* home) {

@@ -36,6 +36,17 @@ State& state() {
     return *s;
 }
 
+const char* errorName(GLenum error) {
+    switch (error) {
+        case GL_INVALID_ENUM: return "invalid enum";
+        case GL_INVALID_VALUE: return "invalid value";
+        case GL_INVALID_OPERATION: return "invalid operation";
+        case GL_INVALID_FRAMEBUFFER_OPERATION: return "invalid frame-buffer operation";
+        case GL_OUT_OF_MEMORY: return "out of memory";
+        default: return "error";
+    }
+}
+
 bool makeHeadless(Headless& h) {
     h.display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     EGLint major = 0, minor = 0;
@@ -79,11 +90,19 @@ bool windowed() { return Application::window() != nullptr && Application::glCont
 bool makeCurrent() {
     State& s = state();
     if (windowed()) {
-        if (s.windowContext != Application::glContext()) {
+        const bool adopted = s.windowContext != Application::glContext();
+        if (adopted) {
             s.windowContext = Application::glContext();
             s.windowSerial = s.nextSerial++;
         }
         if (SDL_GL_GetCurrentContext() != s.windowContext) SDL_GL_MakeCurrent(Application::window(), s.windowContext);
+        if (adopted) {
+            // What was asked for is not always what a driver gives.
+            int depthBits = 0, stencilBits = 0;
+            SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
+            SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits);
+            reportWindowBits(depthBits, stencilBits);
+        }
         return true;
     }
     Headless& h = s.headless;
@@ -143,6 +162,32 @@ void shutdownHeadless() {
     Headless& h = state().headless;
     endHeadless(h);
     h.failed = false;
+}
+
+bool takeErrors(const char* where) {
+    const GLenum first = glGetError();
+    if (first == GL_NO_ERROR) return true;
+    // A context may hold several flags; each read clears one.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    Debug::logError(std::string("Drawing: OpenGL ") + errorName(first) + " while " + where);
+    return false;
+}
+
+int32_t largestTextureSize() {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return std::max<int32_t>(largest, 1024);
+}
+
+void reportWindowBits(int32_t depthBits, int32_t stencilBits) {
+    const std::string bits = std::to_string(depthBits) + " depth and " + std::to_string(stencilBits) + " stencil bits";
+    if (depthBits >= 24 && stencilBits >= 8) {
+        Debug::log("Drawing: the window's context has " + bits);
+    } else {
+        Debug::logWarning("Drawing: the window's context has only " + bits +
+                          " (24 and 8 asked for); masks and 3D may draw wrong");
+    }
 }
 
 }  // namespace engine::gl

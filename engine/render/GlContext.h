@@ -20,6 +20,15 @@ uint32_t screenFramebuffer();
 int32_t screenWidth();
 int32_t screenHeight();
 
+// Reads and clears every GL error pending, so that none is left for a later check to find; false
+// when there was one (the first is logged, with `where`).
+bool takeErrors(const char* where);
+// The side of the largest texture the context takes (at least 1024 when it cannot be asked).
+int32_t largestTextureSize();
+// The log line about the depth and stencil bits a window's context got; a warning when they fall
+// short of what drawing needs (24 and 8): masks and 3D would then draw wrong.
+void reportWindowBits(int32_t depthBits, int32_t stencilBits);
+
 // The headless screen's size (750 x 1334 unless set); changing it ends the headless context.
 void setHeadlessSize(int32_t width, int32_t height);
 void shutdownHeadless();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -170,9 +171,11 @@ bool Texture::readPixels(Rect source, int32_t destX, int32_t destY) {
     if (right <= left || top <= bottom) return true;
     const int w = right - left, h = top - bottom;
     std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    // An error left by an earlier call is that call's, not this read's.
+    gl::takeErrors("drawing");
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glReadPixels(left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    if (glGetError() != GL_NO_ERROR) return false;
+    if (!gl::takeErrors("reading pixels back")) return false;
     // GL hands rows from the bottom, as this texture counts them.
     for (int r = 0; r < h; ++r) {
         const int yUp = destY + (bottom + r - y0);
@@ -208,11 +211,30 @@ uint32_t Texture::glTexture() {
     }
     glBindTexture(GL_TEXTURE_2D, _gpuTexture);
     if (_gpuVersion != _version) {
-        std::vector<uint8_t> bottomUp(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4);
-        for (int32_t y = 0; y < _height; ++y) {
-            std::memcpy(bottomUp.data() + static_cast<size_t>(y) * static_cast<size_t>(_width) * 4, row(y), static_cast<size_t>(_width) * 4);
+        // A picture beyond the context's largest texture would draw nothing: it goes up scaled down to
+        // fit, keeping its shape (texture coordinates do not change with the size).
+        const int32_t largest = gl::largestTextureSize();
+        int32_t w = _width, h = _height;
+        if (w > largest || h > largest) {
+            const double scale = std::min(static_cast<double>(largest) / w, static_cast<double>(largest) / h);
+            w = std::clamp(static_cast<int32_t>(w * scale), 1, largest);
+            h = std::clamp(static_cast<int32_t>(h * scale), 1, largest);
+            Debug::logWarning("Drawing: the picture \"" + name + "\" (" + std::to_string(_width) + " x " +
+                              std::to_string(_height) + ") is larger than the largest texture (" + std::to_string(largest) +
+                              "); it is drawn scaled down to " + std::to_string(w) + " x " + std::to_string(h));
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        std::vector<uint32_t> bottomUp(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int32_t y = 0; y < h; ++y) {
+            const uint32_t* source = row(static_cast<int32_t>(static_cast<int64_t>(y) * _height / h));
+            uint32_t* target = bottomUp.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+            if (w == _width) {
+                std::memcpy(target, source, static_cast<size_t>(w) * 4);
+                continue;
+            }
+            for (int32_t x = 0; x < w; ++x) target[x] = source[static_cast<int64_t>(x) * _width / w];
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        gl::takeErrors("uploading a picture");
         _gpuVersion = _version;
     }
     if (_gpuWrapMode != wrapMode) {

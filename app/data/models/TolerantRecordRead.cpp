@@ -109,7 +109,7 @@ std::optional<int32_t> as32BitInteger(const Json& value) {
 
 }  // namespace
 
-std::optional<std::string> mended(std::string_view json, const std::string& path, std::string& what) {
+std::optional<std::string> mended(std::string_view json, const std::string& path, std::string& what, bool& dropped) {
     if (!shallowEnough(json)) return std::nullopt;
     auto route = steps(path);
     if (!route || route->empty()) return std::nullopt;
@@ -125,15 +125,43 @@ std::optional<std::string> mended(std::string_view json, const std::string& path
     Json* value = child(*parent, last);
     if (!value) return std::nullopt;
 
+    dropped = false;
     if (auto whole = as32BitInteger(*value)) {
         *value = *whole;
         what = "it reads as " + std::to_string(*whole);
-    } else if (last.isIndex) {
+        return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    dropped = true;
+    if (last.isIndex) {
         parent->erase(last.index);
         what = "the element is left out";
     } else {
         parent->erase(last.key);
         what = "the field keeps its default";
+    }
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<std::string> withValuesFrom(std::string_view json, std::string_view fallback,
+                                          const std::vector<std::string>& paths) {
+    if (!shallowEnough(json) || !shallowEnough(fallback)) return std::nullopt;
+    Json document = Json::parse(json, nullptr, false);
+    Json source = Json::parse(fallback, nullptr, false);
+    if (document.is_discarded() || source.is_discarded()) return std::nullopt;
+    for (const std::string& path : paths) {
+        const auto route = steps(path);
+        if (!route || route->empty()) continue;
+        Json* target = &document;
+        Json* value = &source;
+        for (const Step& step : *route) {
+            if (step.isIndex) {
+                target = nullptr;
+                break;
+            }
+            target = target ? child(*target, step) : nullptr;
+            value = value ? child(*value, step) : nullptr;
+        }
+        if (target && value) *target = *value;
     }
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

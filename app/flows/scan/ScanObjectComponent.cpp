@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/data/ServerRequestSupport.h"
+#include "app/data/SessionHeaders.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioReplyDecoder.h"
 #include "engine/core/Log.h"
@@ -59,7 +60,7 @@ void ScanObjectComponent::_sendPhoto(const std::string& URL, const std::vector<u
     form.addFile("pindletsObjectScan", postData, analysisFileName(), "image/jpeg");
     form.add("sourceLanguageCode", sourceLanguageCode).add("targetLanguageCode", targetLanguageCode);
     addSession(form);
-    _send(&webRequestAnalysis, Request::post(URL, std::move(form)), std::move(done));
+    _send(&webRequestAnalysis, Request::upload(URL, std::move(form)), std::move(done));
 }
 
 void ScanObjectComponent::getV3PhotoAnalysis(const std::string& URL, const std::vector<uint8_t>& postData,
@@ -98,9 +99,8 @@ void ScanObjectComponent::getV2TranslationOnlyRequest(const std::string& URL,
 }
 
 void ScanObjectComponent::getTranslationAudio(const std::string& URL, AudioCallback audioReceived) {
-    const auto learner = server_requests::currentLearner();
     RequestPtr request = Request::getMedia(URL);
-    request->setHeader("X-Session-ID", learner.sessionID).setHeader("X-Session-Key", learner.sessionKey);
+    server_requests::addSessionHeaders(*request);
     request->decodeAs<engine::AudioClip>();
     startStep(server_requests::sendAndReport(
         *this, nullptr, request,
@@ -121,7 +121,7 @@ void ScanObjectComponent::startSharePhotoUpload(const std::string& URL, const st
     Form form;
     form.addFile("pindletsObjectScanShare", postData, shareFileName(now), "image/jpeg");
     addSession(form);
-    _send(&webRequestShareUpload, Request::post(URL, std::move(form)), std::move(photoUploaded));
+    _send(&webRequestShareUpload, Request::upload(URL, std::move(form)), std::move(photoUploaded));
 }
 
 void ScanObjectComponent::startAnalyzingTimer(float timeToWait, Callback timeUp) {

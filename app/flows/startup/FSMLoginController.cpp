@@ -2,7 +2,9 @@
 
 #include "app/data/DataDefsManager.h"
 #include "app/data/LanguageDataManager.h"
+#include "app/data/OfflineProgress.h"
 #include "app/data/UserDataManager.h"
+#include "app/data/models/TolerantRecordRead.h"
 #include "app/flows/startup/FSMLoginStates.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "engine/core/Log.h"
@@ -20,6 +22,20 @@ const engine::json::Node* errorMember(const engine::json::Node& document) {
         if (keys[i] == "error") return &document.children()[i];
     }
     return nullptr;
+}
+
+// The reply as the learner's whole record. A value of it that does not read keeps the one this device
+// holds for the same learner, rather than the default: a good local value is never replaced by it.
+engine::json::Result<std::shared_ptr<UserDataModel>> readLoginReply(const std::string& reply,
+                                                                    const std::shared_ptr<UserDataModel>& local) {
+    const auto localID = local && local->userProfile ? local->userProfile->userID : std::nullopt;
+    if (!localID) return readUserDataModel(reply);
+    auto sameLearner = [&](const std::shared_ptr<UserDataModel>& read) {
+        return read && read->userProfile && read->userProfile->userID == localID;
+    };
+    auto read = readTolerantlyOver<std::shared_ptr<UserDataModel>>(reply, engine::json::toJson(*local), sameLearner);
+    if (read && *read && (*read)->userProfile) (*read)->userProfile->takePassword();
+    return read;
 }
 
 }  // namespace
@@ -90,9 +106,17 @@ void FSMLoginController::_showErrorDialog(const std::string* bodyText) {
     }
 }
 
-void FSMLoginController::onLoginFail() { _showErrorDialog(nullptr); }
+void FSMLoginController::onLoginFail() {
+    const std::string text = DataDefsManager::instance().text("offlineErrorContentGeneric");
+    _showErrorDialog(&text);
+}
 
-void FSMLoginController::onSignUpFail() { _showErrorDialog(nullptr); }
+void FSMLoginController::onSignUpFail() { onLoginFail(); }
+
+void FSMLoginController::onLoginUpdateFail() {
+    onLoginFail();
+    _leaveAutomaticLogin();
+}
 
 void FSMLoginController::onSocialNetworkFail(const SocialNetworkResult& result) {
     const std::string notConfigured = engine::social::UnconfiguredSocialNetworkClient::kMessage;
@@ -136,8 +160,8 @@ void FSMLoginController::onLoginSuccess(const std::string& loginType, bool isNew
         _setUserDataAfterLogin(loginType, isNew, reply);
         return;
     }
-    // Journeys saved offline go to the server first; the login is then repeated so that the reply
-    // holds them. Journeys of another learner are not sent under this login.
+    // Journeys and a profile change saved offline go to the server first; the login is then repeated
+    // so that the reply holds them. Progress of another learner is not sent under this login.
     auto stored = user.getOfflineLocalUserData();
     auto incoming = readUserDataModel(reply);
     const bool sameLearner = stored && stored->userProfile && incoming.ok() && incoming.value()->userProfile &&
@@ -149,9 +173,9 @@ void FSMLoginController::onLoginSuccess(const std::string& loginType, bool isNew
     // The server ended the stored session when it answered: the upload and the repeated login carry
     // the session of this reply.
     if (user.userData() && incoming.value()->userSession) user.userData()->userSession = incoming.value()->userSession;
-    user.saveJourneyDataFromOffline(stored->userJourneys, [this, loginType, isNew, reply](bool uploaded) {
+    offline_progress::saveProgressFromOffline(stored, [this, loginType, isNew, reply](bool uploaded) {
         if (!uploaded) {
-            // The flag and the file's journeys stay for the next login.
+            // The markers and the file's progress stay for the next login.
             _setUserDataAfterLogin(loginType, isNew, reply);
             return;
         }
@@ -164,7 +188,7 @@ void FSMLoginController::_setUserDataAfterLogin(const std::string& loginType, bo
     UserDataManager& user = UserDataManager::instance();
     LanguageDataManager& content = LanguageDataManager::instance();
     const bool wasStudent = user.userIsStudent();
-    auto incoming = readUserDataModel(reply);
+    auto incoming = readLoginReply(reply, user.userData());
     if (!incoming.ok() || !incoming.value() || !incoming.value()->userProfile) {
         engine::Debug::logWarning("Login reply is not a user document: " + incoming.error().message);
         const std::string text = DataDefsManager::instance().getErrorStringByID("", true);

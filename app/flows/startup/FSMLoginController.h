@@ -76,8 +76,13 @@ public:
     // upload goes first, otherwise the reply becomes the learner's user document.
     void onLoginSuccess(const std::string& loginType, bool isNew, bool newUser, const std::string& schoolLoginCentreID,
                         const std::string& reply);
+    // A login or sign-up request that had no answer from the server (down, slow, an error status, a
+    // reply cut short): the error dialog says the server could not be reached, not that the password
+    // was wrong.
     void onLoginFail();
     void onSignUpFail();
+    // The automatic login had no answer: the screens, with the same message; the stored data stays.
+    void onLoginUpdateFail();
     // A failed step of the social network: the error dialog, saying so when no network is configured.
     void onSocialNetworkFail(const SocialNetworkResult& result);
     void goOffline();

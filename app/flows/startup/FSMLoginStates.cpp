@@ -66,8 +66,7 @@ void FSMLoginStateLogInUpdate::awake() {
     const std::string type = DataDefsManager::instance().loginTypeDefs.clientDisplayName;
     client->loginUpdate(
         userID, [controller, type](const std::string& reply) { controller->onLoginSuccess(type, false, false, "", reply); },
-        [controller] { controller->stateChange(FSMLoginStates::Initialize); },
-        [controller] { controller->goOffline(); });
+        [controller] { controller->onLoginUpdateFail(); }, [controller] { controller->goOffline(); });
 }
 
 void FSMLoginStateSignUp::awake() { engine::SceneManager::loadScene("Scene_MainMenu"); }

@@ -92,6 +92,17 @@ TEST_F(SpeechService, ARecordingIsPostedWithItsLanguageAndTheKeyAsAHeader) {
     EXPECT_GT(receivedAudio, 3200u);
 }
 
+TEST_F(SpeechService, TheRecordingGoesWithTheTimeOutOfMediaUploads) {
+    CloudSpeechRestClient client(url(), "");
+    bool finished = false;
+    client.addRecognitionSuccessListener([&](const auto&, int64_t) { finished = true; });
+    client.addRequestFailedListener([&](const std::string&, int64_t) { finished = true; });
+    client.recognise(std::make_shared<engine::AudioClip>("r", 1, 16000, std::vector<float>(1600, 0.25f)));
+    ASSERT_TRUE(client.pendingRequest());
+    EXPECT_EQ(client.pendingRequest()->timeouts().overallSeconds, engine::net::Timeouts::media().overallSeconds);
+    pump([&] { return finished; });
+}
+
 TEST_F(SpeechService, AServiceErrorIsAFailedRequest) {
     status = 500;
     reply = "oops";

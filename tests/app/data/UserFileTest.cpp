@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/data/UserDownloadComponent.h"
 #include "engine/platform/FileCredentialStore.h"
 #include "engine/testing/Harness.h"
 #include "tests/app/data/StoreTestFixture.h"
@@ -83,6 +84,41 @@ TEST_F(UserFile, AFailedReadKeepsTheFileAndNothingWritesOverIt) {
     resetStores();
     store().startSession();
     EXPECT_EQ(store().userData()->userProfile->firstName, "Ada");
+}
+
+TEST_F(UserFile, WhileTheFileIsKeptASaveThatReachesNoServerIsReportedAsNotSaved) {
+    struct Case {
+        std::string name;
+        bool profile;
+    };
+    for (const Case& c : {Case{"journeys", false}, Case{"profile while offline", true}}) {
+        SCOPED_TRACE(c.name);
+        storedLearner();
+        failReadsOf(store().userFilePath());
+        store().startSession();
+        ASSERT_TRUE(store().userFileKept());
+        store().createOfflineDataFlag();
+        GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
+        settings.userDataURL = "http://127.0.0.1:1/index.php/app/";
+        settings.userJourneyDataURL = "http://127.0.0.1:1/index.php/journey/";
+        GameSettingsManager::instance().setGameDataSettings(settings);
+        engine::GameObject* screen = engine::GameObject::create("Screen");
+        auto* client = screen->addComponent<UserDownloadComponent>();
+
+        int32_t saved = 0;
+        store()._saveUserData(c.profile, !c.profile, [&] { ++saved; });
+        auto panelShown = [&] { return client->errorPanel && client->errorPanel->activeSelf(); };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!panelShown() && saved == 0 && std::chrono::steady_clock::now() < deadline) {
+            harness.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(saved, 0) << "neither the file nor a server holds the change";
+        EXPECT_TRUE(panelShown()) << "the learner is told";
+        engine::destroyImmediate(screen);
+        Files::setReadFailureForTests(nullptr);
+        store().deleteOfflineLocalUserData();
+    }
 }
 
 TEST_F(UserFile, CopiesSetAsideAreNumberedAndNeverOverwritten) {
@@ -158,6 +194,36 @@ TEST_F(UserFile, OneFieldThatDoesNotReadCostsOnlyThatField) {
     EXPECT_TRUE(harness.logContains("$.userProfile.firstName"));
 }
 
+TEST_F(UserFile, AsManyMendableValuesAsTheBoundAllowsAreAllRead) {
+    for (const int count : {255, 256}) {
+        SCOPED_TRACE(count);
+        resetStores();
+        auto record = learner();
+        auto category = std::make_shared<UserCategoryDataModel>();
+        category->categoryID = "FOOD";
+        for (int i = 0; i < count; ++i) {
+            category->completedLessons.push_back(
+                std::make_shared<UserLessonDataModel>("FOOD_" + std::to_string(i), true, 80));
+        }
+        auto journey = std::make_shared<UserJourneyDataModel>();
+        journey->categories.insertOrAssign("FOOD", category);
+        record->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
+        // Every accuracy written with a fraction part: each is one value to mend.
+        std::string text = engine::json::toJson(*record);
+        const std::string whole = "\"accuracy\":80";
+        for (size_t at = text.find(whole); at != std::string::npos; at = text.find(whole, at + 1)) {
+            text.replace(at, whole.size(), whole + ".0");
+        }
+        write(store().userFilePath(), text + "\n");
+
+        store().startSession();
+        EXPECT_FALSE(exists(store().userFilePath() + ".bad1"));
+        const auto& lessons = store().userData()->userJourneys->journeys.at("ENG_FRE")->categories.at("FOOD")->completedLessons;
+        ASSERT_EQ(lessons.size(), static_cast<size_t>(count));
+        EXPECT_EQ(lessons.back()->accuracy, 80);
+    }
+}
+
 TEST_F(UserFile, ALoginReplyWithAStampPast2038StillReads) {
     auto read = readUserDataModel(R"({"userProfile":{"userID":"u","lastActive":4000000000,"expiryDate":-3000000000}})");
     ASSERT_TRUE(read.ok()) << read.error().message;
@@ -174,11 +240,41 @@ TEST_F(UserFile, ASaveFilePrefixThatLeavesTheDataFolderIsNotUsed) {
         GameSettingsManager::instance().setGameDataSettings(settings);
         resetStores();
         const std::string file = store().userFilePath();
-        EXPECT_EQ(std::filesystem::path(file).parent_path(), std::filesystem::path(dataFolder));
+        LanguageDataManager& content = LanguageDataManager::instance();
+        for (const std::string& written : {file, content.sourceLanguagesFilePath(), content.appTextFilePath(),
+                                           content.languagesFilePath(), content.categoriesFilePath()}) {
+            EXPECT_EQ(std::filesystem::path(written).parent_path(), std::filesystem::path(dataFolder)) << written;
+        }
         store().startSession();
         EXPECT_TRUE(exists(file));
+        content.setSourceLanguages(std::make_shared<SourceLanguagesDataModel>());
+        EXPECT_TRUE(exists(content.sourceLanguagesFilePath()));
     }
-    EXPECT_FALSE(exists(std::filesystem::path(dataFolder).parent_path() / "escaped_ZQUserDataTEMP31July.dat"));
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(dataFolder).parent_path())) {
+        EXPECT_EQ(entry.path().filename().string().find("escaped_"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(UserFile, TheUserFileIsReadableByItsOwnerOnly) {
+    store().startSession();
+    store().setUserData(learner());
+    const auto permissions = std::filesystem::status(store().userFilePath()).permissions();
+    EXPECT_EQ(permissions & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(UserFile, AFileFarTooLargeToBeAUserFileIsKeptAsAnUnreadableOne) {
+    const std::string file = store().userFilePath();
+    // Sparse: it takes no room on the disk, only its length is 64 GB.
+    write(file, "{");
+    std::filesystem::resize_file(file, uintmax_t{64} << 30);
+    store().startSession();
+    EXPECT_TRUE(store().userFileKept());
+    EXPECT_TRUE(harness.logContains("The learner's data cannot be read"));
+    store()._saveUserData(false, false, nullptr);
+    EXPECT_EQ(std::filesystem::file_size(file), uintmax_t{64} << 30);
+    EXPECT_FALSE(exists(file + ".bad1"));
+    std::filesystem::remove(file);
 }
 
 // A child process saves a growing learner over and over; it is killed at random points, as a phone

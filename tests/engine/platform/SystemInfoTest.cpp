@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace engine::platform {
 namespace {
 
@@ -25,6 +27,18 @@ TEST(DataFolderTest, TheOverrideIsCreatedAndUsed) {
     DataFolder::setOverride(data);
     EXPECT_EQ(DataFolder::path(), data);
     EXPECT_TRUE(Files::folderExists(data));
+    DataFolder::setOverride("");
+}
+
+TEST(DataFolderTest, ARelativeOverrideIsMadeAbsoluteAtOnce) {
+    TempFolder folder;
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    DataFolder::setOverride("app-data/");
+    // Later changes of the current folder do not move it.
+    std::filesystem::current_path(started);
+    EXPECT_EQ(DataFolder::path(), folder / "app-data");
+    EXPECT_TRUE(Files::folderExists(folder / "app-data"));
     DataFolder::setOverride("");
 }
 

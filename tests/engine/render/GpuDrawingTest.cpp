@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/GlContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
@@ -73,6 +74,26 @@ TEST_F(OneQuad, ALargeTurnedPictureShowsEveryTexelWhereItBelongs) {
 }
 
 // A picture red on its left half and blue on its right, on a quad whose coordinates run to 3 across.
+TEST_F(OneQuad, APictureBeyondTheLargestTextureIsDrawnScaledDownAndReadBackStillWorks) {
+    ASSERT_TRUE(gl::makeCurrent());
+    const int32_t largest = gl::largestTextureSize();
+    // One pixel wider than the context takes: red on the left half, blue on the right.
+    const int32_t w = largest + 1, h = 4;
+    picture = std::make_shared<Texture>(w, h);
+    picture->name = "wide";
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) picture->setPixel(x, y, x < w / 2 ? kRed : kBlue);
+    picture->apply();
+    quad = {{{0, 0}, Color::white(), {0, 0}}, {{0, 100}, Color::white(), {0, 1}},
+            {{600, 100}, Color::white(), {1, 1}}, {{600, 0}, Color::white(), {1, 0}}};
+    harness.step();
+    auto frame = Graphics::captureFrame();
+    ASSERT_TRUE(frame) << "no error is left for the read-back";
+    expectColor(*frame, 100, 50, kRed);
+    expectColor(*frame, 500, 50, kBlue);
+    EXPECT_TRUE(harness.logContains("the picture \"wide\" (" + std::to_string(w) + " x 4) is larger than the largest texture"));
+}
+
 TEST_F(OneQuad, TexturesRepeatOrClampByTheirEdgeMode) {
     picture = std::make_shared<Texture>(8, 8);
     for (int32_t y = 0; y < 8; ++y)

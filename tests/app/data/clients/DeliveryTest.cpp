@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/data/OfflineProgress.h"
 #include "app/data/UserDownloadComponent.h"
 #include "engine/core/Scene.h"
 #include "engine/net/Deliveries.h"
@@ -70,6 +71,21 @@ TEST_F(Delivery, AJourneysSaveThatCannotReachTheServerLeavesTheMarkerForTheNextL
     EXPECT_TRUE(store.hasUnsentJourneys());
     EXPECT_TRUE(store.hasOfflineProgress());
     EXPECT_FALSE(store.containsOfflineData()) << "the marker asks for an upload; it does not make the learner offline";
+}
+
+TEST_F(Delivery, AProfileSaveRefusedAfterItsScreenWentIsKeptForTheNextLoginAndNotShownOnTheNextScreen) {
+    auto& store = UserDataManager::instance();
+    server->faults().setNext(app("saveuserprofile"), Fault::error(500));
+    store.onToggleMusic(false, nullptr);
+    // The screen closes and the next one brings its own client before the refusal arrives.
+    engine::destroyImmediate(clients);
+    auto* next = engine::GameObject::create("NextScreen")->addComponent<UserDownloadComponent>();
+    ASSERT_TRUE(driveUntil([] { return engine::net::Deliveries::instance().pendingCount() == 0; }));
+    settle();
+    EXPECT_EQ(server->recorder().requestsTo(app("saveuserprofile")).size(), 1u);
+    EXPECT_FALSE(next->errorPanel && next->errorPanel->activeSelf()) << "the refusal is not the next screen's";
+    EXPECT_TRUE(offline_progress::hasUnsentProfile());
+    EXPECT_TRUE(store.hasOfflineProgress()) << "the next login sends the profile";
 }
 
 }  // namespace

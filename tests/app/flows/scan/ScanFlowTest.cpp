@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/flows/scan/ScanObjectComponent.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiSystem.h"
 #include "server/ContentPack.h"
@@ -87,6 +88,18 @@ TEST_F(ScanFlowTest, WalksFromTheVersionCheckThroughCaptureAndAnalysisToTheResul
 
     EXPECT_TRUE(driveUntilReceived(1));
     EXPECT_FALSE(server->recorder().requestsTo(path(clienttest::Service::App, "trackuseractivity")).empty());
+}
+
+TEST_F(ScanFlowTest, ThePhotoGoesWithTheTimeOutOfMediaUploads) {
+    server->faults().setNext(scanPath("analysev3"), Fault::stall());
+    openToCapture();
+    pressShutter();
+    ASSERT_TRUE(driveUntil([&] { return server->faults().heldCount(scanPath("analysev3")) == 1; }));
+    auto* scan = engine::GameObject::findObjectOfType<ScanObjectComponent>(true);
+    ASSERT_NE(scan, nullptr);
+    ASSERT_TRUE(scan->webRequestAnalysis);
+    EXPECT_EQ(scan->webRequestAnalysis->timeouts().overallSeconds, engine::net::Timeouts::media().overallSeconds);
+    server->faults().release(scanPath("analysev3"));
 }
 
 TEST_F(ScanFlowTest, AVersionTwoServiceGetsThePhotoAtOnceWithTranslationCodes) {

@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/data/DataDefsManager.h"
 #include "app/data/LanguageDataManager.h"
 #include "app/data/UserDataManager.h"
+#include "app/data/UserDownloadComponent.h"
 #include "app/flows/startup/FSMLoginComponent.h"
 #include "app/flows/startup/LoginInputFieldComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
@@ -108,6 +111,52 @@ TEST_F(LoginFlow, AFailedLoginUpdateShowsTheScreens) {
     EXPECT_FALSE(harness->logContains("Scene_MainMenu"));
 }
 
+// What the learner is told when the server gives no answer: that it could not be reached.
+constexpr const char* unreachableText =
+    "We can't connect right now. Please check your internet connection and try again.";
+
+TEST_F(LoginFlow, AReturningLearnerWhoseServerDoesNotAnswerIsToldSoAndKeepsTheProgress) {
+    struct Case {
+        std::string name;
+        std::optional<Fault> fault;
+        bool serverDown;
+    };
+    const std::vector<Case> cases = {
+        {"server error", Fault::error(500), false},
+        {"server error with a page", Fault::error(502, "<html>Bad gateway</html>"), false},
+        {"server down", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeOnDevice(createLearner());
+        UserDataManager::instance().createOfflineDataFlag();
+        const std::string stored = read(UserDataManager::instance().userFilePath());
+        if (c.fault) server->faults().setNext(app("loginupdatev2"), *c.fault);
+        if (c.serverDown) GameSettingsManager::instance().setGameDataSettings(settingsFor("http://127.0.0.1:1"));
+        ASSERT_TRUE(openLogin());
+        ASSERT_TRUE(driveUntilErrorShown());
+        ASSERT_TRUE(driveUntil([] { return !active(flow()->loadBlock); }));
+        EXPECT_EQ(errorBody(), unreachableText);
+        EXPECT_EQ(flow()->currentState(), FSMLoginStates::HomeScreen);
+        EXPECT_EQ(read(UserDataManager::instance().userFilePath()), stored);
+        EXPECT_TRUE(UserDataManager::instance().containsOfflineData());
+        GameSettingsManager::instance().setGameDataSettings(settingsFor(server->baseAddress()));
+    }
+}
+
+TEST_F(LoginFlow, ASignInWithTheServerDownSaysSoNotThatThePasswordIsWrong) {
+    const StoredLearner learner = createLearner();
+    GameSettingsManager::instance().setGameDataSettings(settingsFor("http://127.0.0.1:1"));
+    ASSERT_TRUE(openLogin());
+    flow()->selectPersonalLogin();
+    flow()->selectLogin();
+    type(flow()->loginEmailAddress, learner.email);
+    type(flow()->loginPassword, learner.password);
+    flow()->loginButton->press();
+    ASSERT_TRUE(driveUntilErrorShown());
+    EXPECT_EQ(errorBody(), unreachableText);
+}
+
 TEST_F(LoginFlow, ARefusedLoginUpdateShowsItsErrorOverTheScreens) {
     StoredLearner learner = createLearner();
     storeOnDevice(learner);
@@ -139,6 +188,86 @@ TEST_F(LoginFlow, AFailedOfflineUploadKeepsTheFlagAndTakesTheReply) {
     EXPECT_EQ(requestsTo(app("loginupdatev2")), 1u);
     EXPECT_TRUE(UserDataManager::instance().containsOfflineData());
     EXPECT_EQ(UserDataManager::instance().userData()->userProfile->firstName.value_or(""), "Ana");
+}
+
+TEST_F(LoginFlow, ProfileChangesTheServerDidNotTakeReachItAtTheNextLogin) {
+    using Change = std::function<void(UserDataManager::Callback)>;
+    struct Case {
+        std::string name;
+        bool offline;                // the learner works offline: the server is not there
+        std::optional<Fault> fault;  // the server refuses the save
+        Change change;
+        std::function<void(const nlohmann::json& profile)> check;
+    };
+    const std::vector<Case> cases = {
+        {"music switched off offline", true, std::nullopt,
+         [](auto done) { UserDataManager::instance().onToggleMusic(false, done); },
+         [](const nlohmann::json& profile) { EXPECT_EQ(profile.value("audioMusic", true), false); }},
+        {"a tutorial finished offline", true, std::nullopt,
+         [](auto done) { UserDataManager::instance().onTutorialComplete("journeyTutorial", done, true, false); },
+         [](const nlohmann::json& profile) {
+             EXPECT_EQ(profile.value("completedTutorials", nlohmann::json::array()),
+                       nlohmann::json::array({"journeyTutorial"}));
+         }},
+        {"sounds switched off, the save refused", false, Fault::error(500),
+         [](auto done) { UserDataManager::instance().onToggleSFX(false, done); },
+         [](const nlohmann::json& profile) { EXPECT_EQ(profile.value("audioSFX", true), false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StoredLearner learner = createLearner();
+        storeOnDevice(learner);
+        UserDataManager& user = UserDataManager::instance();
+        if (c.offline) {
+            user.createOfflineDataFlag();
+            GameSettingsManager::instance().setGameDataSettings(settingsFor("http://127.0.0.1:1"));
+        }
+        if (c.fault) server->faults().setNext(app("saveuserprofile"), *c.fault);
+        engine::GameObject* screen = engine::GameObject::create("Settings");
+        auto* client = screen->addComponent<UserDownloadComponent>();
+        bool taken = false;
+        c.change([&] { taken = true; });
+        ASSERT_TRUE(driveUntil([&] { return taken || (client->errorPanel && client->errorPanel->activeSelf()); }));
+        EXPECT_EQ(taken, c.offline) << "offline the change is taken; a refused save shows the error panel";
+        engine::destroyImmediate(screen);
+
+        // The app starts again with the server there.
+        GameSettingsManager::instance().setGameDataSettings(settingsFor(server->baseAddress()));
+        ASSERT_TRUE(openLogin());
+        ASSERT_TRUE(driveUntilMainMenu());
+        const auto onServer = server->learners().find(learner.id);
+        ASSERT_TRUE(onServer.has_value());
+        c.check(onServer->document);
+        c.check(nlohmann::json::parse(engine::json::toJson(*user.userData()->userProfile)));
+        c.check(nlohmann::json::parse(read(user.userFilePath()))["userProfile"]);
+        EXPECT_FALSE(user.hasOfflineProgress());
+    }
+}
+
+TEST_F(LoginFlow, AValueOfTheReplyThatDoesNotReadKeepsTheOneOnTheDevice) {
+    const StoredLearner learner = createLearner();
+    storeOnDevice(learner);
+    UserDataManager& user = UserDataManager::instance();
+    auto journey = std::make_shared<UserJourneyDataModel>();
+    journey->journeyID = "J1";
+    journey->xpScore = 4321;
+    user.userData()->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
+    user.userData()->userProfile->audioMusic = false;
+    user.setUserData(user.userData());
+    const auto session = user.userData()->userSession;
+    server->faults().setNext(
+        app("loginupdatev2"),
+        Fault::error(200, R"({"userProfile":{"userID":")" + learner.id +
+                              R"(","firstName":"Ana","audioMusic":"off"},"userSession":{"sessionID":")" +
+                              session->sessionID + R"(","sessionKey":")" + session->sessionKey +
+                              R"("},"userJourneys":{"journeys":{"ENG_FRE":{"journeyID":"J1","xpScore":4321.5}}}})"));
+    ASSERT_TRUE(openLogin());
+    ASSERT_TRUE(driveUntilMainMenu());
+    const auto& data = *user.userData();
+    EXPECT_EQ(data.userProfile->firstName.value_or(""), "Ana") << "the reply was taken";
+    EXPECT_FALSE(data.userProfile->audioMusic);
+    ASSERT_TRUE(data.userJourneys->journeys.contains("ENG_FRE"));
+    EXPECT_EQ(data.userJourneys->journeys.find("ENG_FRE")->second->xpScore, 4321);
 }
 
 TEST_F(LoginFlow, AStudentOnADeviceOfAPrivateLearnerDropsTheStoredLanguages) {
