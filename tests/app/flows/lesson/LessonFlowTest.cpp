@@ -1,5 +1,7 @@
 // "Scene_Lesson" from Initialize to the results and out again, against the local server.
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -177,6 +179,15 @@ protected:
         buttonOf(model().resultsAreaComponent->continueButton)->onClick.invoke();
         harness->step(2);
     }
+    // The contrast ratio of two colours, from their relative luminance.
+    static float contrast(engine::Color a, engine::Color b) {
+        const auto luminance = [](engine::Color c) {
+            const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+            return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+        };
+        const float la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    }
     static bool promptShown() {
         auto& prompt = model().resultsAreaComponent->gamePrompt;
         return prompt && prompt->activeInHierarchy();
@@ -195,6 +206,21 @@ TEST_F(GamesPromptFlowTest, TheSecondFinishedLessonOfACategoryOffersTheGames) {
     EXPECT_EQ(text(results.gamePromptBody), "Now unlocked!");
     EXPECT_EQ(text(results.gamePromptPlay), "Play now");
     EXPECT_EQ(text(results.gamePromptQuit), "Play later");
+    // Both captions read against their buttons, as drawn: a contrast of at least 4.5 to 1.
+    harness->step(30);
+    const auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    for (const auto& label : {results.gamePromptPlay, results.gamePromptQuit}) {
+        const engine::Rect button = engine::UiSystem::screenBounds(buttonOf(label)->rectTransform());
+        const engine::Color fill = frame->getPixel(static_cast<int32_t>(button.x + 6), static_cast<int32_t>(button.y + button.height / 2));
+        float best = 1;
+        for (int32_t y = static_cast<int32_t>(button.y); y < static_cast<int32_t>(button.y + button.height); ++y) {
+            for (int32_t x = static_cast<int32_t>(button.x); x < static_cast<int32_t>(button.x + button.width); ++x) {
+                best = std::max(best, contrast(frame->getPixel(x, y), fill));
+            }
+        }
+        EXPECT_GE(best, 4.5f) << text(label);
+    }
     buttonOf(results.gamePromptPlay)->onClick.invoke();
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_GameEngine"; }));
 }
