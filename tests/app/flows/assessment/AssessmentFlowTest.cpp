@@ -229,13 +229,19 @@ protected:
             ASSERT_NE(label, nullptr) << name << ": " << wording;
             EXPECT_TRUE(label->gameObject()->activeInHierarchy()) << name << ": " << wording;
             EXPECT_EQ(label->text(), wording) << name;
-            EXPECT_TRUE(testsupport::showsInk(*picture, label->rectTransform())) << name << ": " << wording;
+            // A short word on a wide choice covers little of it.
+            EXPECT_TRUE(testsupport::showsInk(*picture, label->rectTransform(), 0.004f)) << name << ": " << wording;
         }
     }
     engine::Text* label(const std::string& path) const { return harness->findComponent<engine::Text>(path); }
-    engine::Text* shownPrompt() const {
+    // The label of the shown question's choice that reads `wording`.
+    engine::Text* shownChoice(const std::string& wording) const {
         auto& challenge = flow()->controller().model().inChallengeComponent->currentChallengeComponent;
-        return challenge ? challenge->promptText.get() : nullptr;
+        if (!challenge) return nullptr;
+        for (auto* label : challenge->gameObject()->getComponentsInChildren<engine::Text>()) {
+            if (label->text() == wording) return label;
+        }
+        return nullptr;
     }
 
     inline static std::filesystem::path root;
@@ -302,7 +308,7 @@ TEST_F(AssessmentFlowTest, ADisciplineStartsOnTheServerAndItsAnswerIsSaved) {
     EXPECT_TRUE(marker->activeSelf());
     EXPECT_EQ(marker->getComponentInChildren<engine::Text>(true)->text(),
               flow()->controller().model().nextChallengeQuestion->itemID);
-    shoot("assessment_question.png", {{shownPrompt(), "Listen and select"}});
+    shoot("assessment_question.png", {{shownChoice("cat"), "cat"}, {shownChoice("dog"), "dog"}});
     // Both start requests go out together; they may arrive in either order.
     ASSERT_TRUE(driveUntilKind("userAssessmentDisciplineStarted"));
     ASSERT_TRUE(driveUntilKind("userAssessmentStarted"));
@@ -544,7 +550,9 @@ TEST_F(AssessmentFlowTest, ThePracticeZoneRunsItsFourStagesAndReturnsHome) {
     shoot("assessment_practice.png", {{zone->currentLesson()->promptText.get(), "Listen and select the correct word."}});
     for (int stage = 0; stage < 4; ++stage) {
         EXPECT_EQ(static_cast<int>(zone->stageType()), stage);
-        if (stage > 0) EXPECT_TRUE(engine::FullScreenMovie::isPlaying()) << "the video of stage " << stage;
+        if (stage > 0) {
+            EXPECT_TRUE(engine::FullScreenMovie::isPlaying()) << "the video of stage " << stage;
+        }
         engine::FullScreenMovie::stop();
         zone->progressTest();
         harness->step(3);
@@ -659,7 +667,7 @@ TEST_F(AssessmentFlowTest, TheSampleAssessmentCanBeTakenToTheEndWithEveryPicture
         if (discipline == "READING") {
             shoot(name, {{challenge->questionText.get(), question->question}});
         } else {
-            shoot(name, {{challenge->promptText.get(), "Listen and select"}});
+            shoot(name, {{challenge->promptText.get(), question->instructionText}});
         }
         const auto drawn = engine::Texture::loadFile(::testing::TempDir() + name);
         ASSERT_NE(drawn, nullptr);

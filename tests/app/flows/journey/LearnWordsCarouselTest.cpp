@@ -140,7 +140,8 @@ TEST_F(LearnWordsCarouselTest, ATappedCardShowsItsBackReadingLeftToRightAndASeco
     harness->step(2);
     frame = engine::Graphics::captureFrame();
     const auto written = writingColumns(*frame, engine::UiSystem::screenBounds(plain->rectTransform()));
-    engine::destroy(plainBack->gameObject());
+    engine::destroyImmediate(plainBack->gameObject());
+    harness->step(2);
     float ink = 0;
     for (float c : drawn) ink += c;
     ASSERT_GT(ink, 20) << "the back shows its word";

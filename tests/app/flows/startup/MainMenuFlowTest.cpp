@@ -185,8 +185,10 @@ TEST_F(MainMenuFlow, ListsMarkedOutdatedAreDownloadedWithoutTheUpdatePrompt) {
     ASSERT_EQ(LanguageDataManager::instance().languagesData()->lastUpdate, 0);
     const engine::Ref<engine::GameObject> updatePrompt = prompt()->gameObject();
     bool prompted = false;
-    ASSERT_TRUE(driveUntilSceneRequested("Scene_LearningJourney", [&] {
+    ASSERT_TRUE(driveUntil([&] {
         if (updatePrompt) prompted = prompted || updatePrompt->activeSelf();
+        return LanguageDataManager::instance().categoriesData() &&
+               LanguageDataManager::instance().categoriesData()->lastUpdate == categoriesStamp;
     }));
     EXPECT_FALSE(prompted);
     EXPECT_EQ(requestsTo(content("getlanguagesv3")), 1u);
