@@ -1,6 +1,7 @@
 #include "server/UserDocument.h"
 
 #include <array>
+#include <utility>
 
 #include "server/ActivityDays.h"
 #include "server/Classes.h"
@@ -80,8 +81,29 @@ nlohmann::json mergedProfile(const nlohmann::json& stored, const nlohmann::json&
 
 namespace {
 
+// The learner's state of one assignment as the app last saved it, over the fresh assignment: a
+// finished assessment comes back finished, a started one with its grades and answers so far. An
+// assignment the app invalidated starts afresh.
+void applySavedProgress(Database& database, std::string_view userId, nlohmann::json& assigned) {
+  const auto row = database.queryOne(
+      "SELECT document FROM assessments WHERE user_id = ? AND unique_assessment_id = ? AND invalidated = 0",
+      {std::string(userId), textMember(assigned, "uniqueAssessmentID")});
+  if (!row) return;
+  const auto saved = nlohmann::json::parse(row->text(0), nullptr, false);
+  if (!saved.is_object()) return;
+  const std::pair<const char*, const char*> kept[] = {{"completed", "completed"},
+                                                      {"quit", "quit"},
+                                                      {"assessmentStartTime", "startTime"},
+                                                      {"disciplineGrades", "disciplineGrades"},
+                                                      {"traitHistory", "traitHistory"}};
+  for (const auto& [savedName, replyName] : kept) {
+    const auto value = saved.find(savedName);
+    if (value != saved.end()) assigned[replyName] = *value;
+  }
+}
+
 // The assessments that the school document sets for the learner's classes, each as the learner's own
-// assignment of it (a fresh one: the answers the app saves are not handed back).
+// assignment of it, with what the learner's saves kept.
 nlohmann::json classAssessments(Database& database, const ContentPack& content, std::string_view userId,
                                 std::string_view languageID) {
   nlohmann::json assigned = nlohmann::json::array();
@@ -106,6 +128,7 @@ nlohmann::json classAssessments(Database& database, const ContentPack& content, 
                             {"completed", false},
                             {"quit", false},
                             {"assessment", assessment}});
+        applySavedProgress(database, userId, assigned.back());
       }
     }
   }

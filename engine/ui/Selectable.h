@@ -14,11 +14,13 @@ namespace engine {
 enum class Transition { None, ColorTint };
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
+// A resting pointer and a choice leave the graphic as it is: a hover or selected tint would blend a
+// white card into a light page. Only a press and the disabled state tint it.
 struct ColorBlock {
     Color normalColor = Color::white();
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color highlightedColor = Color::white();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color selectedColor{0.96f, 0.96f, 0.96f, 1};
+    Color selectedColor = Color::white();
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;

@@ -95,7 +95,7 @@ CATEGORIES = [
      "lessons": [
          {"glyph": "directions_car",
           "title": ["Getting around", "Transporte", "Les transports", "Verkehrsmittel", "المواصلات"],
-          "challenges": ["CHALLENGE_1", "CHALLENGE_3", "CHALLENGE_16", "CHALLENGE_11", "CHALLENGE_4", "CHALLENGE_13"],
+          "challenges": ["CHALLENGE_1", "CHALLENGE_3", "CHALLENGE_16", "CHALLENGE_2", "CHALLENGE_4", "CHALLENGE_13"],
           "words": [
               ("car", "directions_car", "car", "el coche", ("la voiture", "F"), ("das Auto", "N"), ("سيارة", "F")),
               ("bus", "directions_bus", "bus", "el autobús", ("le bus", "M"), ("der Bus", "M"), ("حافلة", "F")),

@@ -48,6 +48,46 @@ TEST_F(AssessmentEndpointsTest, EveryOperationOfTheEnvelopeIsTaken) {
   EXPECT_GT(row->integer(1), 0);
 }
 
+// The next homework request hands back the learner's saved state of the assignment: a finished
+// assessment stays finished, and one the app invalidated starts afresh.
+TEST_F(AssessmentEndpointsTest, TheHomeworkReplyCarriesTheSavedProgress) {
+  ASSERT_EQ(body(post(path(Service::App, "joinclass"),
+                      signedParams(ana_, {{"classID", "QV-DEMO"}, {"firstName", "Ana"}, {"lastName", "A"}})))["success"],
+            true);
+  const auto assigned = [&] {
+    const auto reply = body(post(path(Service::Homework, "get"),
+                                 signedParams(ana_, {{"bundleVersion", "6.10.5"}, {"platform", "android"}, {"languageID", ""}})));
+    return reply["assessmentData"]["assessments"].at(0);
+  };
+  const std::string unique = "AS_DEMO_1_" + ana_.id;
+  EXPECT_EQ(assigned()["completed"], false);
+
+  const nlohmann::json grades{{"LISTENING", {{"completed", true}, {"startTime", 1700000000}}}};
+  const nlohmann::json history{{"LISTENING", {{{"trait", -2.5}}}}};
+  ASSERT_EQ(record(ana_, "updateUserAssessment",
+                   {{"userID", ana_.id}, {"uniqueAssessmentID", unique}, {"completed", true}, {"quit", false},
+                    {"assessmentStartTime", 1700000000}, {"traitHistory", history}, {"disciplineGrades", grades},
+                    {"answeredItems", nlohmann::json::object()}, {"itemSave", false}})
+                ->status,
+            200);
+  const auto finished = assigned();
+  EXPECT_EQ(finished["completed"], true);
+  EXPECT_EQ(finished["quit"], false);
+  EXPECT_EQ(finished["startTime"], 1700000000);
+  EXPECT_EQ(finished["disciplineGrades"], grades);
+  EXPECT_EQ(finished["traitHistory"], history);
+  EXPECT_EQ(finished["uniqueAssessmentID"], unique);
+  EXPECT_EQ(finished["assessment"]["assessmentID"], "AS_DEMO_1");
+  // Another learner's save is no part of this one.
+  EXPECT_EQ(record(ben_, "updateUserAssessment", {{"userID", ben_.id}, {"uniqueAssessmentID", unique}, {"completed", false}})->status, 200);
+  EXPECT_EQ(assigned()["completed"], true);
+
+  ASSERT_EQ(record(ana_, "deleteUserAssessment", {{"userID", ana_.id}, {"uniqueAssessmentID", unique}})->status, 200);
+  const auto fresh = assigned();
+  EXPECT_EQ(fresh["completed"], false);
+  EXPECT_FALSE(fresh.contains("startTime"));
+}
+
 TEST_F(AssessmentEndpointsTest, RecordsOfAnotherLearnerOrOfNoKnownShapeAreRefused) {
   EXPECT_EQ(record(ana_, "updateUserAssessment", {{"userID", ben_.id}, {"uniqueAssessmentID", "A2"}})->status, 403);
   EXPECT_EQ(record(ana_, "dropTables", {{"uniqueAssessmentID", "A2"}})->status, 400);

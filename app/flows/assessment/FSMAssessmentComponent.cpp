@@ -45,7 +45,7 @@ void FSMAssessmentComponent::_submStart() {
     model.nextChallengeQuestion = nullptr;
     model.selectedAssessment = UserDataManager::instance().selectedAssessmentIndex;
     model.paused = false;
-    model.helpVideoPath = "";
+    controller().setHelpVideoPath("");
     model.completedLinearDisciplines.clear();
     model.postDisciplineGoToHome = true;
     model.pauseListenerAdded = false;

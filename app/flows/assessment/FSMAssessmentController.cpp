@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/flows/assessment/AssessmentHelpVideos.h"
 #include "app/flows/assessment/AssessmentText.h"
 #include "app/data/DataDefsManager.h"
 #include "app/data/UserDataManager.h"
@@ -19,7 +20,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/video/FullScreenMovie.h"
 
 using Dispatcher = TovikLibs::Generic::EventsDispatcher;
 
@@ -66,8 +66,18 @@ void FSMAssessmentController::_togglePause() {
     auto& m = model();
     m.paused = !m.paused;
     _showPausePanels(m.paused);
-    // The long audio of the challenge on screen pauses and resumes with the assessment.
-    if (auto* player = engine::GameObject::findObjectOfType<AudioPlayerComponent>()) player->ToggleAudio();
+    // The long audio of the challenge on screen pauses and resumes with the assessment: a passage that
+    // has ended, or was never started, stays silent.
+    if (auto* player = engine::GameObject::findObjectOfType<AudioPlayerComponent>()) {
+        const bool playing = player->_audioSource && player->_audioSource->isPlaying();
+        if (m.paused && playing) {
+            player->ToggleAudio();
+            m.pauseStoppedPassage = true;
+        } else if (!m.paused && m.pauseStoppedPassage) {
+            if (!playing) player->ToggleAudio();
+            m.pauseStoppedPassage = false;
+        }
+    }
     _savePause(std::make_shared<UserAssessmentPauseSaveData>(uniqueAssessmentID(), learnerID(), currentDiscipline(),
                                                              !m.paused),
                0);
@@ -118,8 +128,13 @@ void FSMAssessmentController::onGoBack() {
 
 void FSMAssessmentController::onHelp() {
     if (model().helpVideoPath.empty()) return;
-    engine::FullScreenMovie::play(model().helpVideoPath, UserDataManager::instance().getVideoBGColour().toColor(),
-                                  engine::FullScreenMovieControlMode::CancelOnInput);
+    assessment_help::playHelpVideo(model().helpVideoPath);
+}
+
+void FSMAssessmentController::setHelpVideoPath(const std::string& path) {
+    model().helpVideoPath = path;
+    // The help button shows only while there is a video for it to play.
+    if (model().helpButton) model().helpButton->setActive(!path.empty());
 }
 
 void FSMAssessmentController::toggleCanvasType(bool useCamera) {

@@ -48,7 +48,7 @@ public:
     void onCancelQuit();
     void onGoBack();
     void onHelp();
-    void setHelpVideoPath(const std::string& path) { model().helpVideoPath = path; }
+    void setHelpVideoPath(const std::string& path);
     void showHelp(bool /*show*/) {}
     void onNavigationSelect(int32_t /*item*/) {}
     void toggleCanvasType(bool useCamera);

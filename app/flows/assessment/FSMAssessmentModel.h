@@ -89,6 +89,8 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> pausePanels;
     bool paused = false;
+    // The pause stopped a passage that was playing; only then does the resume play it on.
+    bool pauseStoppedPassage = false;
     engine::Ref<engine::GameObject> helpButton;
     std::string helpVideoPath;
     engine::Ref<engine::GameObject> standaloneVideoPanel;

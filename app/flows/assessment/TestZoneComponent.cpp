@@ -4,6 +4,7 @@
 
 #include "app/challenges/BaseLessonChallengeComponent.h"
 #include "app/challenges/SpeakingChallengeComponent.h"
+#include "app/flows/assessment/AssessmentHelpVideos.h"
 #include "app/data/UserDataManager.h"
 #include "app/data/models/AssessmentChallengeInitModel.h"
 #include "engine/core/GameObject.h"
@@ -95,15 +96,14 @@ void TestZoneComponent::_startStage() {
 void TestZoneComponent::startHelpVideo() {
     const auto index = static_cast<size_t>(_stageType);
     if (index >= stages.size() || stages[index].videoFileName.empty()) return;
-    engine::FullScreenMovie::play(stages[index].videoFileName, UserDataManager::instance().getVideoBGColour().toColor(),
-                                  engine::FullScreenMovieControlMode::CancelOnInput);
+    assessment_help::playHelpVideo(stages[index].videoFileName);
 }
 
 void TestZoneComponent::progressTest() {
     const StageType previous = _stageType;
     _stageType = static_cast<StageType>(static_cast<int32_t>(previous) + 1);
     if (previous != StageType::Speaking) {
-        _startStage();
+        onStartStage(_audioSource);
         return;
     }
     if (_currentCopy) engine::destroy(_currentCopy.get());

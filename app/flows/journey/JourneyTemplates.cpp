@@ -3,6 +3,7 @@
 
 #include "app/flows/journey/JourneyTemplates.h"
 
+#include "app/flows/journey/CardSwipeSurface.h"
 #include "app/flows/journey/JourneyLayout.h"
 #include "app/flows/journey/LessonButton.h"
 #include "app/flows/journey/NoteGeneratorComponent.h"
@@ -233,6 +234,7 @@ engine::GameObject* buildFlashCardItem() {
     rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     rect->sizeDelta = {460, 620};
     auto* card = object->addComponent<WordCarouselItemComponent>();
+    object->addComponent<CardSwipeSurface>();
 
     engine::GameObject* noteObject = child("Note", object->transform());
     topBand(noteObject->rectTransform(), 0, 500);
@@ -246,6 +248,8 @@ engine::GameObject* buildFlashCardItem() {
         return panel->gameObject();
     };
     engine::GameObject* reverse = face("ReverseSide", colour(&ColourDataDefs::appBlue));
+    // Turned half a turn, so that it reads left to right once the note has turned to it.
+    reverse->transform()->setLocalEulerAngles({0, 180, 0});
     engine::GameObject* front = face("FrontSide", white());
     // The face behind lies a unit inside the one in front, as a flip leaves it, so that its colour
     // does not show at the rounded corners.
@@ -280,10 +284,11 @@ engine::GameObject* buildFlashCardItem() {
     border->setActive(false);
     note->photoBorder = border;
 
-    // The whole face flips the card; swipes that start on it move the carousel.
-    engine::GameObject* flipObject = child("FlipArea", noteObject->transform());
+    // The whole face flips the card; swipes that start on it move the carousel. It lies over the note,
+    // not in it, so that the face a flip brings on top never covers it and it never turns.
+    engine::GameObject* flipObject = child("FlipArea", object->transform());
     flipObject->tag = "Card";
-    Style::stretch(flipObject->rectTransform());
+    topBand(flipObject->rectTransform(), 0, 500);
     auto* hit = flipObject->addComponent<engine::Image>();
     hit->color = engine::Color{1, 1, 1, 0};
     auto* flip = flipObject->addComponent<engine::Button>();

@@ -16,12 +16,14 @@
 #include "app/flows/lesson/LessonVideoPreviewComponent.h"
 #include "engine/platform/Files.h"
 #include "app/framework/Shuffle.h"
+#include "app/ui/LoadingBarComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/ScreenControllerComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -195,7 +197,7 @@ void FSMLessonStatePreChallenge::_onNoteButtonPress(const WordCarouselItemButton
         }
     } else {
         buttonID = "video";
-        _playVideo(_currentWordData->videoURL, _currentWordData->videoFlashCard);
+        _playVideo(eventData.optionButton, _currentWordData->videoURL, _currentWordData->videoFlashCard);
     }
     if (model.analyticsComponent) {
         model.analyticsComponent->onLessonFlashCardButtonPress(FSMLessonController::journeyLanguageID(),
@@ -205,15 +207,27 @@ void FSMLessonStatePreChallenge::_onNoteButtonPress(const WordCarouselItemButton
     }
 }
 
-void FSMLessonStatePreChallenge::_playVideo(const std::string& videoURL, bool sillyiOSFix) {
+void FSMLessonStatePreChallenge::_playVideo(engine::Button* optionButton, const std::string& videoURL, bool sillyiOSFix) {
     auto& model = _controller->model();
     if (videoURL.empty() || !model.languagesDownloadComponent) return;
     const std::string& folder = DataDefsManager::instance().cacheDefs.wordVideoCache;
     const std::string fileName = CacheManager::getFileNamefromURL(videoURL);
     const std::string localPath = FSMLessonController::cachePath(folder, fileName);
     engine::Ref<PopUpDialogControllerStandard> offline = model.preChallengeOfflinePopUp;
+    // While the video comes, its button fills and cannot be pressed again.
+    engine::Ref<engine::Button> button(optionButton);
+    engine::Ref<TimedRadialFillComponent> fill(
+        button ? button->gameObject()->getComponentInChildren<TimedRadialFillComponent>(true) : nullptr);
+    if (fill) fill->startFill();
+    if (button) button->interactable = false;
     model.languagesDownloadComponent->startDownloadVideo(
-        videoURL, folder, fileName, [localPath, sillyiOSFix, offline](std::shared_ptr<std::vector<uint8_t>> bytes) {
+        videoURL, folder, fileName,
+        [localPath, sillyiOSFix, offline, button, fill](std::shared_ptr<std::vector<uint8_t>> bytes) {
+            if (button) button->interactable = true;
+            if (fill) {
+                fill->stopFill();
+                fill->reset(true);
+            }
             if (bytes && !bytes->empty()) {
                 FSMLessonController::playFullScreenVideo("file://" + localPath, sillyiOSFix);
                 return;
@@ -379,6 +393,11 @@ void FSMLessonStatePreChallenge::destroy() {
         if (auto& card = model.flashcardAreaComponent->flashCard) {
             card->removeListenerOnWordButtonPress(
                 WordCardListener(this, &FSMLessonStatePreChallenge::_onNoteButtonPress, "_onNoteButtonPress"));
+            // The next word finds the card on its front and without this word's video picture.
+            if (card->noteGenerator) card->noteGenerator->setFlip(NoteGeneratorComponent::NoteFlipSides::Front, 0);
+            if (_currentWordData && _currentWordData->videoFlashCard && card->videoFlashCard) {
+                if (auto* preview = card->videoFlashCard->getComponent<LessonVideoPreviewComponent>()) preview->cleanupFrame();
+            }
         }
     }
     if (_showingVideo && model.flashcardAreaComponent) {

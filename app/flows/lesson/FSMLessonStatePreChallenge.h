@@ -9,6 +9,10 @@
 #include "app/flows/lesson/FSMLessonState.h"
 #include "app/flows/lesson/LessonEvents.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 class WordCarouselItemButtonPressEvent;
 
 class FSMLessonStatePreChallenge : public FSMLessonState {
@@ -40,7 +44,7 @@ private:
     void _showVideo(const std::string& videoPath);
     void _onVideoContinue(const LessonStartEvent& eventData);
     void _onNoteButtonPress(const WordCarouselItemButtonPressEvent& eventData);
-    void _playVideo(const std::string& videoURL, bool sillyiOSFix);
+    void _playVideo(engine::Button* optionButton, const std::string& videoURL, bool sillyiOSFix);
     void _setWordAudio(bool play);
     void _setChallengeAudio(const std::string& file);
 

@@ -347,6 +347,8 @@ engine::GameObject* buildResultsScreen(engine::Transform* screen) {
                                          named(&ColourDataDefs::anotherBloodyGrey));
     results->gamePromptPlay = buttonLabel(play);
     results->gamePromptQuit = buttonLabel(later);
+    // Dark on the light grey, as the quit dialog's grey button: white there cannot be read.
+    results->gamePromptQuit->color = named(&ColourDataDefs::appHeaderGrey);
     results->gamePrompt = prompt;
     prompt->setActive(false);
 

@@ -131,6 +131,9 @@ void FSMHomeScreenStateInitialize::_onCheckLanguageUpdate(const std::string& rep
     const auto& stored = LanguageDataManager::instance().languagesData();
     if (!update || !stored) return onNotificationSkip();
     if (update->lastUpdate <= stored->lastUpdate) return onLanguageIconsComplete();
+    // A list that the learner's own action marked outdated (stamp 0) is fetched again without the
+    // prompt: nothing was added, and the prompt would say that extra content was.
+    if (stored->lastUpdate == 0) return _downloadLanguagesUpdate();
     PopUpDialogControllerStandard* prompt = model().updatePrompt.get();
     if (!prompt) return _downloadLanguagesUpdate();
     prompt->gameObject()->setActive(true);

@@ -7,6 +7,8 @@
 #include "Gallery.h"
 #include "UiTestKit.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSystem.h"
@@ -159,6 +161,26 @@ TEST_F(Routing, ButtonTintsItsGraphicWhenPressedAndDisabled) {
     button->interactable = false;
     harness.step();
     EXPECT_NEAR(image->fadeTint().a, button->colors.disabledColor.a, 1e-4f);
+}
+
+// A white card on the light page of the app, under a mouse that clicked it and rests there: drawn,
+// it stays white, apart from the page.
+TEST_F(Routing, AWhiteCardUnderARestingPointerStaysWhite) {
+    const Color page{0.95f, 0.96f, 0.98f, 1};
+    uitest::makeImage("Page", canvas->transform(), {0, 0, 750, 1334}, page)->raycastTarget = false;
+    auto* image = uitest::makeImage("Card", canvas->transform(), {100, 100, 300, 200}, Color::white());
+    image->gameObject()->addComponent<Button>();
+    harness.step();
+    harness.mouseClick({250, 200});
+    harness.step(20);
+    ASSERT_EQ(EventSystem::currentSelectedGameObject(), image->gameObject());
+    const auto frame = Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    const Color drawn = frame->getPixel(250, 200);
+    EXPECT_GT(drawn.r, 0.99f);
+    EXPECT_GT(drawn.g, 0.99f);
+    EXPECT_GT(drawn.b, 0.99f);
+    EXPECT_NEAR(frame->getPixel(50, 50).r, page.r, 0.01f) << "the page around it";
 }
 
 TEST_F(Routing, TogglesInAGroupKeepOneOn) {

@@ -17,7 +17,9 @@
 
 #include "app/challenges/MatchSourceTargetComponent.h"
 #include "app/data/UserDataManager.h"
+#include "app/challenges/BaseLessonChallengeComponent.h"
 #include "app/flows/assessment/AssessmentDisciplineOptionComponent.h"
+#include "app/flows/assessment/DownloadZoneComponent.h"
 #include "app/flows/assessment/FSMAssessmentComponent.h"
 #include "app/flows/assessment/InChallengeComponent.h"
 #include "app/flows/assessment/TestZoneComponent.h"
@@ -29,10 +31,12 @@
 #include "engine/core/Scene.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/FullScreenMovie.h"
 #include "server/ContentPack.h"
 #include "server/Server.h"
 #include "server/ServicePaths.h"
@@ -210,9 +214,33 @@ protected:
         return read.ok() ? *read : nullptr;
     }
 
-    void shoot(const std::string& name) {
+    // A screenshot of the screen, and what it must show there: each label reads its text and is
+    // drawn over its ground, so a blank or broken screen fails.
+    using Shown = std::vector<std::pair<engine::Text*, std::string>>;
+    void shoot(const std::string& name, const Shown& shown) {
         harness->step(30);
-        EXPECT_TRUE(harness->screenshot(::testing::TempDir() + name));
+        const std::string file = ::testing::TempDir() + name;
+        ASSERT_TRUE(harness->screenshot(file));
+        const auto picture = engine::Texture::loadFile(file);
+        ASSERT_NE(picture, nullptr) << name;
+        ASSERT_FALSE(shown.empty());
+        for (const auto& [label, wording] : shown) {
+            ASSERT_NE(label, nullptr) << name << ": " << wording;
+            EXPECT_TRUE(label->gameObject()->activeInHierarchy()) << name << ": " << wording;
+            EXPECT_EQ(label->text(), wording) << name;
+            // A short word on a wide choice covers little of it.
+            EXPECT_TRUE(testsupport::showsInk(*picture, label->rectTransform(), 0.004f)) << name << ": " << wording;
+        }
+    }
+    engine::Text* label(const std::string& path) const { return harness->findComponent<engine::Text>(path); }
+    // The label of the shown question's choice that reads `wording`.
+    engine::Text* shownChoice(const std::string& wording) const {
+        auto& challenge = flow()->controller().model().inChallengeComponent->currentChallengeComponent;
+        if (!challenge) return nullptr;
+        for (auto* label : challenge->gameObject()->getComponentsInChildren<engine::Text>()) {
+            if (label->text() == wording) return label;
+        }
+        return nullptr;
     }
 
     inline static std::filesystem::path root;
@@ -240,7 +268,8 @@ TEST_F(AssessmentFlowTest, TheHomeScreenShowsOneTilePerDisciplineWithItsMark) {
     shown[1]->onDisciplineSelect();
     harness->step(3);
     EXPECT_EQ(state(), FSMAssessmentStates::HomeScreen);
-    shoot("assessment_home.png");
+    shoot("assessment_home.png", {{shown[0]->displayText.get(), "Listening"},
+                                   {flow()->controller().model().downloadZoneComponent->practiceZoneHeaderText.get(), "Practice zone"}});
 }
 
 TEST_F(AssessmentFlowTest, ThePracticeZoneShowsItsPictureToEveryLearner) {
@@ -258,7 +287,9 @@ TEST_F(AssessmentFlowTest, ThePracticeZoneShowsItsPictureToEveryLearner) {
         EXPECT_TRUE(shown->activeInHierarchy()) << primary;
         EXPECT_FALSE(hidden->activeInHierarchy()) << primary;
         const std::string path = ::testing::TempDir() + "assessment_practice_zone.png";
-        shoot("assessment_practice_zone.png");
+        shoot("assessment_practice_zone.png",
+              {{flow()->controller().model().downloadZoneComponent->practiceZoneBodyText.get(),
+                "Try some practice questions first."}});
         const auto picture = engine::Texture::loadFile(path);
         ASSERT_NE(picture, nullptr);
         EXPECT_TRUE(testsupport::showsInk(*picture, shown->rectTransform(), 0.05f)) << primary;
@@ -276,7 +307,7 @@ TEST_F(AssessmentFlowTest, ADisciplineStartsOnTheServerAndItsAnswerIsSaved) {
     EXPECT_TRUE(marker->activeSelf());
     EXPECT_EQ(marker->getComponentInChildren<engine::Text>(true)->text(),
               flow()->controller().model().nextChallengeQuestion->itemID);
-    shoot("assessment_question.png");
+    shoot("assessment_question.png", {{shownChoice("cat"), "cat"}, {shownChoice("dog"), "dog"}});
     // Both start requests go out together; they may arrive in either order.
     ASSERT_TRUE(driveUntilKind("userAssessmentDisciplineStarted"));
     ASSERT_TRUE(driveUntilKind("userAssessmentStarted"));
@@ -309,7 +340,7 @@ TEST_F(AssessmentFlowTest, PausingTwiceShowsAndHidesTheDialogAndTellsTheServer) 
     ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
     EXPECT_TRUE(dialog->activeSelf());
     EXPECT_TRUE(flow()->controller().model().paused);
-    shoot("assessment_pause.png");
+    shoot("assessment_pause.png", {{label("Canvas/PausePopUp/PopUpDialog/Header"), "Assessment Paused"}});
     flow()->onPause();
     EXPECT_FALSE(dialog->activeSelf());
     ASSERT_TRUE(driveUntilKind("updateUserAssessmentPause", 2));
@@ -347,6 +378,52 @@ TEST_F(AssessmentFlowTest, PausingPausesTheLongAudioAndResumingPlaysItOn) {
     EXPECT_FALSE(source->isPlaying());
     flow()->onPause();
     EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AssessmentFlowTest, PausingAfterThePassageHasEndedPlaysNothing) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    auto* source = flow()->controller().model().contentAudioSource.get();
+    ASSERT_NE(source, nullptr);
+    source->setClip(engine::AudioClip::create("Item", 8000 / 2, 1, 8000));
+    ASSERT_TRUE(driveUntil([&] { return source->isPlaying(); }));
+    ASSERT_TRUE(driveUntil([&] { return !source->isPlaying(); })) << "the half-second passage ends";
+
+    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    harness->stepSeconds(0.5);
+    EXPECT_TRUE(harness->find("Canvas/PausePopUp")->activeSelf());
+    EXPECT_FALSE(source->isPlaying()) << "the pause plays nothing";
+    ASSERT_TRUE(harness->click("Canvas/PausePopUp/PopUpDialog/OKButton"));
+    harness->stepSeconds(0.5);
+    EXPECT_FALSE(source->isPlaying()) << "nor does the resume";
+    flow()->onPause();
+    EXPECT_FALSE(source->isPlaying());
+    flow()->onPause();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+// The header's "i" button shows where it has a help video to play: not on the home screen; on a
+// listening question, the listening tutorial that comes with the app.
+TEST_F(AssessmentFlowTest, TheHelpButtonShowsOnlyWhereItHasAVideoAndPlaysIt) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    harness->step(3);
+    EXPECT_FALSE(harness->find("Canvas/Header/HelpButton")->activeInHierarchy());
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    harness->step(3);
+    ASSERT_TRUE(harness->find("Canvas/Header/HelpButton")->activeInHierarchy());
+    harness->clearLog();
+    ASSERT_TRUE(harness->click("Canvas/Header/HelpButton"));
+    EXPECT_TRUE(engine::FullScreenMovie::isPlaying());
+    harness->step(20);
+    EXPECT_FALSE(harness->logContains("Missing help video"));
+    auto* picture = harness->findComponent<engine::RawImage>("FullScreenMovie/Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->texture, nullptr) << "the tutorial shows its pictures";
+    engine::FullScreenMovie::stop();
 }
 
 TEST_F(AssessmentFlowTest, TheDialogsCancelResumesTheAssessmentAndTellsTheServer) {
@@ -447,7 +524,8 @@ TEST_F(AssessmentFlowTest, CorruptSavedDataInvalidatesTheAssignmentAndShowsTheEr
     EXPECT_EQ(state(), FSMAssessmentStates::LoadWords);
     ASSERT_TRUE(driveUntilKind("deleteUserAssessment"));
     EXPECT_NE(envelopesOf("deleteUserAssessment").front().find("\"uniqueAssessmentID\":\"UA-1\""), std::string::npos);
-    shoot("assessment_validation_error.png");
+    shoot("assessment_validation_error.png",
+          {{label("Canvas/ValidationErrorPopUp/PopUpDialog/Header"), "Error loading assessment"}});
     ASSERT_TRUE(harness->click("Canvas/ValidationErrorPopUp/PopUpDialog/OKButton"));
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_MainMenu"; }));
 }
@@ -460,12 +538,25 @@ TEST_F(AssessmentFlowTest, ThePracticeZoneRunsItsFourStagesAndReturnsHome) {
     auto* zone = harness->findComponent<TestZoneComponent>("Canvas/Screens/PracticeScreen/TestZone");
     ASSERT_NE(zone, nullptr);
     harness->step(5);
-    shoot("assessment_practice.png");
+    // Each stage opens with its help video, made with the app.
+    EXPECT_FALSE(harness->logContains("Missing help video"));
+    ASSERT_TRUE(engine::FullScreenMovie::isPlaying());
+    harness->step(20);
+    auto* movie = harness->findComponent<engine::RawImage>("FullScreenMovie/Picture");
+    ASSERT_NE(movie, nullptr);
+    EXPECT_NE(movie->texture, nullptr) << "the help video shows its pictures";
+    engine::FullScreenMovie::stop();
+    shoot("assessment_practice.png", {{zone->currentLesson()->promptText.get(), "Listen and select the correct word."}});
     for (int stage = 0; stage < 4; ++stage) {
         EXPECT_EQ(static_cast<int>(zone->stageType()), stage);
+        if (stage > 0) {
+            EXPECT_TRUE(engine::FullScreenMovie::isPlaying()) << "the video of stage " << stage;
+        }
+        engine::FullScreenMovie::stop();
         zone->progressTest();
         harness->step(3);
     }
+    EXPECT_FALSE(harness->logContains("Missing help video"));
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
     EXPECT_EQ(zone->stageType(), TestZoneComponent::StageType::Listening);
     EXPECT_EQ(zone->currentLesson(), nullptr);
@@ -485,7 +576,8 @@ TEST_F(AssessmentFlowTest, FinishingTheLastDueDisciplineShowsTheResultsAndLeaves
     EXPECT_TRUE(assigned->disciplineGrades->at("LISTENING")->completed);
     ASSERT_TRUE(driveUntilKind("updateUserAssessment", 3));
     EXPECT_EQ(completedSaves(), 1u);
-    shoot("assessment_results.png");
+    shoot("assessment_results.png", {{label("Canvas/Screens/ResultsScreen/Banner/Text"), "Well Done!"},
+                                      {label("Canvas/Screens/ResultsScreen/Title/Text"), "Assessment Completed!"}});
     ASSERT_TRUE(harness->click("Canvas/Screens/ResultsScreen/FinishButton"));
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
 }
@@ -502,7 +594,7 @@ TEST_F(AssessmentFlowTest, ADisciplineEndOffersTheNextSkillWhichStartsByItself) 
     auto* name = harness->find("Canvas/Screens/DisciplineEndScreen/DisciplineName/Text");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getComponent<engine::Text>()->text(), "Listening");
-    shoot("assessment_discipline_end.png");
+    shoot("assessment_discipline_end.png", {{name->getComponent<engine::Text>(), "Listening"}});
     ASSERT_TRUE(harness->click("Canvas/Screens/DisciplineEndScreen/ContinueButton"));
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
     EXPECT_EQ(flow()->controller().currentDiscipline(), "WRITING");
@@ -571,7 +663,11 @@ TEST_F(AssessmentFlowTest, TheSampleAssessmentCanBeTakenToTheEndWithEveryPicture
         // Every item as drawn, its choices and the button under them; for reading the picture over them
         // and the word it names.
         const std::string name = "assessment_sample_" + discipline + ".png";
-        shoot(name);
+        if (discipline == "READING") {
+            shoot(name, {{challenge->questionText.get(), question->question}});
+        } else {
+            shoot(name, {{challenge->promptText.get(), question->instructionText}});
+        }
         const auto drawn = engine::Texture::loadFile(::testing::TempDir() + name);
         ASSERT_NE(drawn, nullptr);
         EXPECT_TRUE(testsupport::showsInk(*drawn, challenge->continueButton->rectTransform())) << item;
@@ -620,7 +716,7 @@ TEST_F(AssessmentFlowTest, AnItemWhoseMediaAreMissingIsShownWithoutThemAndTheFlo
     ASSERT_NE(challenge, nullptr);
     // The question and its choices show without the picture, and the log names what is missing.
     EXPECT_FALSE(challenge->iconImage->gameObject()->activeInHierarchy());
-    shoot("assessment_missing_media.png");
+    shoot("assessment_missing_media.png", {{challenge->questionText.get(), "cat"}});
     const auto drawn = engine::Texture::loadFile(::testing::TempDir() + "assessment_missing_media.png");
     ASSERT_NE(drawn, nullptr);
     EXPECT_TRUE(testsupport::showsInk(*drawn, challenge->questionText->rectTransform()));

@@ -2,12 +2,19 @@
 // its marker, flips, removal, and leaving the screen.
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/flows/journey/CarouselItemsController.h"
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/flows/journey/NoteGeneratorComponent.h"
 #include "app/flows/journey/WordCarouselItemComponent.h"
+#include "app/ui/Style.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/flows/journey/JourneyFlowFixture.h"
 
 namespace journeytest {
@@ -57,7 +64,120 @@ protected:
         return found;
     }
     CarouselItemsController* carousel() { return model().carouselItemsController().get(); }
+
+    static engine::Vector2 centreOf(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+    static engine::Rect faceOf(engine::GameObject* card) {
+        return engine::UiSystem::screenBounds(card->getComponent<WordCarouselItemComponent>()->noteGenerator->rectTransform());
+    }
+    static NoteGeneratorComponent::NoteFlipSides sideOf(engine::GameObject* card) {
+        return card->getComponent<WordCarouselItemComponent>()->noteGenerator->currentSide();
+    }
+    // Taps the card in front where a learner would, and lets the turn end.
+    void tapCard(engine::GameObject* card) {
+        harness->tap(centreOf(faceOf(card)));
+        harness->stepSeconds(0.5);
+    }
+    // A swipe across the middle of the card in front; the carousel settles after it.
+    void swipeCard(engine::GameObject* card, float dx) {
+        const engine::Vector2 from = centreOf(faceOf(card));
+        harness->drag(from, {from.x + dx, from.y});
+        harness->stepSeconds(1.2);
+    }
+
+    // How many light pixels each column of `r` holds: the shape of white writing, left to right.
+    static std::vector<float> writingColumns(const engine::Texture& frame, const engine::Rect& r) {
+        std::vector<float> columns;
+        for (int32_t x = static_cast<int32_t>(r.x); x < static_cast<int32_t>(r.x + r.width); ++x) {
+            float count = 0;
+            for (int32_t y = static_cast<int32_t>(r.y); y < static_cast<int32_t>(r.y + r.height); ++y) {
+                const engine::Color c = frame.getPixel(x, y);
+                if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++count;
+            }
+            columns.push_back(count);
+        }
+        return columns;
+    }
+    static float distance(const std::vector<float>& a, const std::vector<float>& b, bool mirrored) {
+        const size_t n = std::min(a.size(), b.size());
+        float sum = 0;
+        for (size_t i = 0; i < n; ++i) sum += std::fabs(a[i] - b[mirrored ? n - 1 - i : i]);
+        return sum;
+    }
 };
+
+// The back of a turned card, read from the screen, against the same word written plainly on the
+// same blue: its writing runs left to right, not in a mirror.
+TEST_F(LearnWordsCarouselTest, ATappedCardShowsItsBackReadingLeftToRightAndASecondTapTurnsItBack) {
+    openCards();
+    harness->stepSeconds(1.2);
+    engine::GameObject* card = cards()[0];
+    auto* note = card->getComponent<WordCarouselItemComponent>()->noteGenerator.get();
+    const std::string word = note->sourceText->text();
+    ASSERT_GE(word.size(), 3u);
+    const engine::Rect face = faceOf(card);
+    const engine::Vector2 edge{face.x + face.width * 0.08f, face.y + face.height * 0.5f};
+
+    tapCard(card);
+    ASSERT_EQ(sideOf(card), NoteGeneratorComponent::NoteFlipSides::Reverse);
+    auto* canvas = card->getComponentInParent<engine::Canvas>()->rootCanvas();
+    const engine::Color blue = DataDefsManager::instance().colourDefs.appBlue.toColor();
+    engine::Image* plainBack = Style::makePanel("PlainBack", canvas->transform(), blue);
+    auto* plainRect = plainBack->rectTransform();
+    plainRect->anchorMin = plainRect->anchorMax = {0.5f, 0.5f};
+    plainRect->anchoredPosition = {0, 0};
+    plainRect->sizeDelta = {note->sourceText->rectTransform()->rect().width, note->sourceText->rectTransform()->rect().height};
+    engine::Text* plain = Style::makeLabel("PlainWord", plainBack->transform(), word, Style::titleSize + 4,
+                                           engine::Color::white(), true, engine::TextAnchor::MiddleCenter);
+    Style::stretch(plain->rectTransform());
+    // The card's back first, then the plain word drawn over the middle of the screen.
+    plainBack->gameObject()->setActive(false);
+    harness->step(2);
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_NEAR(frame->getPixel(static_cast<int32_t>(edge.x), static_cast<int32_t>(edge.y)).b, blue.b, 0.05f);
+    const auto drawn = writingColumns(*frame, engine::UiSystem::screenBounds(note->sourceText->rectTransform()));
+    plainBack->gameObject()->setActive(true);
+    harness->step(2);
+    frame = engine::Graphics::captureFrame();
+    const auto written = writingColumns(*frame, engine::UiSystem::screenBounds(plain->rectTransform()));
+    engine::destroyImmediate(plainBack->gameObject());
+    harness->step(2);
+    float ink = 0;
+    for (float c : drawn) ink += c;
+    ASSERT_GT(ink, 20) << "the back shows its word";
+    EXPECT_LT(distance(drawn, written, false) * 2, distance(drawn, written, true)) << word << " reads in a mirror";
+
+    tapCard(card);
+    EXPECT_EQ(sideOf(card), NoteGeneratorComponent::NoteFlipSides::Front);
+    frame = engine::Graphics::captureFrame();
+    const engine::Color front = frame->getPixel(static_cast<int32_t>(edge.x), static_cast<int32_t>(edge.y));
+    EXPECT_GT(front.r, 0.9f) << "the white front is back on top";
+}
+
+TEST_F(LearnWordsCarouselTest, SwipesOverACardMoveTheCarouselAndNeverTurnTheCard) {
+    openCards();
+    harness->stepSeconds(1.2);
+    const auto laid = cards();
+    auto wordOf = [&](size_t i) { return laid[i]->getComponent<WordCarouselItemComponent>()->wordData->wordID; };
+    tapCard(laid[0]);
+    ASSERT_EQ(sideOf(laid[0]), NoteGeneratorComponent::NoteFlipSides::Reverse);
+
+    swipeCard(laid[0], -260);
+    EXPECT_EQ(frontWord(), wordOf(1)) << "a swipe over a turned card moves on";
+    EXPECT_EQ(blueMarker(), 1);
+    EXPECT_EQ(sideOf(laid[0]), NoteGeneratorComponent::NoteFlipSides::Reverse);
+    EXPECT_EQ(sideOf(laid[1]), NoteGeneratorComponent::NoteFlipSides::Front);
+
+    swipeCard(laid[1], -260);
+    EXPECT_EQ(frontWord(), wordOf(2));
+    swipeCard(laid[2], 260);
+    swipeCard(laid[1], 260);
+    EXPECT_EQ(frontWord(), wordOf(0));
+    for (size_t i = 1; i < 3; ++i) EXPECT_EQ(sideOf(laid[i]), NoteGeneratorComponent::NoteFlipSides::Front) << i;
+    EXPECT_EQ(sideOf(laid[0]), NoteGeneratorComponent::NoteFlipSides::Reverse);
+    tapCard(laid[0]);
+    EXPECT_EQ(sideOf(laid[0]), NoteGeneratorComponent::NoteFlipSides::Front);
+}
 
 TEST_F(LearnWordsCarouselTest, CardsAreLaidOutAlongTheCarouselWithOneMarkerEach) {
     openCards();

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/data/models/ContentDataModels.h"
 #include "app/flows/lesson/LessonAnswerRules.h"
 #include "app/framework/Shuffle.h"
+#include "engine/json/Json.h"
+#include "engine/platform/Files.h"
 
 namespace {
 
@@ -188,6 +192,39 @@ TEST_F(ChallengeOptionsTest, FlippedSidesForChallengeTenAndPhonicsSixteen) {
     const auto phonics = LessonAnswerRules::challengeOptions("CHALLENGE_16", *words.at("W2"), words, 9, true);
     EXPECT_EQ(phonics.back()->sourceWord, "chien");
     EXPECT_EQ(phonics.front()->sourceWord, "cat");
+}
+
+// Every challenge that a lesson of the sample pack lists is one that some of its words can take: a
+// challenge the rules drop for all of its words would leave the learner nothing between its cards.
+TEST(SamplePackLessons, OfferOnlyChallengesTheirWordsCanTake) {
+    const auto documents =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+        "server" / "content" / "documents";
+    size_t lessons = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(documents)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("categories-", 0) != 0) continue;
+        const auto text = engine::platform::Files::readText(entry.path().string());
+        ASSERT_TRUE(text.has_value()) << name;
+        const auto read = engine::json::fromJson<std::shared_ptr<CategoriesDataModel>>(*text);
+        ASSERT_TRUE(read.ok()) << name;
+        for (const auto& level : (*read)->levelCategories) {
+            for (const auto& category : level->categories) {
+                for (const auto& [lessonID, lesson] : *category->lessons) {
+                    if (!lesson->challengeData || lesson->words->size() == 0) continue;
+                    ++lessons;
+                    for (const std::string& challenge : *lesson->challengeData) {
+                        bool taken = false;
+                        for (const auto& [wordID, word] : *lesson->words) {
+                            taken = taken || !LessonAnswerRules::isForciblySkipped(challenge, *word);
+                        }
+                        EXPECT_TRUE(taken) << name << " " << lessonID << " " << challenge;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(lessons, 10u);
 }
 
 }  // namespace

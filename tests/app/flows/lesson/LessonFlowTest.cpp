@@ -1,5 +1,7 @@
 // "Scene_Lesson" from Initialize to the results and out again, against the local server.
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -13,6 +15,7 @@
 #include "app/flows/lesson/LessonTipAreaComponent.h"
 #include "app/flows/journey/NoteGeneratorComponent.h"
 #include "app/services/CacheManager.h"
+#include "app/ui/LoadingBarComponent.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Graphics.h"
@@ -177,6 +180,15 @@ protected:
         buttonOf(model().resultsAreaComponent->continueButton)->onClick.invoke();
         harness->step(2);
     }
+    // The contrast ratio of two colours, from their relative luminance.
+    static float contrast(engine::Color a, engine::Color b) {
+        const auto luminance = [](engine::Color c) {
+            const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+            return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+        };
+        const float la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    }
     static bool promptShown() {
         auto& prompt = model().resultsAreaComponent->gamePrompt;
         return prompt && prompt->activeInHierarchy();
@@ -195,6 +207,21 @@ TEST_F(GamesPromptFlowTest, TheSecondFinishedLessonOfACategoryOffersTheGames) {
     EXPECT_EQ(text(results.gamePromptBody), "Now unlocked!");
     EXPECT_EQ(text(results.gamePromptPlay), "Play now");
     EXPECT_EQ(text(results.gamePromptQuit), "Play later");
+    // "Play later" reads against its grey button, as drawn: a contrast of at least 4.5 to 1.
+    harness->step(30);
+    const auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    for (const auto& label : {results.gamePromptQuit}) {
+        const engine::Rect button = engine::UiSystem::screenBounds(buttonOf(label)->rectTransform());
+        const engine::Color fill = frame->getPixel(static_cast<int32_t>(button.x + 6), static_cast<int32_t>(button.y + button.height / 2));
+        float best = 1;
+        for (int32_t y = static_cast<int32_t>(button.y); y < static_cast<int32_t>(button.y + button.height); ++y) {
+            for (int32_t x = static_cast<int32_t>(button.x); x < static_cast<int32_t>(button.x + button.width); ++x) {
+                best = std::max(best, contrast(frame->getPixel(x, y), fill));
+            }
+        }
+        EXPECT_GE(best, 4.5f) << text(label);
+    }
     buttonOf(results.gamePromptPlay)->onClick.invoke();
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_GameEngine"; }));
 }
@@ -448,6 +475,48 @@ TEST_F(LessonFlowTest, TheVideoHintWaitsForACardWithAVideo) {
     EXPECT_TRUE(area.flashCardVideoPrompt->activeInHierarchy());
     EXPECT_EQ(text(area.flashCardVideoPromptText), "Click here for a quick video from a native speaker!");
     EXPECT_TRUE(UserDataManager::instance().isTutorialComplete(hint));
+}
+
+// The new-word card's video button fills and cannot be pressed again while its video comes; a video
+// that cannot come gives the button back and the offline pop-up. Leaving the card turns it to its
+// front for the next word.
+TEST_F(LessonFlowTest, TheNewWordVideoButtonWaitsForItsVideoAndLeavingResetsTheCard) {
+    const std::string missing = "/content/media/videos/no-such-video.mp4";
+    for (const auto& [id, word] : *LanguageDataManager::instance().getLessonByID(category, lessonID, false)->words) {
+        word->videoURL = server->baseAddress() + missing;
+    }
+    server->faults().setNext(missing, clienttest::Fault::stall());
+    // The learner has seen the one-time hint over the video button.
+    UserDataManager::instance().onTutorialComplete(DataDefsManager::instance().tutorialDefs.lessonVideoPrompt, [] {},
+                                                   false, false);
+    loadLesson();
+    ASSERT_TRUE(stepUntil([] {
+        auto& area = model().flashcardAreaComponent;
+        return state() == FSMLessonStates::PreChallenge && area->newWordHeader->activeSelf();
+    }));
+    harness->stepSeconds(1.5);
+    auto& card = *model().flashcardAreaComponent->flashCard;
+    engine::Button* video = card.playVideoButton.get();
+    ASSERT_TRUE(video && video->gameObject()->activeInHierarchy());
+    harness->tap(engine::UiSystem::screenBounds(video->rectTransform()).center());
+    harness->step(10);
+    EXPECT_FALSE(video->interactable) << "pressed once, the button waits for its video";
+    auto* radial = video->gameObject()->getComponentInChildren<TimedRadialFillComponent>(true);
+    ASSERT_NE(radial, nullptr);
+    EXPECT_GT(radial->fillImage->fillAmount, 0.0f) << "and fills";
+
+    // The held request goes on and finds no video: the button is back, the pop-up says so.
+    server->faults().release(missing);
+    auto& offline = model().preChallengeOfflinePopUp;
+    ASSERT_TRUE(stepUntil([&] { return offline->gameObject()->activeSelf(); }));
+    EXPECT_TRUE(video->interactable);
+    EXPECT_EQ(text(offline->uiHeaderText), "Play Video");
+
+    card.onFlip();
+    ASSERT_EQ(card.noteGenerator->currentSide(), NoteGeneratorComponent::NoteFlipSides::Reverse);
+    model().flashcardAreaComponent->onContinue();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::InChallenge; }));
+    EXPECT_EQ(card.noteGenerator->currentSide(), NoteGeneratorComponent::NoteFlipSides::Front);
 }
 
 TEST_F(LessonFlowTest, ExitingLoadsTheSceneOfTheWayOutAndForgetsACustomLesson) {

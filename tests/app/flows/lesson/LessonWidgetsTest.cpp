@@ -121,7 +121,7 @@ TEST_F(LessonWidgetTest, TheGamesPromptIsOfferedOnceAfterTwoCompletedLessons) {
     fill(screen, 80);
     screen.onContinue();
     EXPECT_TRUE(screen.gamePrompt->activeSelf());
-    EXPECT_EQ(screen.gamePromptHeader->text(), text("LGamePromptHeader"));
+    EXPECT_EQ(screen.gamePromptHeader->text(), "Word Games!");
     EXPECT_TRUE(exits.empty());
     EXPECT_FALSE(UserDataManager::instance().selectedLessonID.has_value());
     EXPECT_FALSE(UserDataManager::instance().selectedLessonIsCustom);

@@ -165,12 +165,35 @@ TEST_F(MainMenuFlow, ANewerListIsDownloadedAfterThePrompt) {
     storeLanguages(languagesStamp - 1);
     ASSERT_TRUE(openMainMenu());
     ASSERT_TRUE(driveUntil([] { return flow() && prompt()->gameObject()->activeInHierarchy(); }));
-    EXPECT_EQ(prompt()->uiHeaderText->text(), DataDefsManager::instance().text("HSUpdatePromptTitle"));
+    EXPECT_EQ(prompt()->uiHeaderText->text(), "Quick Update!");
     EXPECT_EQ(requestsTo(content("getlanguagesv3")), 0u);
     prompt()->onOK();
     ASSERT_TRUE(driveUntilSceneRequested("Scene_LanguageSelect"));
     EXPECT_EQ(requestsTo(content("getlanguagesv3")), 1u);
     EXPECT_EQ(LanguageDataManager::instance().languagesData()->lastUpdate, languagesStamp);
+}
+
+// "Re-download Languages" and joining a class mark the stored documents outdated: they come again
+// without a prompt that would say content was added.
+TEST_F(MainMenuFlow, ListsMarkedOutdatedAreDownloadedWithoutTheUpdatePrompt) {
+    storeLanguages(languagesStamp);
+    storeCategories(categoriesStamp);
+    chooseFrench(true);
+    LanguageDataManager::instance().invalidateLocalLanguagesData();
+    ASSERT_TRUE(openMainMenu());
+    ASSERT_EQ(LanguageDataManager::instance().languagesData()->lastUpdate, 0);
+    const engine::Ref<engine::GameObject> updatePrompt = prompt()->gameObject();
+    bool prompted = false;
+    ASSERT_TRUE(driveUntil([&] {
+        if (updatePrompt) prompted = prompted || updatePrompt->activeSelf();
+        return LanguageDataManager::instance().categoriesData() &&
+               LanguageDataManager::instance().categoriesData()->lastUpdate == categoriesStamp;
+    }));
+    EXPECT_FALSE(prompted);
+    EXPECT_EQ(requestsTo(content("getlanguagesv3")), 1u);
+    EXPECT_EQ(requestsTo(content("getcategoriesv48")), 1u);
+    EXPECT_EQ(LanguageDataManager::instance().languagesData()->lastUpdate, languagesStamp);
+    EXPECT_EQ(LanguageDataManager::instance().categoriesData()->lastUpdate, categoriesStamp);
 }
 
 TEST_F(MainMenuFlow, NewerCategoriesReplaceTheStoredOnesAndTheirMedia) {
