@@ -79,9 +79,9 @@ void registerLoginEndpoints(Server& server, SharedContent content) {
       // The learner is named by user id or network id; the token must be that network person's.
       const auto person = server.network().personOfToken(request.form.valueOr("accessToken"), nowSeconds());
       if (person) learner = server.learners().findByFacebookID(*person);
-      // The token vouches for the person, so telling them that they have no account yet gives
-      // nothing away: they may sign up.
-      if (person && !learner) return loginError(userNotFound);
+      // The token vouches for the person named, so telling them that they have no account yet
+      // gives nothing away: they may sign up.
+      if (person && !learner && username == *person) return loginError(userNotFound);
       if (learner && username != learner->id && username != *person) learner.reset();
     } else {
       learner = server.learners().authenticate(username, password);

@@ -100,11 +100,11 @@ void addFacebookFriendsPanel(FSMLeaderboardsComponent* board, engine::Transform*
     popUp->setHeader(text("leaderboardAddFriendsFBDescription"));
     // The title takes two lines; the list starts under them.
     engine::RectTransform* header = popUp->uiHeaderText->rectTransform();
-    header->sizeDelta = {header->sizeDelta.x, 130};
+    header->sizeDelta = {header->sizeDelta.x, 150};
     engine::GameObject* rows = makeScrollList("Content", root->transform());
     rows->name = "ContentArea";
     anchor(rows->transform()->parent()->gameObject(), {0, 0.5f}, {1, 0.5f}, {2 * Style::margin, -150},
-           {-2 * Style::margin, 100});
+           {-2 * Style::margin, 90});
     popUp->uiOKButton->transform()->find("Text")->gameObject()->getComponent<engine::Text>()->setText(
         text("utilityBack"));
     engine::Ref<FSMLeaderboardsComponent> ref(board);

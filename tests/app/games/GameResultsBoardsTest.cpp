@@ -12,6 +12,7 @@
 #include "server/Friends.h"
 #include "server/Journeys.h"
 #include "tests/app/ScreenshotCheck.h"
+#include "tests/app/TextFitCheck.h"
 #include "tests/app/flows/social/SocialTestFixture.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 

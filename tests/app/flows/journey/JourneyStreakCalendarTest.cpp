@@ -6,6 +6,7 @@
 #include "app/flows/social/StreakOverviewComponent.h"
 #include "app/flows/social/StreaksComponent.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/app/ScreenshotCheck.h"
 #include "tests/app/TextFitCheck.h"
@@ -17,6 +18,14 @@ namespace {
 using JourneyStreakCalendar = JourneyFlowTest;
 
 TEST_F(JourneyStreakCalendar, BothBubblesHoldTheWholeExplanation) {
+    // A learner with a lesson behind her gets the week strip and its "More".
+    auto journey = std::make_shared<UserJourneyDataModel>();
+    journey->languageID = language;
+    auto category = std::make_shared<UserCategoryDataModel>();
+    category->categoryID = "FOOD";
+    category->completedLessons.push_back(std::make_shared<UserLessonDataModel>("FOOD_1", true, 90));
+    journey->categories.insertOrAssign("FOOD", category);
+    UserDataManager::instance().userData()->userJourneys->journeys.insertOrAssign(language, journey);
     loadJourney();
     auto* strip = engine::GameObject::findObjectOfType<StreakOverviewComponent>();
     ASSERT_NE(strip, nullptr);

@@ -118,6 +118,17 @@ TEST_F(ProfileDialogs, TheAddFriendDialogAndTheNetworkListHoldTheirTexts) {
         ASSERT_NE(board, nullptr);
         ASSERT_TRUE(driveUntil([&] { return board->displayPanel->activeInHierarchy(); }));
         harness->step(3);
+        // The list scrolled until the board's button is in view.
+        auto* list = harness->findComponent<engine::ScrollRect>(kList);
+        const auto inView = [&] {
+            return testsupport::within(testsupport::regionOf(board->addFriendsButton->rectTransform()),
+                                       testsupport::regionOf(list->viewport.get()));
+        };
+        for (float at = 1; at >= 0 && !inView(); at -= 0.02f) {
+            list->setVerticalNormalizedPosition(at);
+            harness->step();
+        }
+        ASSERT_TRUE(inView());
         ASSERT_TRUE(harness->click(testsupport::pathOf(board->addFriendsButton->gameObject())));
         harness->step(2);
         const std::string dialog = "Canvas/AddFriendsPopUp/PopUpDialog";

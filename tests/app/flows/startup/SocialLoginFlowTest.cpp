@@ -214,9 +214,6 @@ TEST_F(SocialLoginFlow, AnEnvironmentWithoutANetworkSaysSignInIsNotConfigured) {
     EXPECT_EQ(requestsTo(app("loginv2")) + requestsTo(app("signupv3")), 0u);
 }
 
-}  // namespace
-}  // namespace startuptest
-
 // A person the network knows but who has no account here is told so, and that they may register.
 TEST_F(SocialLoginFlow, ALoginOfAPersonWithoutAnAccountSaysSoAndOffersRegistering) {
     if (const auto earlier = server->learners().findByFacebookID("100001")) server->learners().remove(earlier->id);
@@ -253,3 +250,6 @@ TEST_F(SocialLoginFlow, TheWaitForTheBrowserShowsAndCancelDropsItsAnswer) {
         EXPECT_EQ(requestsTo(app("signupv3")), 0u);
     }
 }
+
+}  // namespace
+}  // namespace startuptest
