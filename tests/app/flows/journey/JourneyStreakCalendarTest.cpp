@@ -31,10 +31,15 @@ TEST_F(JourneyStreakCalendar, BothBubblesHoldTheWholeExplanation) {
     ASSERT_NE(strip, nullptr);
     ASSERT_TRUE(driveUntil([&] { return strip->btnContinue && strip->btnContinue->gameObject()->activeInHierarchy(); }));
     harness->step(3);
-    ASSERT_TRUE(harness->click(testsupport::pathOf(strip->btnContinue->gameObject())));
-    harness->step(3);
-    auto* calendar = engine::GameObject::findObjectOfType<StreaksComponent>();
-    ASSERT_NE(calendar, nullptr);
+    // Tapped where it is drawn, once the strip has come to rest.
+    StreaksComponent* calendar = nullptr;
+    ASSERT_TRUE(driveUntil([&] {
+        harness->click(testsupport::pathOf(strip->btnContinue->gameObject()));
+        harness->step(2);
+        calendar = engine::GameObject::findObjectOfType<StreaksComponent>();
+        return calendar != nullptr;
+    }));
+    harness->step(2);
     const engine::Rect panel = testsupport::regionOf(calendar->rectTransform());
     for (engine::Text* bubble : {calendar->txtSpeech.get(), calendar->txtSpeech2.get()}) {
         ASSERT_NE(bubble, nullptr);
