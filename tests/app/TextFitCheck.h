@@ -27,7 +27,7 @@ namespace testsupport {
 
 // The sample pack's app text of `language` ("SPA") as the text table, as after its download.
 inline bool useSamplePackText(const std::string& language) {
-    const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "server" / "content" /
+    const auto file = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content" /
                       "documents" / ("apptext-" + language + ".json");
     auto read = engine::json::fromJson<AppTextDataModel>(engine::platform::Files::readText(file.string()).value_or(""));
     if (!read.ok() || !read.value().stringDefs) return false;

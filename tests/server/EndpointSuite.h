@@ -22,7 +22,7 @@ namespace quorvia::server::testing {
 class EndpointSuite : public ::testing::Test {
  public:
   static std::filesystem::path packDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "server" / "content";
+    return std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content";
   }
 
  protected:

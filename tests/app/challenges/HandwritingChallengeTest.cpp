@@ -326,7 +326,7 @@ TEST_F(Handwriting, TheLastFrameOfTheLetterVideoBecomesTheGuideAndTheExample) {
 // The sample pack's writing lesson: each digit's video ends on the digit in dark ink, so the guide
 // shows the digit and nothing of the page around it.
 TEST_F(Handwriting, TheSamplePacksDigitVideosLeaveTheDigitAsTheGuide) {
-    const auto content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+    const auto content = std::filesystem::path(QUORVIA_SOURCE_DIR) /
                          "server" / "content";
     const auto text = engine::platform::Files::readText((content / "documents" / "categories-ENG_FRE.json").string());
     ASSERT_TRUE(text);

@@ -346,7 +346,7 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 StringDataDefs samplePackText(const std::string& language) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const auto root = std::filesystem::path(QUORVIA_SOURCE_DIR);
     const auto path = root / "server/content/documents" / ("apptext-" + language + ".json");
     auto read = engine::json::fromJson<AppTextDataModel>(readFile(path));
     EXPECT_TRUE(read.ok()) << path;

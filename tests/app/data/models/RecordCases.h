@@ -39,7 +39,7 @@ inline void checkCase(const RecordCase& recordCase) {
 
 // A fixture file beside these tests, without its final line break.
 inline std::string readFixture(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    const auto path = std::filesystem::path(QUORVIA_SOURCE_DIR) / "tests/app/data/models/fixtures" / name;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

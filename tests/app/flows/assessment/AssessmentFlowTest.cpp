@@ -60,8 +60,7 @@ public:
     static void SetUpTestSuite() {
         root = std::filesystem::temp_directory_path() / ("quorvia-assessment-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
-        const auto pack = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
-                              .parent_path() / "server" / "content";
+        const auto pack = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content";
         server = std::make_unique<quorvia::server::Server>(quorvia::server::testing::testServerOptions(root / "data", pack));
         ASSERT_TRUE(server->start());
         const auto learner = server->learners().create("ana@example.com", "pass-Ana", {{"firstName", "Ana"}});
@@ -198,7 +197,7 @@ protected:
     // The sample pack's class assessment, its media addresses pointing at the server's media.
     static std::shared_ptr<AssessmentModel> sampleAssessment() {
         const auto school = engine::platform::Files::readText(
-            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+            (std::filesystem::path(QUORVIA_SOURCE_DIR) /
              "server" / "content" / "documents" / "school.json")
                 .string());
         if (!school) return nullptr;

@@ -53,7 +53,7 @@ protected:
     }
 
     static std::filesystem::path documents() {
-        return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+        return std::filesystem::path(QUORVIA_SOURCE_DIR) /
                "server" / "content" / "documents";
     }
 

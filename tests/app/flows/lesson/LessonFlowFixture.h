@@ -55,8 +55,7 @@ protected:
     }
 
     static void installContent() {
-        const auto pack = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
-                              .parent_path() / "server" / "content" / "documents" / "categories-ENG_FRE.json";
+        const auto pack = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content" / "documents" / "categories-ENG_FRE.json";
         auto text = engine::platform::Files::readText(pack.string());
         ASSERT_TRUE(text.has_value());
         auto read = engine::json::fromJson<std::shared_ptr<CategoriesDataModel>>(*text);

@@ -68,8 +68,7 @@ protected:
     }
 
     static void loadContent() {
-        const auto documents = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
-                                   .parent_path() / "server" / "content" / "documents";
+        const auto documents = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content" / "documents";
         const auto read = [&](const std::string& name) {
             return engine::platform::Files::readText((documents / name).string()).value_or("");
         };

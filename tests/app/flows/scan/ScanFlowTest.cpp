@@ -18,7 +18,7 @@ std::string headerOf(const quorvia::server::ReceivedRequest& request, const std:
 }
 
 std::filesystem::path packDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+    return std::filesystem::path(QUORVIA_SOURCE_DIR) /
            "server" / "content";
 }
 

@@ -50,8 +50,7 @@ public:
                ("quorvia-social-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_suite()->name());
         std::filesystem::remove_all(root);
-        const auto pack = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
-                              .parent_path() / "server" / "content";
+        const auto pack = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content";
         server = std::make_unique<quorvia::server::Server>(quorvia::server::testing::testServerOptions(root / "data", pack));
         ASSERT_TRUE(server->start());
         ana = account("ana@example.com", "Ana");

@@ -39,7 +39,7 @@ std::filesystem::path appBinary() {
 }
 
 std::filesystem::path repositoryRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path();
+    return std::filesystem::path(QUORVIA_SOURCE_DIR);
 }
 
 class AppHeadlessRun : public StartupFlowTest {};

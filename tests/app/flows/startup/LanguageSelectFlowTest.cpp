@@ -21,8 +21,7 @@ namespace startuptest {
 namespace {
 
 std::string packDocument(const std::string& name) {
-    const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
-                          .parent_path() / "server" / "content" / "documents" / name;
+    const auto file = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content" / "documents" / name;
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
@@ -264,8 +263,7 @@ public:
     static void SetUpTestSuite() {
         LanguageSelectFlow::SetUpTestSuite();
         const auto pack = root / "pack";
-        const auto sample = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
-                                .parent_path() / "server" / "content";
+        const auto sample = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content";
         std::filesystem::copy(sample, pack, std::filesystem::copy_options::recursive);
         const auto file = pack / "documents" / "categories-ENG_FRE.json";
         auto document = nlohmann::json::parse(packDocument("categories-ENG_FRE.json"));

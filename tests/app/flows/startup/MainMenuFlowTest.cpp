@@ -18,8 +18,7 @@ namespace startuptest {
 namespace {
 
 std::string packDocument(const std::string& name) {
-    const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
-                          .parent_path() / "server" / "content" / "documents" / name;
+    const auto file = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content" / "documents" / name;
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();

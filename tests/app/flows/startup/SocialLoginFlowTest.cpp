@@ -70,6 +70,11 @@ protected:
         return text.str();
     }
 
+    bool shownAt(const std::string& path) const {
+        engine::GameObject* object = harness->find(path);
+        return object && object->activeInHierarchy();
+    }
+
     std::vector<std::string> opened;
     std::future<quorvia::server::testing::BrowserVisit> visit;
 };
@@ -235,11 +240,11 @@ TEST_F(SocialLoginFlow, TheWaitForTheBrowserShowsAndCancelDropsItsAnswer) {
         server->recorder().clear();
         signUp ? flow()->onSignUpWithFacebook() : flow()->onFacebookLoginPress();
         harness->step(2);
-        ASSERT_TRUE(active(flow()->socialWaitPanel));
+        ASSERT_TRUE(shownAt("Canvas/SocialWait"));
         EXPECT_EQ(harness->findComponent<engine::Text>("Canvas/SocialWait/Panel/Text")->text(), "Loading...");
         EXPECT_EQ(harness->findComponent<engine::Text>("Canvas/SocialWait/Panel/CancelButton/Text")->text(), "Cancel");
         ASSERT_TRUE(harness->click("Canvas/SocialWait/Panel/CancelButton"));
-        EXPECT_FALSE(active(flow()->socialWaitPanel));
+        EXPECT_FALSE(shownAt("Canvas/SocialWait"));
 
         browseAs("jonah@network.local");
         ASSERT_TRUE(driveUntil([&] { return visit.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));

@@ -33,8 +33,7 @@ public:
                ("quorvia-startup-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_suite()->name());
         std::filesystem::remove_all(root);
-        const auto pack = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
-                              .parent_path() / "server" / "content";
+        const auto pack = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content";
         server = std::make_unique<quorvia::server::Server>(quorvia::server::testing::testServerOptions(root / "data", pack));
         ASSERT_TRUE(server->start());
         // The start-up scenes and the templates they use; scenes they move on to are only asked for.
