@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::string_view incorrectCredentials = "Incorrect credentials.";
 constexpr std::string_view accountExists = "Account already exists.";
+constexpr std::string_view userNotFound = "User not found.";
 constexpr std::string_view tooManyAttempts = "Too many attempts. Please try again later.";
 constexpr std::string_view emailSignUpType = "0";
 constexpr std::string_view socialSignUpType = "1";
@@ -81,6 +82,9 @@ void registerLoginEndpoints(Server& server, SharedContent content) {
       // The learner is named by user id or network id; the token must be that network person's.
       const auto person = server.network().personOfToken(request.form.valueOr("accessToken"), nowSeconds());
       if (person) learner = server.learners().findByFacebookID(*person);
+      // The token vouches for the person named, so telling them that they have no account yet
+      // gives nothing away: they may sign up.
+      if (person && !learner && username == *person) return loginError(userNotFound);
       if (learner && username != learner->id && username != *person) learner.reset();
     } else {
       learner = server.learners().authenticate(username, password);

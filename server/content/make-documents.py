@@ -41,7 +41,7 @@ TARGET_LANGUAGES = {
                         "N": ("neutral", (76, 175, 80))},
             "greetings": ["Hallo", "Guten Tag"]},
     "ARA": {"names": {"ENG": "Arabic", "SPA": "Árabe"}, "translate": "ar", "speech": "ar_SA",
-            "rightToLeft": True, "font": "FONT_1", "popular": False, "scan": False,
+            "rightToLeft": True, "font": "FONT_1", "popular": False, "scan": True, "journey": False,
             "genders": {"M": ("مذكر", (52, 120, 246)), "F": ("مؤنث", (233, 30, 99))},
             "greetings": ["مرحبا", "السلام عليكم"]},
 }
@@ -1209,7 +1209,8 @@ def language_record(source, target):
         "scanPindlets": False,
         "scanObject": spec["scan"],
         "scanObjectAudio": spec["scan"],
-        "learningJourney": True,
+        # A language without a journey is offered for the object scan only.
+        "learningJourney": spec.get("journey", True),
         "learningJourneyComingSoon": False,
         "rightToLeft": spec["rightToLeft"],
         "popular": spec["popular"],

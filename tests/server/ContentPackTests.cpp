@@ -73,7 +73,11 @@ TEST(ContentPack, LanguagesOfferThreeTargetsOneRightToLeft) {
     int rightToLeft = 0;
     for (const auto& language : document["languages"]) {
       EXPECT_EQ(language["languageID"], source + "_" + language["targetLanguage"].get<std::string>());
-      EXPECT_TRUE(language["learningJourney"].get<bool>());
+      // The language list offers a language that is not popular as "Object Translator Only": it
+      // has no journey and can be scanned into.
+      const bool popular = language["popular"].get<bool>();
+      EXPECT_EQ(language["learningJourney"].get<bool>(), popular) << language["languageID"];
+      if (!popular) EXPECT_TRUE(language["scanObject"].get<bool>()) << language["languageID"];
       EXPECT_TRUE(language["languageGenders"].is_object());
       EXPECT_EQ(language["vuforiaCloudSecretKey"], "");
       rightToLeft += language["rightToLeft"].get<bool>() ? 1 : 0;

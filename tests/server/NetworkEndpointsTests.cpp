@@ -168,6 +168,8 @@ TEST_F(NetworkEndpointsTest, SocialSignUpAndLoginNeedThePersonsToken) {
                                         {"100001", ""}, {ana_.id, mira}}) {
     EXPECT_EQ(socialLogin(username, token), nlohmann::json({{"error", "Incorrect credentials."}}));
   }
+  // A person the token vouches for, named by their network id, who has no account yet, is told so.
+  EXPECT_EQ(socialLogin("100002", jonah), nlohmann::json({{"error", "User not found."}}));
   // A password login with an empty password is not a way in.
   EXPECT_EQ(body(post(path(Service::App, "loginv2"), params({{"username", "mira@network.local"}, {"password", ""}}))),
             nlohmann::json({{"error", "Incorrect credentials."}}));

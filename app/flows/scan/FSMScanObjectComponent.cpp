@@ -194,6 +194,9 @@ void FSMScanObjectComponent::onCapture() {
     FSMScanObjectModel& model = controller().model();
     // One photo per pass, and none while a crop is still running.
     if (model.photoCaptured || _cropping) return;
+    // No camera picture, no photo: the crop would read the empty view.
+    auto* camera = model.scanObjectCamera ? model.scanObjectCamera->getComponent<ScanObjectCameraComponent>() : nullptr;
+    if (!camera || !camera->camAvailable()) return;
     _cropping = true;
     controller().playSFXClip(model.captureClip, false);
     startStep(_cropImage());

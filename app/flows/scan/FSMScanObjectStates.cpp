@@ -7,6 +7,7 @@
 #include "app/flows/scan/ScanObjectCaptureFrameComponent.h"
 #include "app/services/AndroidPermissionGranter.h"
 #include "app/services/GameSettingsManager.h"
+#include "engine/capture/WebCamTexture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -76,6 +77,11 @@ void FSMScanObjectStateInitialize::awake() {
 }
 
 void FSMScanObjectStateInitialize::start() {
+    // Without a camera there is nothing to photograph: a shot of the empty view would be "translated".
+    if (engine::WebCamTexture::devices().empty()) {
+        _showNoCamera();
+        return;
+    }
     if (engine::Application::isEditor()) {
         _setUpScene();
         return;
@@ -96,6 +102,11 @@ void FSMScanObjectStateInitialize::_onPermission(bool granted) {
         _setUpScene();
         return;
     }
+    _showNoCamera();
+}
+
+// The camera dialog, for a refused permission and for a device without a camera alike; its button leaves.
+void FSMScanObjectStateInitialize::_showNoCamera() {
     auto& dialog = model().androidPermissionDialog;
     if (!dialog) {
         _controller->stateChange(States::Outro);

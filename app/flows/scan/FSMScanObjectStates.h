@@ -65,6 +65,7 @@ public:
 
 private:
     void _onPermission(bool granted);
+    void _showNoCamera();
     void _setUpScene();
     void _onPermissionOK(const FSMScanObjectController::StandardPress& eventData);
 

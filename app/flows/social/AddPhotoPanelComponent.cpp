@@ -37,6 +37,24 @@ void setLabel(const engine::Ref<engine::Text>& label, const std::string& id) {
     if (label) label->setText(social::text(id));
 }
 
+// Clears the picture outside its inscribed circle (with a one-pixel soft edge), so that it sits on
+// the round avatar as the built-in pictures do.
+void cutRound(engine::Texture& picture) {
+    std::vector<engine::Color> pixels = picture.getPixels();
+    const int32_t width = picture.width();
+    const int32_t height = picture.height();
+    const float radius = std::min(width, height) / 2.0f;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const float distance = std::hypot(x + 0.5f - width / 2.0f, y + 0.5f - height / 2.0f);
+            auto& pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+            pixel.a *= std::clamp(radius - distance, 0.0f, 1.0f);
+        }
+    }
+    picture.setPixels(pixels);
+    picture.apply();
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Texture> resizeBilinear(const engine::Texture& picture, int32_t width, int32_t height) {
@@ -151,11 +169,23 @@ void AddPhotoCropPanelComponent::showPanel(PictureCallback callback) {
     if (cropConfirmButton) cropConfirmButton->onClick.addListener(this, "onCropComplete", [self] {
         if (self) self->onCropComplete();
     });
+    if (targetImage) targetImage->rectTransform()->anchoredPosition = {0, 0};
     if (zoomSlider) {
-        const float half = zoomSlider->maxValue / 2;
-        zoomSlider->setValue(half);
-        _lastZoom = half;
+        // The crop reads the screen inside the frame: a photo too small for it starts, and stays,
+        // large enough to cover it, so nothing around the photo is cut into the picture.
+        if (_sceneMaxZoom < 0) _sceneMaxZoom = zoomSlider->maxValue;
+        const float cover = _coverZoom();
+        zoomSlider->maxValue = std::max(_sceneMaxZoom, cover);
+        zoomSlider->minValue = std::min(cover, zoomSlider->maxValue);
+        zoomSlider->setValueWithoutNotify(zoomSlider->maxValue / 2);
+        onZoom(zoomSlider->value());
     }
+}
+
+float AddPhotoCropPanelComponent::_coverZoom() const {
+    if (!scrollMask || _originalSize.x <= 0 || _originalSize.y <= 0) return 0;
+    const engine::Vector2 frame = scrollMask->rect().size();
+    return std::max(frame.x / _originalSize.x, frame.y / _originalSize.y);
 }
 
 void AddPhotoCropPanelComponent::hidePanel() {
@@ -287,8 +317,10 @@ void AddPhotoPanelComponent::onChoosePhoto() {
 }
 
 void AddPhotoPanelComponent::_submUpdate() {
-    // A picture dropped on the window while the panel is open is taken like a chosen one.
+    // A picture dropped on the window while the panel is open is taken like a chosen one, by the
+    // same rule: a student, who is offered no photo of their own, cannot drop one either.
     if (!isOpen() || engine::Input::droppedFiles().empty()) return;
+    if (UserDataManager::instance().userIsStudent()) return;
     if (cropPanel && cropPanel->gameObject()->activeSelf()) return;
     takePhotoFile(engine::Input::droppedFiles().front());
 }
@@ -329,7 +361,9 @@ void AddPhotoPanelComponent::_onPhotoChosen(const std::shared_ptr<engine::Textur
 void AddPhotoPanelComponent::_onCropComplete(const std::shared_ptr<engine::Texture>& picture) {
     // No crop leaves the profile as it was.
     if (picture) {
-        _savePicture(*resizeBilinear(*picture, 250, 250));
+        auto photo = resizeBilinear(*picture, 250, 250);
+        cutRound(*photo);
+        _savePicture(*photo);
         _modified = true;
     }
     _complete();

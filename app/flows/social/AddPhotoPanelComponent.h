@@ -66,10 +66,13 @@ public:
 
 private:
     engine::Step _crop();
+    // The zoom at which the photo just covers the frame.
+    float _coverZoom() const;
 
     PictureCallback _completeCallback;
     float _lastZoom = 0;
     engine::Vector2 _originalSize;
+    float _sceneMaxZoom = -1;
 };
 
 class AddPhotoPanelComponent : public TovikLibs::TovikScene::BaseBehaviour {

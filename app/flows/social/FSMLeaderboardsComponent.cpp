@@ -476,6 +476,10 @@ void FSMLeaderboardsComponent::_onFBFriendsReturn(const engine::social::SocialNe
 
 void FSMLeaderboardsComponent::_onAddFacebookFriend(const UserFacebookFriendModel& friendData) {
     if (!leaderboardDownloadComponent || !friendData.userID) return;
+    // As after OK on an address: the dialog closes and the learner watches the board load again, or
+    // reads why not.
+    onCloseFBFriends();
+    if (addFriendsPopUp) addFriendsPopUp->gameObject()->setActive(false);
     engine::Ref<FSMLeaderboardsComponent> self(this);
     leaderboardDownloadComponent->updateFriends(
         false, _friendsWith(*friendData.userID),

@@ -46,7 +46,8 @@ PopUpDialogControllerInput* makeInputDialog(engine::Transform* dialogParent) {
     engine::Button* ok = Style::makeButton("OKButton", panel->transform(), "", Style::colour(&ColourDataDefs::appBlue));
     anchor(ok->gameObject(), {0.5f, 0}, {1, 0}, {Style::gap / 2, Style::margin},
            {-Style::margin, Style::margin + Style::touchTarget});
-    engine::Button* cancel = Style::makeButton("CancelButton", panel->transform(), "",
+    // The dialog labels OK itself; Cancel keeps the label it is given here.
+    engine::Button* cancel = Style::makeButton("CancelButton", panel->transform(), text("cancel"),
                                                Style::colour(&ColourDataDefs::anotherBloodyGrey), headingColour());
     anchor(cancel->gameObject(), {0, 0}, {0.5f, 0}, {Style::margin, Style::margin},
            {-Style::gap / 2, Style::margin + Style::touchTarget});
@@ -97,10 +98,13 @@ void addFacebookFriendsPanel(FSMLeaderboardsComponent* board, engine::Transform*
     engine::GameObject* root = dialogUnder(dialogParent, buildStandardPopUpDialog("FacebookFriendsPopUp"));
     auto* popUp = root->getComponent<PopUpDialogControllerStandard>();
     popUp->setHeader(text("leaderboardAddFriendsFBDescription"));
+    // The title takes two lines; the list starts under them.
+    engine::RectTransform* header = popUp->uiHeaderText->rectTransform();
+    header->sizeDelta = {header->sizeDelta.x, 150};
     engine::GameObject* rows = makeScrollList("Content", root->transform());
     rows->name = "ContentArea";
     anchor(rows->transform()->parent()->gameObject(), {0, 0.5f}, {1, 0.5f}, {2 * Style::margin, -150},
-           {-2 * Style::margin, 140});
+           {-2 * Style::margin, 90});
     popUp->uiOKButton->transform()->find("Text")->gameObject()->getComponent<engine::Text>()->setText(
         text("utilityBack"));
     engine::Ref<FSMLeaderboardsComponent> ref(board);
@@ -180,7 +184,19 @@ FSMLeaderboardsComponent* makeFriendsLeaderboard(engine::Transform* parent, engi
     offline->setActive(false);
     board->offlinePanel = offline;
 
-    // Dialogs.
+    addFriendDialogs(board, dialogParent);
+    engine::Ref<engine::GameObject> addDialog(board->addFriendsPopUp->gameObject());
+    add->onClick.bind([addDialog] {
+        if (addDialog) addDialog->setActive(true);
+    });
+    engine::GameObject* messages = dialogUnder(dialogParent, buildOptionPopUpDialog("MessagesPopUp"));
+    auto* messageDialog = messages->getComponent<PopUpDialogControllerOption>();
+    messageDialog->setHeader(text("leaderboardAddFriendsLabel"));
+    board->messagesPopUpController = messageDialog;
+    return board;
+}
+
+void addFriendDialogs(FSMLeaderboardsComponent* board, engine::Transform* dialogParent) {
     PopUpDialogControllerInput* addFriend = makeInputDialog(dialogParent);
     addFriend->setHeader(text("leaderboardAddFriendsLabel"));
     if (auto* body = addFriend->uiBodyText.get()) board->addFriendsDescription = body;
@@ -191,9 +207,6 @@ FSMLeaderboardsComponent* makeFriendsLeaderboard(engine::Transform* parent, engi
     addSourceTabs(board, addFriend);
     addFacebookFriendsPanel(board, dialogParent);
     engine::Ref<engine::GameObject> addDialog(addFriend->gameObject());
-    add->onClick.bind([addDialog] {
-        if (addDialog) addDialog->setActive(true);
-    });
     // Cancel closes it; OK closes it once the panel has taken the address.
     addFriend->uiCancelButton->onClick.bind([addDialog] {
         if (addDialog) addDialog->setActive(false);
@@ -201,11 +214,6 @@ FSMLeaderboardsComponent* makeFriendsLeaderboard(engine::Transform* parent, engi
 
     engine::GameObject* fail = dialogUnder(dialogParent, buildStandardPopUpDialog("AddFriendsFailPopUp"));
     board->addFriendsFailPopUp = fail->getComponent<PopUpDialogControllerStandard>();
-    engine::GameObject* messages = dialogUnder(dialogParent, buildOptionPopUpDialog("MessagesPopUp"));
-    auto* messageDialog = messages->getComponent<PopUpDialogControllerOption>();
-    messageDialog->setHeader(text("leaderboardAddFriendsLabel"));
-    board->messagesPopUpController = messageDialog;
-    return board;
 }
 
 }  // namespace social

@@ -131,19 +131,26 @@ JoinClassComponent* makeJoinClassPanel(engine::Transform* parent) {
         row->addComponent<engine::LayoutElement>()->preferredHeightValue = height;
         return makeText("Text", row->transform(), "", size, bold ? headingColour() : bodyColour(), bold);
     };
-    line("Header", 64, Style::titleSize, true)->gameObject()->name = "HeaderText";
-    line("Instruction", 72, Style::bodySize, false)->gameObject()->name = "InstructionText";
+    // The form reads the same wherever it opens; a screen with a translate switch binds its texts again.
+    engine::Text* header = line("Header", 64, Style::titleSize, true);
+    header->gameObject()->name = "HeaderText";
+    header->setText(text("joinClassHeader"));
+    engine::Text* instruction = line("Instruction", 72, Style::bodySize, false);
+    instruction->gameObject()->name = "InstructionText";
+    instruction->setText(text("joinClassInstruction"));
     form->codeField = makeField("CodeField", column->transform());
     form->firstNameField = makeField("FirstNameField", column->transform());
     form->lastNameField = makeField("LastNameField", column->transform());
-    engine::Button* join = Style::makeButton("JoinButton", column->transform(), "", Style::colour(&ColourDataDefs::appBlue));
+    engine::Button* join = Style::makeButton("JoinButton", column->transform(), text("joinClassGoButton"),
+                                             Style::colour(&ColourDataDefs::appBlue));
     join->gameObject()->addComponent<engine::LayoutElement>()->preferredHeightValue = Style::touchTarget;
-    engine::Button* help = Style::makeButton("HelpButton", column->transform(), "",
+    engine::Button* help = Style::makeButton("HelpButton", column->transform(), text("joinClassHelp"),
                                              Style::colour(&ColourDataDefs::fullWhite), Style::colour(&ColourDataDefs::appBlue));
     help->gameObject()->addComponent<engine::LayoutElement>()->preferredHeightValue = 64;
     engine::GameObject* helpPanel = makeRect("HelpPanel", column->transform());
     helpPanel->addComponent<engine::LayoutElement>()->preferredHeightValue = 120;
-    form->helpBody = makeText("Text", helpPanel->transform(), "", Style::captionSize, bodyColour());
+    form->helpBody = makeText("Text", helpPanel->transform(), text("classroomCodeInstructionsDescriptions"),
+                              Style::captionSize, bodyColour());
     helpPanel->setActive(false);
     form->helpObject = helpPanel;
     engine::Button* close = Style::makeButton("CloseButton", panel->transform(), "", Style::colour(&ColourDataDefs::invisible),

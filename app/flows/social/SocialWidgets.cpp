@@ -140,11 +140,12 @@ SignOutButton* makeSignOutButton(engine::Transform* parent, engine::Transform* d
     Style::makeBackdrop("Backdrop", dialog->transform(), engine::Color{0, 0, 0, 0.55f});
     engine::Image* panel = card("PopUpDialog", dialog->transform());
     social::anchor(panel->gameObject(), {0, 0.5f}, {1, 0.5f}, {Style::margin, -260}, {-Style::margin, 260});
+    // Two lines of header: the question runs longer than one line in other languages.
     engine::Text* header = makeText("Header", panel->transform(), "", Style::titleSize, headingColour(), true);
-    social::anchor(header->gameObject(), {0, 1}, {1, 1}, {Style::margin, -140}, {-Style::margin, -Style::margin});
+    social::anchor(header->gameObject(), {0, 1}, {1, 1}, {Style::margin, -180}, {-Style::margin, -Style::margin});
     engine::Text* body = makeText("BodyText", panel->transform(), "", Style::bodySize, bodyColour());
     social::anchor(body->gameObject(), {0, 0}, {1, 1}, {Style::margin, Style::touchTarget + 2 * Style::margin},
-                   {-Style::margin, -150});
+                   {-Style::margin, -190});
     engine::Button* keep = textButton("OKButton", panel->transform(), Style::colour(&ColourDataDefs::anotherBloodyGrey),
                                       headingColour());
     social::anchor(keep->gameObject(), {0, 0}, {0.5f, 0}, {Style::margin, Style::margin},
@@ -153,9 +154,13 @@ SignOutButton* makeSignOutButton(engine::Transform* parent, engine::Transform* d
                                        Style::colour(&ColourDataDefs::fullWhite));
     social::anchor(leave->gameObject(), {0.5f, 0}, {1, 0}, {Style::gap / 2, Style::margin},
                    {-Style::margin, Style::margin + Style::touchTarget});
-    // The sign-out label is the button's second child.
+    // The sign-out label is the button's second child, beside the icon at the button's start.
+    constexpr float iconWidth = 56;
     engine::Transform* leaveLabel = leave->transform()->find("Text");
-    Style::makeIcon("Icon", leave->transform(), Style::Icon::close, 36, Style::colour(&ColourDataDefs::fullWhite));
+    engine::Text* icon = Style::makeIcon("Icon", leave->transform(), Style::Icon::close, 36,
+                                         Style::colour(&ColourDataDefs::fullWhite));
+    social::anchor(icon->gameObject(), {0, 0}, {0, 1}, {Style::gap, 0}, {Style::gap + iconWidth, 0});
+    social::anchor(leaveLabel->gameObject(), {0, 0}, {1, 1}, {Style::gap + iconWidth, 0}, {-Style::gap, 0});
     leaveLabel->setSiblingIndex(1);
     dialog->setActive(false);
 
@@ -375,17 +380,39 @@ AddPhotoPanelComponent* makeAddPhotoPanel(engine::Transform* parent) {
     photo->cropPromptText = makeText("Prompt", cropObject->transform(), "", Style::bodySize,
                                      Style::colour(&ColourDataDefs::fullWhite));
     social::anchor(photo->cropPromptText->gameObject(), {0, 0.8f}, {1, 0.9f}, {Style::margin, 0}, {-Style::margin, 0});
+    // The frame scrolls the photo under it: a drag or the wheel moves it, and it never leaves the frame uncovered.
     engine::GameObject* frame = makeRect("CropFrame", cropObject->transform());
     Style::place(frame->rectTransform(), {0.5f, 0.52f}, {0, 0}, {560, 560});
     frame->addComponent<engine::RectMask2D>();
+    auto* hitArea = frame->addComponent<engine::Image>();
+    hitArea->color = Style::colour(&ColourDataDefs::invisible);
     engine::GameObject* target = makeRect("Photo", frame->transform());
     Style::place(target->rectTransform(), {0.5f, 0.5f}, {0, 0}, {560, 560});
     crop->targetImage = target->addComponent<engine::RawImage>();
+    crop->targetImage->raycastTarget = false;
     crop->scrollMask = frame->rectTransform();
+    auto* scroll = frame->addComponent<engine::ScrollRect>();
+    scroll->content = target->rectTransform();
+    scroll->viewport = frame->rectTransform();
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    scroll->inertia = false;
+    // The zoom slider: a track with a handle that follows a tap or a drag along it.
     engine::GameObject* sliderObject = makeRect("Zoom", cropObject->transform());
     social::anchor(sliderObject, {0, 0.2f}, {1, 0.24f}, {2 * Style::margin, 0}, {-2 * Style::margin, 0});
-    sliderObject->addComponent<engine::Image>()->color = Style::colour(&ColourDataDefs::appGrey);
+    engine::GameObject* track = makeRect("Track", sliderObject->transform());
+    social::anchor(track, {0, 0.5f}, {1, 0.5f}, {0, -4}, {0, 4});
+    track->addComponent<engine::Image>()->color = Style::colour(&ColourDataDefs::appGrey);
+    engine::GameObject* handleArea = makeRect("HandleArea", sliderObject->transform());
+    Style::stretch(handleArea->rectTransform());
+    engine::GameObject* handle = makeRect("Handle", handleArea->transform());
+    social::anchor(handle, {0, 0}, {0, 1}, {-24, 0}, {24, 0});
+    auto* knob = handle->addComponent<engine::Image>();
+    knob->sprite = Style::circleSprite();
+    knob->color = Style::colour(&ColourDataDefs::fullWhite);
+    sliderObject->addComponent<engine::Image>()->color = Style::colour(&ColourDataDefs::invisible);
     auto* slider = sliderObject->addComponent<engine::Slider>();
+    slider->targetGraphic = knob;
+    slider->handleRect = handle->rectTransform();
     slider->maxValue = 1;
     engine::Ref<AddPhotoCropPanelComponent> cropRef(crop);
     slider->onValueChanged.bind([cropRef](float value) {

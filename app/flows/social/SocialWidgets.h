@@ -52,6 +52,9 @@ engine::InputField* makeField(const std::string& name, engine::Transform* parent
 // loading and offline panels; its dialogs (messages, add friend, add failed) go under `dialogParent`.
 // `type` is a `FSMLeaderboardsComponent::LeaderBoardTypes` value.
 FSMLeaderboardsComponent* makeFriendsLeaderboard(engine::Transform* parent, engine::Transform* dialogParent, int type);
+// The add-friend dialog with its e-mail and social-network sources and its fail notice, for a board
+// whose add button lives elsewhere; hidden until that button shows `board->addFriendsPopUp`.
+void addFriendDialogs(FSMLeaderboardsComponent* board, engine::Transform* dialogParent);
 
 // The footer bar along the bottom with the home, profile, scan and change-language options.
 FooterBarComponent* makeFooterBar(engine::Transform* parent);

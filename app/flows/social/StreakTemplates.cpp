@@ -19,6 +19,13 @@ namespace {
 constexpr char32_t kChevronLeft = 0xE5CB;
 constexpr char32_t kChevronRight = 0xE5CC;
 
+// The calendar's rows, measured down from its top edge; the long bubble's top from its foot.
+constexpr float kTitleBottom = 96;
+constexpr float kShortSpeechBottom = 220;
+constexpr float kMonthBottom = 312;
+constexpr float kDaysBottom = 360;
+constexpr float kLongSpeechTop = 140;
+
 const engine::Color kEmptyDisc{0.9647059f, 0.9647059f, 0.9647059f, 1};
 const engine::Color kStreakAmber{1, 0.73333335f, 0, 1};
 
@@ -81,17 +88,19 @@ engine::GameObject* buildStreakPanel() {
     root->addComponent<UIThemeComponent>();
 
     TextComponent* title = social::makeText("StreakText", root->transform(), "", Style::titleSize, social::headingColour(), true);
-    social::anchor(title->gameObject(), {0, 0.88f}, {1, 0.97f}, {Style::margin, 0}, {-Style::margin, 0});
+    // Stacked from the top in fixed heights: the panel takes whatever height its host leaves, and each
+    // bubble must hold the whole explanation however short that is. The grid takes what remains.
+    social::anchor(title->gameObject(), {0, 1}, {1, 1}, {Style::margin, -kTitleBottom}, {-Style::margin, -Style::gap});
     streaks->txtStreak = title;
 
     TextComponent* shortText = nullptr;
     engine::GameObject* shortSpeech = speechBubble("ShortSpeech", root->transform(), &shortText);
-    social::anchor(shortSpeech, {0, 0.78f}, {1, 0.87f}, {Style::margin, 0}, {-Style::margin, 0});
+    social::anchor(shortSpeech, {0, 1}, {1, 1}, {Style::margin, -kShortSpeechBottom}, {-Style::margin, -kTitleBottom});
     streaks->shortSpeech = shortSpeech;
     streaks->txtSpeech = shortText;
 
     engine::GameObject* month = social::makeRect("Month", root->transform());
-    social::anchor(month, {0, 0.70f}, {1, 0.77f}, {Style::margin, 0}, {-Style::margin, 0});
+    social::anchor(month, {0, 1}, {1, 1}, {Style::margin, -kMonthBottom}, {-Style::margin, -kShortSpeechBottom - Style::gap});
     engine::Button* back = iconButton("BackButton", month->transform(), kChevronLeft);
     social::anchor(back->gameObject(), {0, 0}, {0, 1}, {0, 0}, {Style::touchTarget, 0});
     engine::Button* next = iconButton("NextButton", month->transform(), kChevronRight);
@@ -103,7 +112,7 @@ engine::GameObject* buildStreakPanel() {
     streaks->txtDate = date;
 
     engine::GameObject* days = social::makeRect("Days", root->transform());
-    social::anchor(days, {0, 0.65f}, {1, 0.70f}, {Style::margin, 0}, {-Style::margin, 0});
+    social::anchor(days, {0, 1}, {1, 1}, {Style::margin, -kDaysBottom}, {-Style::margin, -kMonthBottom});
     for (int32_t i = 0; i < 7; ++i) {
         TextComponent* day = social::makeText("Day-" + std::to_string(i), days->transform(), "", Style::captionSize,
                                               social::bodyColour(), true);
@@ -112,7 +121,7 @@ engine::GameObject* buildStreakPanel() {
     }
 
     engine::GameObject* grid = social::makeRect("Grid", root->transform());
-    social::anchor(grid, {0, 0.22f}, {1, 0.65f}, {Style::margin, 0}, {-Style::margin, 0});
+    social::anchor(grid, {0, 0}, {1, 1}, {Style::margin, kLongSpeechTop + Style::gap}, {-Style::margin, -kDaysBottom});
     auto* layout = grid->addComponent<engine::GridLayoutGroup>();
     layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 7;
@@ -121,7 +130,7 @@ engine::GameObject* buildStreakPanel() {
 
     TextComponent* longText = nullptr;
     engine::GameObject* longSpeech = speechBubble("LongSpeech", root->transform(), &longText);
-    social::anchor(longSpeech, {0, 0.05f}, {1, 0.19f}, {Style::margin, 0}, {-Style::margin, 0});
+    social::anchor(longSpeech, {0, 0}, {1, 0}, {Style::margin, Style::gap}, {-Style::margin, kLongSpeechTop});
     streaks->longSpeech = longSpeech;
     streaks->txtSpeech2 = longText;
 

@@ -7,6 +7,7 @@
 #include "app/data/UserDataManager.h"
 #include "app/flows/startup/LoginInputFieldComponent.h"
 #include "app/flows/startup/LoginScreenAnimations.h"
+#include "app/services/GameSettingsManager.h"
 #include "app/services/SourceTextConverter.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/PopUpDialogTemplates.h"
@@ -450,9 +451,26 @@ void FSMLoginComponent::onSignUpWithFacebook() {
 
 void FSMLoginComponent::_fbSignUp() {
     engine::Ref<FSMLoginComponent> self(this);
-    network()->logInWithReadPermissions({"public_profile", "email"}, [self](const SocialNetworkResult& result) {
-        if (self) self->_onSignUp(result);
+    const int32_t attempt = _showSocialWait();
+    network()->logInWithReadPermissions({"public_profile", "email"}, [self, attempt](const SocialNetworkResult& result) {
+        if (self && self->_endSocialWait(attempt)) self->_onSignUp(result);
     });
+}
+
+int32_t FSMLoginComponent::_showSocialWait() {
+    show(socialWaitPanel, true);
+    return ++_socialAttempt;
+}
+
+bool FSMLoginComponent::_endSocialWait(int32_t attempt) {
+    if (attempt != _socialAttempt) return false;
+    show(socialWaitPanel, false);
+    return true;
+}
+
+void FSMLoginComponent::onCancelSocialWait() {
+    ++_socialAttempt;
+    show(socialWaitPanel, false);
 }
 
 void FSMLoginComponent::_onSignUp(const SocialNetworkResult& result) {
@@ -505,8 +523,9 @@ void FSMLoginComponent::onFacebookLoginPress() {
         });
         return;
     }
-    network()->logInWithReadPermissions({"public_profile", "email"}, [self](const SocialNetworkResult& result) {
-        if (!self) return;
+    const int32_t attempt = _showSocialWait();
+    network()->logInWithReadPermissions({"public_profile", "email"}, [self, attempt](const SocialNetworkResult& result) {
+        if (!self || !self->_endSocialWait(attempt)) return;
         if (result.error) {
             self->controller().onSocialNetworkFail(result);
             return;
@@ -525,6 +544,10 @@ void FSMLoginComponent::onLogInWithApple() { _showPopup(text("errorGenericHeader
 
 void FSMLoginComponent::_showPopup(const std::string& header, const std::string& footer) {
     if (engine::GameObject* canvas = _canvas.get()) showStandardPopUp(canvas->transform(), header, footer);
+}
+
+std::string FSMLoginComponent::helpAddress() const {
+    return GameSettingsManager::instance().gameDataSettings().websiteURL + "/contact-us/?referrer=AppLoginHelp";
 }
 
 void FSMLoginComponent::onHelp() { engine::platform::Browser::openUrl(helpAddress()); }

@@ -29,6 +29,8 @@ public:
     engine::Ref<MixpanelAnalyticsComponent> analyticsComponent;
     engine::Ref<LanguagesDownloadComponent> languagesDownloadComponent;
     ObjectRef errorDialog;
+    // Shown while the social network's sign-in waits for the browser; its Cancel drops that sign-in.
+    ObjectRef socialWaitPanel;
     std::vector<TextRef> backText;
 
     TextRef methodInstructionsText, methodInstructionsSubText, methodExistingAccountText, methodExistingAccountSubText,
@@ -57,8 +59,6 @@ public:
         forgotPasswordStudentScreen, ResetSentToUser, b2cForgottenPassword, schoolForgottenPassword;
     engine::Ref<LockoutBlockerComponent> lockoutBlocker;
 
-    // The product's web site, for the help link.
-    std::string webSiteAddress = "https://quorvia.app";
 
     void login() { controller().login(); }
 
@@ -89,6 +89,7 @@ public:
     void onSignUpWithApple();
     void onLogInWithApple();
     void onHelp();
+    void onCancelSocialWait();
     void closeError();
     void onBack() { controller().stateChange(FSMLoginStates::HomeScreen); }
     void onLoginSelect() { controller().stateChange(FSMLoginStates::LogIn); }
@@ -98,8 +99,8 @@ public:
     const std::shared_ptr<TovikLibs::Generic::EventsDispatcher>& sourceTranslateEventsDispatcher() const {
         return _sourceTranslateEventsDispatcher;
     }
-    // The address the help link opens.
-    std::string helpAddress() const { return webSiteAddress + "/contact-us/?referrer=AppLoginHelp"; }
+    // The address the help link opens, on the web site the settings name.
+    std::string helpAddress() const;
 
     static bool _isValidEmail(const std::string& email);
     static bool _isValidCentreID(const std::string& centreID);
@@ -122,9 +123,13 @@ private:
     void _onSignUpGetUserData(const SocialNetworkResult& result);
     void _onFBSignUpSuccess(const std::string& fbUserID, const std::string& reply);
     void _restartConveyor();
+    // The sign-in the waiting panel stands for; an answer of an earlier, cancelled one finds it changed.
+    int32_t _showSocialWait();
+    bool _endSocialWait(int32_t attempt);
     std::string _emailLoginType() const;
 
     bool _signUpFieldsShifted = false;
+    int32_t _socialAttempt = 0;
     ObjectRef _canvas;
     std::string _appleID;
     std::shared_ptr<TovikLibs::Generic::EventsDispatcher> _sourceTranslateEventsDispatcher;

@@ -1,6 +1,7 @@
 #include "app/flows/startup/LanguageFeatureSelectComponent.h"
 
 #include "app/data/DataDefsManager.h"
+#include "app/services/GameSettingsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Browser.h"
 #include "engine/tween/Tween.h"
@@ -92,6 +93,10 @@ void LanguageFeatureSelectComponent::goToScreen2() {
         swipe->lockScrollRect();
         swipe->scrollTo(1);
     }
+}
+
+std::string LanguageFeatureSelectComponent::contributeAddress() const {
+    return GameSettingsManager::instance().gameDataSettings().websiteURL + "/contact-us/?referrer=AppLanguageContribute";
 }
 
 void LanguageFeatureSelectComponent::onContribute() { engine::platform::Browser::openUrl(contributeAddress()); }

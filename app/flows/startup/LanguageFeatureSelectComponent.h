@@ -53,8 +53,6 @@ public:
     engine::Ref<engine::Text> launchingSoonNext;
     engine::Ref<engine::Text> bonusFeatureHeader;
     engine::Ref<engine::Text> bonusFeatureBody;
-    // The app's web site, for the contact link.
-    std::string webSiteAddress = "https://quorvia.app";
 
     bool isShowing() const { return _isShowing; }
     bool optionSelected() const { return _optionSelected; }
@@ -66,7 +64,8 @@ public:
     void onScanPindletsSelect() { _onFeatureSelect(LanguageFeatureOptions::ScanPindlets); }
     void goToScreen2();
     void onContribute();
-    std::string contributeAddress() const { return webSiteAddress + "/contact-us/?referrer=AppLanguageContribute"; }
+    // The contact page of the web site the settings name.
+    std::string contributeAddress() const;
     void addListenerOnFeatureSelect(const FeatureListener& listener);
     void removeListenerOnFeatureSelect(const FeatureListener& listener);
 

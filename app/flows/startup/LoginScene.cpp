@@ -374,6 +374,28 @@ void buildLoadBlock(engine::Transform* parent, FSMLoginComponent* flow) {
     flow->loadBlock = cover;
 }
 
+// Over the screens while the social network's sign-in runs in the browser; Cancel gives the screens back.
+void buildSocialWait(engine::Transform* parent, FSMLoginComponent* flow) {
+    engine::GameObject* cover = engine::GameObject::createRect("SocialWait", parent);
+    Style::stretch(cover->rectTransform());
+    Style::makeBackdrop("Backdrop", cover->transform(), engine::Color{0, 0, 0, 0.55f});
+    engine::Image* panel = Style::makePanel("Panel", cover->transform(), colour(&ColourDataDefs::fullWhite));
+    Style::place(panel->rectTransform(), {0.5f, 0.5f}, {0, 0}, {StartupLayout::screenWidth - 2 * Style::margin, 320});
+    engine::Text* waiting = Style::makeLabel("Text", panel->transform(), text("HSLoadingHeader"), Style::titleSize,
+                                             colour(&ColourDataDefs::appHeaderGrey), true);
+    waiting->rectTransform()->setOffsetMin({Style::margin, 2 * Style::margin + Style::touchTarget});
+    waiting->rectTransform()->setOffsetMax({-Style::margin, -Style::margin});
+    engine::Button* cancel = Style::makeButton("CancelButton", panel->transform(), text("cancel"),
+                                               colour(&ColourDataDefs::anotherBloodyGrey), colour(&ColourDataDefs::appHeaderGrey));
+    Style::place(cancel->rectTransform(), {0.5f, 0}, {0, Style::margin + Style::touchTarget / 2}, {300, Style::touchTarget});
+    engine::Ref<FSMLoginComponent> ref(flow);
+    cancel->onClick.bind([ref] {
+        if (ref) ref->onCancelSocialWait();
+    });
+    cover->setActive(false);
+    flow->socialWaitPanel = cover;
+}
+
 void buildErrorDialog(engine::Transform* parent, FSMLoginComponent* flow) {
     engine::GameObject* dialog = buildStandardPopUpDialog("ErrorDialog");
     dialog->transform()->setParent(parent, false);
@@ -408,6 +430,7 @@ void buildScene() {
     buildForgottenPasswordScreens(at, flow);
     buildLockout(canvas->transform(), flow);
     buildLoadBlock(canvas->transform(), flow);
+    buildSocialWait(canvas->transform(), flow);
     buildErrorDialog(canvas->transform(), flow);
 }
 

@@ -281,9 +281,11 @@ engine::GameObject* buildResults() {
                                          Style::margin + 2 * (Style::touchTarget + Style::gap), label);
     view->btn_addfriends = friends->gameObject();
     view->txt_add_friends = label;
-    engine::GameObject* friendsPanel = engine::GameObject::createRect("FriendsPanel", body);
-    friendsPanel->setActive(false);
-    view->ui_friends = friendsPanel;
+    // The button opens the board's add-friend dialog.
+    FSMLeaderboardsComponent* boards = view->leaderboardsComponent.get();
+    social::addFriendDialogs(boards, body);
+    view->ui_friends = boards->addFriendsPopUp->gameObject();
+    boards->addFriendsButton = friends;
 
     auto* stats = root->addComponent<ResultStatComponent>();
     stats->view = view;

@@ -89,6 +89,8 @@ void ResultView::bindAction() {
             if (engine::GameObject* panel = friends.get()) panel->setActive(true);
         });
     }
+    // The board takes the dialog's answer, and hides the button from a student, who may not add friends.
+    if (leaderboardsComponent) leaderboardsComponent->initInteraction();
 }
 
 void ResultView::onChange(Observable& observable) {

@@ -12,6 +12,7 @@
 #include "server/Friends.h"
 #include "server/Journeys.h"
 #include "tests/app/ScreenshotCheck.h"
+#include "tests/app/TextFitCheck.h"
 #include "tests/app/flows/social/SocialTestFixture.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
@@ -132,6 +133,35 @@ TEST_F(GameResultsBoards, TheResultsScreenRanksTheLearnerAmongHerFriendsByHighSc
             EXPECT_TRUE(testsupport::showsInk(*picture, entry->score->rectTransform()));
         }
     }
+}
+
+// "Add Friends" under the results opens the add-friend dialog, and an address typed there asks the
+// server; a student, who may not add friends, is not offered the button.
+TEST_F(GameResultsBoards, AddFriendsOpensTheAddFriendDialogForThoseWhoMayAddFriends) {
+    ResultStatComponent* results = playToResults();
+    ASSERT_NE(results, nullptr);
+    FSMLeaderboardsComponent* panel = results->view->leaderboardsComponent.get();
+    ASSERT_TRUE(driveUntil([&] { return panel->displayPanel->activeInHierarchy(); }));
+    harness->step(3);
+    engine::GameObject* button = results->view->btn_addfriends.get();
+    ASSERT_TRUE(button->activeInHierarchy());
+    ASSERT_TRUE(harness->click(testsupport::pathOf(button)));
+    harness->step(2);
+    engine::GameObject* dialog = panel->addFriendsPopUp->gameObject();
+    ASSERT_TRUE(dialog->activeInHierarchy());
+    EXPECT_TRUE(testsupport::within(testsupport::regionOf(panel->addFriendsPopUp->uiOKButton->rectTransform()),
+                                    testsupport::regionOf(results->rectTransform())));
+    ASSERT_TRUE(harness->click(testsupport::pathOf(panel->addFriendsPopUp->inputField->gameObject())));
+    harness->typeText("dan@example.com");
+    ASSERT_TRUE(harness->click(testsupport::pathOf(panel->addFriendsPopUp->uiOKButton->gameObject())));
+    ASSERT_TRUE(driveUntilReceived("/index.php/friends/updatefriends"));
+    EXPECT_NE(value(lastTo("/index.php/friends/updatefriends"), "friends").find("dan@example.com"), std::string::npos);
+
+    socialtest::SocialTest::profile().isStudent = true;
+    results = playToResults();
+    ASSERT_NE(results, nullptr);
+    harness->step(3);
+    EXPECT_FALSE(results->view->btn_addfriends->activeInHierarchy());
 }
 
 }  // namespace

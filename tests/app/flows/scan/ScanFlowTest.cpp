@@ -6,6 +6,7 @@
 #include "engine/ui/UiSystem.h"
 #include "server/ContentPack.h"
 #include "server/ScanDictionary.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/flows/scan/ScanFlowFixture.h"
 
 namespace scantest {
@@ -136,19 +137,32 @@ TEST_F(ScanFlowTest, AFailedOrUnreadableVersionCheckFallsBackToVersionThree) {
     }
 }
 
-TEST_F(ScanFlowTest, WithoutACameraTheViewStaysDarkBehindTheFrameAndTheShutter) {
+// Without a camera there is nothing to photograph: the learner is told so, no photo is taken and
+// nothing is sent, and the dialog's button leads out of the scene.
+TEST_F(ScanFlowTest, WithoutACameraTheLearnerIsToldAndNoPhotoIsTaken) {
     engine::WebCamTexture::removeStillDevices();
-    openToCapture();
-    harness->step(30);
+    openScene();
+    ASSERT_TRUE(driveUntil([&] { return visible("Canvas/AndroidPermissionDialog"); }));
+    harness->step(5);
+    EXPECT_EQ(textAt("Canvas/AndroidPermissionDialog/PopUpDialog/Header"), "Translate Object");
+    EXPECT_EQ(textAt("Canvas/AndroidPermissionDialog/PopUpDialog/Body"),
+              "To use this feature, please allow access to the camera in your permission settings.");
     const auto screen = engine::Graphics::captureFrame();
     ASSERT_TRUE(screen);
-    // Beside the crop window, where the camera picture would be: the dark backdrop, not a white box.
-    const engine::Rect frame = engine::UiSystem::screenBounds(harness->find("Canvas/CropWindow")->rectTransform());
-    const engine::Color beside = screen->getPixel(static_cast<int32_t>(frame.x / 2), static_cast<int32_t>(frame.y + frame.height / 2));
-    EXPECT_LT(beside.r + beside.g + beside.b, 0.3f);
-    EXPECT_TRUE(visible("Canvas/TakePhotoPanel/ShutterButton"));
-    pressShutter();
-    ASSERT_TRUE(reach(States::Results, 20));
+    EXPECT_TRUE(testsupport::showsInk(*screen, harness->find("Canvas/AndroidPermissionDialog/PopUpDialog/Body")->rectTransform()));
+    // The shutter, pressed where it lies, takes nothing.
+    harness->click("Canvas/TakePhotoPanel/ShutterButton");
+    flow()->onCapture();
+    harness->step(30);
+    EXPECT_FALSE(flow()->controller().model().photoCaptured);
+    EXPECT_FALSE(inState(States::Analyzing));
+    EXPECT_TRUE(server->recorder().requestsTo(scanPath("analysev3")).empty());
+    EXPECT_TRUE(server->recorder().requestsTo(scanPath("analysev2")).empty());
+    pressPopUp("AndroidPermissionDialog");
+    ASSERT_TRUE(driveUntil([] {
+        auto* scene = engine::SceneManager::activeScene();
+        return scene && scene->name() == "Scene_MainMenu";
+    }));
 }
 
 TEST_F(ScanFlowTest, TheLanguageScreenOfTheResultsCoversTheShutter) {
@@ -245,8 +259,11 @@ TEST_F(ScanFlowTest, WithoutAJourneyLanguageThePanelWaitsForAPick) {
     EXPECT_FALSE(visible("Canvas/LanguagePanel/LanguageSelectArea/Panel/CloseButton"));
     auto* content = harness->find("Canvas/LanguagePanel/LanguageSelectArea/LanguageContainer/LanguageSelectContent");
     ASSERT_NE(content, nullptr);
-    // French and German offer the scan; Arabic does not.
-    ASSERT_EQ(content->transform()->childCount(), 2);
+    // Every language of the pack offers the scan, Arabic (offered for the scan only) too.
+    ASSERT_EQ(content->transform()->childCount(), 3);
+    auto* arabic = content->transform()->getChild(2)->gameObject()->getComponent<ScanObjectLanguageOptionComponent>();
+    ASSERT_TRUE(arabic && arabic->title);
+    EXPECT_EQ(arabic->title->text(), "Arabic");
     auto* german = content->transform()->getChild(1)->gameObject()->getComponent<ScanObjectLanguageOptionComponent>();
     ASSERT_TRUE(german && german->title);
     EXPECT_EQ(german->title->text(), "German");
@@ -264,7 +281,7 @@ TEST_F(ScanFlowTest, WithoutAJourneyLanguageThePanelWaitsForAPick) {
     ASSERT_TRUE(harness->click("Canvas/TopBar/FlagButton"));
     harness->stepSeconds(1);
     EXPECT_TRUE(visible("Canvas/LanguagePanel/LanguageSelectArea/Panel/CloseButton"));
-    ASSERT_EQ(content->transform()->childCount(), 2);
+    ASSERT_EQ(content->transform()->childCount(), 3);
     auto* french = content->transform()->getChild(0)->gameObject()->getComponent<ScanObjectLanguageOptionComponent>();
     french->selectButton->onClick.invoke();
     harness->stepSeconds(1);

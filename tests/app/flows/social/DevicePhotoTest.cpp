@@ -15,8 +15,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PhotoPicker.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/flows/social/SocialTestFixture.h"
 
 namespace socialtest {
@@ -172,6 +175,105 @@ TEST_F(DevicePhoto, WithoutAFileChooserThePanelSaysSoAndDroppingStillWorks) {
     photo->androidPermissionDialog->uiOKButton->press();
     drop(writePicture("dropped.png", false));
     ASSERT_TRUE(driveUntil([&] { return cropOpen(photo); }));
+}
+
+// A student is offered no photo of their own: a picture dropped on the window opens nothing either.
+TEST_F(DevicePhoto, AStudentsDroppedPictureIsNotTaken) {
+    profile().isStudent = true;
+    AddPhotoPanelComponent* photo = openPanel();
+    ASSERT_TRUE(photo && photo->isOpen());
+    EXPECT_FALSE(photo->choosePhotoButton->gameObject()->activeSelf());
+    drop(writePicture("dropped.png", false));
+    harness->step(10);
+    EXPECT_FALSE(cropOpen(photo));
+    EXPECT_EQ(message(photo), "");
+    photo->onQuit();
+    EXPECT_FALSE(std::filesystem::exists(photoPath()));
+    EXPECT_TRUE(server->recorder().requestsTo(upload()).empty());
+}
+
+// The crop frame moves the photo under a drag and the wheel, and its slider scales it.
+TEST_F(DevicePhoto, TheCropMovesUnderADragAndTheWheelAndScalesWithTheSlider) {
+    // Red left of the middle, blue right of it; darker below the middle than above.
+    engine::Texture picture(1400, 1200);
+    for (int32_t y = 0; y < 1200; ++y) {
+        for (int32_t x = 0; x < 1400; ++x) {
+            const float shade = y < 600 ? 0.4f : 1.0f;
+            picture.setPixel(x, y, x < 700 ? engine::Color{shade, 0, 0, 1} : engine::Color{0, 0, shade, 1});
+        }
+    }
+    picture.apply();
+    AddPhotoPanelComponent* photo = openPanel();
+    ASSERT_TRUE(photo && photo->isOpen());
+    drop(writeFile("halves.png", picture.encodeToPNG()));
+    ASSERT_TRUE(driveUntil([&] { return cropOpen(photo); }));
+    harness->step(3);
+    const engine::Rect frame = engine::UiSystem::screenBounds(photo->cropPanel->scrollMask.get());
+    // Just right of and above the frame's centre: the photo's upper blue quarter.
+    const engine::Vector2 probe{frame.center().x + 20, frame.center().y + 20};
+    auto shown = [&] {
+        const auto screen = engine::Graphics::captureFrame();
+        return screen ? screen->getPixel(static_cast<int32_t>(probe.x), static_cast<int32_t>(probe.y)) : engine::Color{};
+    };
+    engine::Color before = shown();
+    EXPECT_GT(before.b, 0.8f);
+    EXPECT_LT(before.r, 0.2f);
+
+    // Dragged to the right, the red half comes under the probe.
+    harness->drag(frame.center(), {frame.center().x + 150, frame.center().y}, 10);
+    harness->step(5);
+    const engine::Color dragged = shown();
+    EXPECT_GT(dragged.r, 0.8f);
+    EXPECT_LT(dragged.b, 0.2f);
+
+    // The wheel moves it up or down: the darker lower half comes under the probe.
+    engine::Input::injectPointerMove(frame.center());
+    harness->step();
+    for (int i = 0; i < 10; ++i) {
+        engine::Input::injectWheel({0, 1});
+        harness->step();
+    }
+    for (int i = 0; i < 10; ++i) {
+        engine::Input::injectWheel({0, -1});
+        harness->step();
+    }
+    harness->step(5);
+    EXPECT_NE(shown().r, dragged.r);
+
+    // A tap near the slider's right end scales the photo up to almost twice its size.
+    const engine::Vector2 size = photo->cropPanel->targetImage->rectTransform()->sizeDelta;
+    const engine::Rect track = engine::UiSystem::screenBounds(photo->cropPanel->zoomSlider->rectTransform());
+    harness->tap({track.x + track.width * 0.9f, track.center().y});
+    harness->step(3);
+    EXPECT_NEAR(photo->cropPanel->zoomSlider->value(), 0.9f, 0.05f);
+    EXPECT_NEAR(photo->cropPanel->targetImage->rectTransform()->sizeDelta.x, size.x * 1.8f, size.x * 0.1f);
+}
+
+// A photo smaller than the frame still fills it, and the kept picture is cut round like the avatars.
+TEST_F(DevicePhoto, TheKeptPhotoIsRoundWithNothingAroundIt) {
+    engine::Texture small(200, 160);
+    small.fill(engine::Color{0.1f, 0.7f, 0.2f, 1});
+    AddPhotoPanelComponent* photo = openPanel();
+    ASSERT_TRUE(photo && photo->isOpen());
+    drop(writeFile("small.png", small.encodeToPNG()));
+    ASSERT_TRUE(driveUntil([&] { return cropOpen(photo); }));
+    harness->step(3);
+    ASSERT_TRUE(harness->click("Canvas/AddPhotoPanel/CropPanel/ConfirmButton"));
+    ASSERT_TRUE(driveUntil([&] { return std::filesystem::exists(photoPath()); }));
+    const auto kept = engine::Texture::loadFile(photoPath());
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->width(), 250);
+    // Inside the circle, to its very edge: the photo's green, never the crop's black.
+    for (const auto& [x, y] : {std::pair{125, 125}, std::pair{125, 6}, std::pair{6, 125}, std::pair{243, 125},
+                               std::pair{125, 243}, std::pair{50, 50}}) {
+        const engine::Color pixel = kept->getPixel(x, y);
+        EXPECT_NEAR(pixel.g, 0.7f, 0.08f) << x << ", " << y;
+        EXPECT_GT(pixel.a, 0.95f) << x << ", " << y;
+    }
+    // Outside it, in the corners: nothing.
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{247, 2}, std::pair{2, 247}, std::pair{247, 247}}) {
+        EXPECT_LT(kept->getPixel(x, y).a, 0.05f) << x << ", " << y;
+    }
 }
 
 }  // namespace

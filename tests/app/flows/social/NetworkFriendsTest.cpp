@@ -90,7 +90,11 @@ TEST_F(NetworkFriends, FriendsWhoUseTheAppAreListedAndAddedByNetworkId) {
     EXPECT_EQ(rows[0]->userName->text(), "Jonah Price");
     EXPECT_EQ(rows[0]->addLabel->text(), "Add");
 
+    board->addFriendsPopUp->gameObject()->setActive(true);
     rows[0]->addButton->press();
+    // The list and its dialog close on Add: the learner sees the board load again.
+    EXPECT_FALSE(board->facebookFriendsPanel->activeSelf());
+    EXPECT_FALSE(board->addFriendsPopUp->gameObject()->activeSelf());
     const std::string update = path(Service::Friends, "updatefriends");
     ASSERT_TRUE(driveUntilReceived(update));
     EXPECT_EQ(value(lastTo(update), "accepting"), "False");
@@ -101,8 +105,7 @@ TEST_F(NetworkFriends, FriendsWhoUseTheAppAreListedAndAddedByNetworkId) {
     EXPECT_TRUE(driveUntil([&] { return !unread().empty(); }));
     EXPECT_EQ(unread().size(), 1u) << unread().dump();
 
-    // Back to the e-mail tab.
-    board->onCloseFBFriends();
+    // Back on the e-mail tab.
     EXPECT_TRUE(board->emailActivePanel->activeSelf());
     EXPECT_FALSE(board->facebookFriendsPanel->activeSelf());
 }

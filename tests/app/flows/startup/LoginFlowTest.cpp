@@ -15,6 +15,8 @@
 #include "app/data/UserDownloadComponent.h"
 #include "app/flows/startup/FSMLoginComponent.h"
 #include "app/flows/startup/LoginInputFieldComponent.h"
+#include "app/services/GameSettingsManager.h"
+#include "engine/platform/Browser.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "tests/app/flows/startup/LoginSceneFixture.h"
 
@@ -538,6 +540,25 @@ TEST_F(LoginFlow, BackFromTheFirstScreenClearsTheContentAndReturns) {
     flow()->onLoginMethodScreenBack();
     ASSERT_TRUE(driveUntilSceneRequested("Scene_SourceSelect"));
     EXPECT_FALSE(exists(LanguageDataManager::instance().appTextFilePath()));
+}
+
+// The login screen's help link opens the contact page of the web site the settings name.
+TEST_F(LoginFlow, TheHelpLinkOpensTheContactPageOfTheSettingsWebSite) {
+    GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
+    settings.websiteURL = "https://www.quorvia.app";
+    GameSettingsManager::instance().setGameDataSettings(settings);
+    std::vector<std::string> opened;
+    engine::platform::Browser::setLauncherForTests([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
+    ASSERT_TRUE(openLogin());
+    flow()->selectPersonalLogin();
+    flow()->selectLogin();
+    harness->step(60);
+    ASSERT_TRUE(harness->click("Canvas/Screens/LoginScreen/HelpLink"));
+    engine::platform::Browser::setLauncherForTests(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.quorvia.app/contact-us/?referrer=AppLoginHelp"}));
 }
 
 }  // namespace

@@ -70,6 +70,11 @@ protected:
         return text.str();
     }
 
+    bool shownAt(const std::string& path) const {
+        engine::GameObject* object = harness->find(path);
+        return object && object->activeInHierarchy();
+    }
+
     std::vector<std::string> opened;
     std::future<quorvia::server::testing::BrowserVisit> visit;
 };
@@ -214,6 +219,43 @@ TEST_F(SocialLoginFlow, AnEnvironmentWithoutANetworkSaysSignInIsNotConfigured) {
     }
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(requestsTo(app("loginv2")) + requestsTo(app("signupv3")), 0u);
+}
+
+// A person the network knows but who has no account here is told so, and that they may register.
+TEST_F(SocialLoginFlow, ALoginOfAPersonWithoutAnAccountSaysSoAndOffersRegistering) {
+    if (const auto earlier = server->learners().findByFacebookID("100001")) server->learners().remove(earlier->id);
+    ASSERT_TRUE(openLogin());
+    flow()->onFacebookLoginPress();
+    browseAs("mira@network.local");
+    ASSERT_TRUE(driveUntilErrorShown());
+    visit.get();
+    EXPECT_EQ(errorBody(), "We can't find you in our database...\nIf you're new here, you can register as a new user.");
+}
+
+// While the browser has the sign-in, the screen says it is waiting and offers to give up; an answer
+// that comes after Cancel is dropped.
+TEST_F(SocialLoginFlow, TheWaitForTheBrowserShowsAndCancelDropsItsAnswer) {
+    ASSERT_TRUE(openLogin());
+    for (const bool signUp : {false, true}) {
+        SCOPED_TRACE(signUp ? "sign-up" : "login");
+        opened.clear();
+        server->recorder().clear();
+        signUp ? flow()->onSignUpWithFacebook() : flow()->onFacebookLoginPress();
+        harness->step(2);
+        ASSERT_TRUE(shownAt("Canvas/SocialWait"));
+        EXPECT_EQ(harness->findComponent<engine::Text>("Canvas/SocialWait/Panel/Text")->text(), "Loading...");
+        EXPECT_EQ(harness->findComponent<engine::Text>("Canvas/SocialWait/Panel/CancelButton/Text")->text(), "Cancel");
+        ASSERT_TRUE(harness->click("Canvas/SocialWait/Panel/CancelButton"));
+        EXPECT_FALSE(shownAt("Canvas/SocialWait"));
+
+        browseAs("jonah@network.local");
+        ASSERT_TRUE(driveUntil([&] { return visit.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        visit.get();
+        harness->step(30);
+        EXPECT_FALSE(active(flow()->errorDialog));
+        EXPECT_EQ(requestsTo(app("loginv2")), 0u);
+        EXPECT_EQ(requestsTo(app("signupv3")), 0u);
+    }
 }
 
 }  // namespace
