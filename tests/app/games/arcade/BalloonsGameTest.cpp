@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene3d/SpriteRenderer.h"
+#include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
@@ -283,5 +284,36 @@ TEST_P(BalloonsSpreadTest, TheRisenBalloonsSpreadWholeOnScreenWithoutOverlapping
 }
 
 INSTANTIATE_TEST_SUITE_P(SidewaysPulls, BalloonsSpreadTest, ::testing::Values(-7.0f, 0.0f, 6.0f));
+
+// The sample pack's longest words that Balloons takes (nine characters a line) are drawn inside
+// their round balloons.
+TEST_F(BalloonsGameTest, ThePacksLongestWordsAreDrawnInsideTheirBalloons) {
+    const std::pair<const char*, const char*> longest[] = {{"la bicicleta", "le hamburger"}, {"el teléfono", "les nouilles"},
+                                                           {"hamburger", "der Hamburger"}, {"television", "der Fernseher"}};
+    size_t next = 0;
+    for (const auto& [id, lesson] : *categoryRecord->lessons) {
+        for (const auto& [wordID, word] : *lesson->words) {
+            word->sourceWord = longest[next % std::size(longest)].first;
+            word->targetWord = longest[next % std::size(longest)].second;
+            ++next;
+        }
+    }
+    startBalloons();
+    const auto all = balloons();
+    ASSERT_FALSE(all.empty());
+    for (BalloonDataModel* b : all) {
+        auto* text = GameSceneTools::child(b->gameObject(), "Word")->getComponent<engine::TextMesh>();
+        auto* fill = GameSceneTools::child(b->gameObject(), "Fill")->getComponent<engine::SpriteRenderer>();
+        // The round body: the picture's half width less the knot's reach below it.
+        const float radius = fill->sprite->rect().width / fill->sprite->pixelsPerUnit() / 2 - 0.1f;
+        const engine::Rect drawn = text->drawnBounds();
+        ASSERT_GT(drawn.width, 0) << b->value;
+        for (const engine::Vector2 corner : {drawn.min(), drawn.max(), engine::Vector2{drawn.x, drawn.y + drawn.height},
+                                             engine::Vector2{drawn.x + drawn.width, drawn.y}}) {
+            const engine::Vector3 on = fill->transform()->inverseTransformPoint(text->transform()->transformPoint({corner.x, corner.y, 0}));
+            EXPECT_LE(std::hypot(on.x, on.y), radius) << text->text;
+        }
+    }
+}
 
 }  // namespace
