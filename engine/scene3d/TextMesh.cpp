@@ -1,5 +1,6 @@
 #include "engine/scene3d/TextMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Resources.h"
@@ -53,6 +54,26 @@ const TextLayout& TextMesh::layout() {
     _layoutKey = std::move(key);
     _hasLayout = true;
     return _layout;
+}
+
+Rect TextMesh::drawnBounds() {
+    if (text.empty()) return {};
+    const TextLayout& l = layout();
+    Font* glyphs = _layoutFont.get();
+    if (!glyphs) return {};
+    const float scale = unitsPerPixel();
+    bool any = false;
+    Vector2 low, high;
+    for (const TextQuad& q : l.quads) {
+        const GlyphPicture glyph = glyphs->glyphPicture(q.codePoint, q.pixelSize, q.style);
+        if (!glyph.texture) continue;
+        const Vector2 a{q.glyphOrigin.x * scale, (q.glyphOrigin.y - float(glyph.height)) * scale};
+        const Vector2 b{(q.glyphOrigin.x + float(glyph.width)) * scale, q.glyphOrigin.y * scale};
+        low = any ? Vector2{std::min(low.x, a.x), std::min(low.y, a.y)} : a;
+        high = any ? Vector2{std::max(high.x, b.x), std::max(high.y, b.y)} : b;
+        any = true;
+    }
+    return any ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
 }
 
 bool TextMesh::worldBounds(Vector3& centre, float& radius) const {

@@ -30,6 +30,8 @@ public:
     // The layout drawn (pixels, relative to the anchor point, y up).
     const TextLayout& layout();
     float unitsPerPixel() const { return characterSize / 10.0f; }
+    // The rectangle the glyphs are drawn in, in the object's local units; empty without text.
+    Rect drawnBounds();
     int32_t pixelSize() const { return fontSize > 0 ? fontSize : 13; }
 
     bool worldBounds(Vector3& centre, float& radius) const override;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -115,8 +116,14 @@ engine::GameObject* buildHowToPlay() {
 
     engine::Image* picture = Style::makePanel("Picture", root->transform(), Style::colour(&ColourDataDefs::gameTileSnowBlue));
     Style::place(picture->rectTransform(), {0.5f, 0.5f}, {0, -80}, {520, 520});
-    picture->preserveAspect = true;
-    intro->bg_intro = picture;
+    // The grid's picture over the board, changing step by step under the hand.
+    engine::GameObject* grid = engine::GameObject::createRect("Grid", picture->transform());
+    Style::stretch(grid->rectTransform());
+    auto* steps = grid->addComponent<engine::Image>();
+    steps->sprite = engine::Resources::load<engine::Sprite>("Games/Background/Wordsearch1");
+    steps->preserveAspect = true;
+    steps->raycastTarget = false;
+    intro->bg_intro = steps;
     engine::GameObject* hand = engine::GameObject::createRect("Hand", picture->transform());
     Style::place(hand->rectTransform(), {0.5f, 1}, {125, -180}, {120, 120});
     engine::Text* glyph = Style::makeIcon("Icon", hand->transform(), 0xE913, 110, engine::Color::white());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/games/engine/GameScreenKit.h"
+#include "app/games/engine/SceneTextFit.h"
 #include "app/games/word/FSMWordTap.h"
 #include "app/games/word/WordTapCard.h"
 #include "app/games/word/WordTapGameComponent.h"
@@ -89,6 +90,8 @@ engine::GameObject* buildCard(engine::Transform* parent, const std::string& name
     text->alignment = engine::TextAlignment::Center;
     text->color = Style::colour(&ColourDataDefs::appDarkGrey, 0);
     text->sortingOrder = 2;
+    // The face above the hand: a long word draws smaller rather than run past the card's edges.
+    label->addComponent<SceneTextFit>()->box = {kCardWidth - 0.44f, 1.6f};
 
     engine::GameObject* hand = engine::GameObject::create("Hand", card->transform());
     hand->transform()->setLocalPosition({0, -0.7f, -0.02f});

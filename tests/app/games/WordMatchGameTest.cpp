@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/games/engine/GameSceneTools.h"
 #include "app/games/engine/InteractionModel.h"
 #include "app/games/word/FSMWordMatch.h"
 #include "app/games/word/WordMatchGameComponent.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
@@ -97,11 +99,17 @@ TEST_F(WordMatchGameTest, AllCardsAnsweredGiveTheShareOfRightAnswers) {
 TEST_F(WordMatchGameTest, TheFirstTimeScreenClosesByItself) {
     startWordMatch(false);
     ASSERT_NE(game, nullptr);
-    EXPECT_NE(engine::GameObject::findObjectOfType<WordMatchIntroComponent>(), nullptr);
+    auto* intro = engine::GameObject::findObjectOfType<WordMatchIntroComponent>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->txt_header->text(), "Get ready to tap\nTrue (tick) or False (cross)");
+    EXPECT_EQ(intro->txt_drop_zone->text(), "DROP ZONE");
+    EXPECT_EQ(intro->txt_prompt->text(), "Tap anywhere to begin");
     harness->stepSeconds(5.5);
     EXPECT_EQ(engine::GameObject::findObjectOfType<WordMatchIntroComponent>(), nullptr);
     EXPECT_TRUE(UserDataManager::instance().isTutorialComplete("worddropIntroTutorial"));
     EXPECT_NE(game->game.get(), nullptr);
+    EXPECT_EQ(GameSceneTools::descriptionText()->text(), "Tap true or false");
+    EXPECT_EQ(game->txt_drop_zone->text(), "DROP ZONE");
 }
 
 }  // namespace

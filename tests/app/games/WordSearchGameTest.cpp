@@ -6,6 +6,10 @@
 #include "app/games/word/WordSearchGameComponent.h"
 #include "app/games/word/WordSearchIntroComponent.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -169,6 +173,36 @@ TEST_F(WordSearchGameTest, TheHowToPlayShowsOnceAndClosesByItself) {
     EXPECT_EQ(engine::GameObject::findObjectOfType<WordSearchIntroComponent>(), nullptr);
     EXPECT_TRUE(UserDataManager::instance().isTutorialComplete("wordsearchIntroTutorial"));
     EXPECT_EQ(WordSearchGameComponent::Instance()->panel->transform()->childCount(), 16);
+}
+
+// The how-to-play's grid picture: the plain grid first, then after the hand's first move the
+// picture of the next step, whose first chosen tile (top row, third column) is orange.
+TEST_F(WordSearchGameTest, TheHowToPlayShowsTheGridPictureStepByStep) {
+    startWordSearch(false);
+    auto* intro = engine::GameObject::findObjectOfType<WordSearchIntroComponent>();
+    ASSERT_NE(intro, nullptr);
+    engine::Image* picture = intro->bg_intro.get();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->sprite, nullptr) << "the plain grid's picture";
+    EXPECT_EQ(picture->sprite->texture()->name, "Wordsearch1");
+    harness->stepSeconds(0.6);
+    ASSERT_NE(picture->sprite, nullptr);
+    EXPECT_EQ(picture->sprite->texture()->name, "Wordsearch2");
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect at = engine::UiSystem::screenBounds(picture->rectTransform());
+    // A 4 x 4 grid over the square picture; a point of a tile beside its letter, rows from the top.
+    auto tile = [&](int row, int column) {
+        const float x = at.x + at.width * ((column + 0.5f) / 4 - 0.08f);
+        const float y = at.y + at.height * (1 - (row + 0.5f) / 4);
+        return frame->getPixel(static_cast<int32_t>(x), static_cast<int32_t>(y));
+    };
+    const engine::Color chosen = tile(0, 2);
+    EXPECT_GT(chosen.r, 0.9f);
+    EXPECT_NEAR(chosen.g, 0.6f, 0.1f);
+    EXPECT_LT(chosen.b, 0.15f);
+    const engine::Color plain = tile(1, 1);
+    EXPECT_GT(plain.r + plain.g + plain.b, 2.8f) << "the next tile of the path is still white";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/games/engine/GameSceneTools.h"
 #include "app/games/engine/InteractionModel.h"
 #include "app/games/word/FSMWordSpin.h"
 #include "app/games/word/WordSpinGameComponent.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "tests/app/ScreenshotCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
@@ -61,6 +63,7 @@ protected:
 
 TEST_F(WordSpinGameTest, TheWheelShowsTheRoundsWordsAndSpeedsUp) {
     startWordSpin();
+    EXPECT_EQ(GameSceneTools::descriptionText()->text(), "Tap when correct word is at top");
     EXPECT_EQ(game->word_count, 6);
     EXPECT_EQ(game->wheel->transform()->childCount(), 6);
     harness->stepSeconds(1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "app/games/word/FSMWordTap.h"
 #include "app/games/word/WordTapCard.h"
 #include "app/games/word/WordTapGameComponent.h"
@@ -9,7 +12,12 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "app/games/engine/GameSceneTools.h"
+#include "engine/scene3d/SpriteRenderer.h"
+#include "engine/scene3d/TextMesh.h"
+#include "engine/ui/Text.h"
 #include "tests/app/games/GameSceneTestSupport.h"
+#include "tests/app/games/SceneTextCheck.h"
 
 namespace {
 
@@ -52,6 +60,7 @@ protected:
 
 TEST_F(WordTapGameTest, CardsPopUpWithTheRoundsWordsAndTheTargetIsOneOfThem) {
     startWordTap();
+    EXPECT_EQ(GameSceneTools::descriptionText()->text(), "Tap correct word");
     EXPECT_EQ(game->total_rounds, 2) << "eight words make two rounds of four";
     EXPECT_EQ(game->game->getComponentsInChildren<CardComponent>(true).size(), 4u);
     bool inRound = false;
@@ -102,6 +111,30 @@ TEST_F(WordTapGameTest, AScreenshotWhilePlayingDrawsTheCamerasImage) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->width(), engine::Screen::width());
     EXPECT_NE(engine::Graphics::captureFrame(), nullptr) << "a second picture draws from the same textures again";
+}
+
+// The sample pack's longest target words that WordTap takes, each shown on a card that is up, are
+// drawn inside the card's face.
+TEST_F(WordTapGameTest, ThePacksLongestWordsFitTheirCards) {
+    const char* longest[] = {"l'appareil photo", "le hamburger", "la télévision", "le restaurant",
+                             "das Restaurant", "der Fernseher", "les nouilles", "le téléphone"};
+    size_t next = 0;
+    for (const auto& [id, lesson] : *categoryRecord->lessons) {
+        for (const auto& [wordID, word] : *lesson->words) word->targetWord = longest[next++ % std::size(longest)];
+    }
+    startWordTap();
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 1800 && seen.size() < 4; ++frame) {
+        harness->step();
+        for (CardComponent* card : game->game->getComponentsInChildren<CardComponent>(true)) {
+            if (card->model->state != 1 || !card->controller || !card->controller->animation_active) continue;
+            engine::GameObject* fill = GameSceneTools::child(card->gameObject(), "Fill");
+            auto* text = GameSceneTools::child(fill, "Text")->getComponent<engine::TextMesh>();
+            if (text->text.empty() || !seen.insert(text->text).second) continue;
+            EXPECT_TRUE(scenetext::drawnInside(text, fill->getComponent<engine::SpriteRenderer>()));
+        }
+    }
+    EXPECT_EQ(seen.size(), 4u) << "the round's four words were shown";
 }
 
 TEST(WordTapCardTest, SpeedShortensTheUpperBounds) {

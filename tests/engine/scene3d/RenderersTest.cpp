@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SceneKit.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderTexture.h"
@@ -73,6 +75,35 @@ TEST_F(InTexture, ALineIsABandOfItsWidthThroughItsPoints) {
     expectColor(*picture, 50, 32, kRed);
     expectColor(*picture, 32, 40, kBlack);  // 0.25 units across is 8 pixels
     expectColor(*picture, 32, 24, kBlack);
+}
+
+// The drawn bounds are the glyphs' quads: the lit pixels lie inside them, reaching their left and
+// right edges (a quad holds its line's full height, so above and below a little may stay clear);
+// here 32 pixels a unit.
+TEST_F(InTexture, ThreeDimensionalTextsDrawnBoundsHoldItsPixels) {
+    auto* text = GameObject::create("Text")->addComponent<TextMesh>();
+    EXPECT_EQ(text->drawnBounds().width, 0) << "no text, nothing drawn";
+    text->text = "Hg\nW";
+    text->fontSize = 40;
+    text->characterSize = 0.06f;
+    text->anchor = TextAnchor::MiddleCenter;
+    text->color = kGreen;
+    auto picture = read();
+    const Rect drawn = text->drawnBounds();
+    ASSERT_GT(drawn.width, 0);
+    int32_t low = 64, high = -1, bottom = 64, top = -1;
+    for (int32_t x = 0; x < 64; ++x) {
+        for (int32_t y = 0; y < 64; ++y) {
+            if (picture->getPixel(x, y).g < 0.5f) continue;
+            low = std::min(low, x), high = std::max(high, x), bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    }
+    ASSERT_GE(high, low);
+    const auto pixel = [](float units) { return (units + 1) * 32; };
+    EXPECT_NEAR(pixel(drawn.x), low, 2);
+    EXPECT_NEAR(pixel(drawn.x + drawn.width), high + 1, 2);
+    EXPECT_LE(pixel(drawn.y), bottom + 1);
+    EXPECT_GE(pixel(drawn.y + drawn.height), top);
 }
 
 TEST_F(InTexture, ThreeDimensionalTextStandsAroundItsAnchor) {

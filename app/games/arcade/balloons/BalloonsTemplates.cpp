@@ -7,6 +7,7 @@
 #include "app/games/arcade/balloons/FSMBalloons.h"
 #include "app/games/arcade/flow/ArcadePictures.h"
 #include "app/games/arcade/flow/ArcadeTemplateKit.h"
+#include "app/games/engine/SceneTextFit.h"
 #include "app/ui/Style.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
@@ -23,6 +24,7 @@ namespace {
 using namespace ArcadePictures;
 
 constexpr float kRadius = 0.8f;
+constexpr float kReach = 0.9f;  // the collider's radius: the body and its knot
 // Just below the description panel, in the camera's world units.
 constexpr float kCeiling = 2.5f;
 
@@ -68,14 +70,16 @@ engine::GameObject* buildScene() {
 }
 
 engine::GameObject* buildBalloon() {
-    static const Shape body = united({ellipse(kRadius, kRadius * 1.15f, {0, 0.1f}), polygon({{-0.12f, -1}, {0.12f, -1}, {0, -0.8f}})});
-    static const auto picture = draw(2 * kRadius + 0.1f, 2.4f, body);
+    // Round, its knot inside the collider's circle: balloons pressed together or against a wall
+    // touch at their drawn edges and never cover one another.
+    static const Shape body = united({ellipse(kRadius, kRadius), polygon({{-0.12f, -kReach}, {0.12f, -kReach}, {0, -0.7f}})});
+    static const auto picture = draw(2 * kReach, 2 * kReach, body);
     static const auto shine = draw(0.4f, 0.6f, ellipse(0.18f, 0.28f));
     engine::GameObject* balloon = sprite("Balloon", nullptr, picture, {1, 1, 1, 0}, 3);
     sprite("Fill", balloon->transform(), picture, engine::Color::white(), 1);
     sprite("Shine", balloon->transform(), shine, {1, 1, 1, 0}, 2)->transform()->setLocalPosition({-0.35f, 0.45f, -0.01f});
     engine::GameObject* word = engine::GameObject::create("Word", balloon->transform());
-    word->transform()->setLocalPosition({0, 0.1f, -0.02f});
+    word->transform()->setLocalPosition({0, 0, -0.02f});
     auto* text = word->addComponent<engine::TextMesh>();
     text->font = Style::boldFont();
     text->fontSize = 40;
@@ -84,11 +88,18 @@ engine::GameObject* buildBalloon() {
     text->alignment = engine::TextAlignment::Center;
     text->color = Style::colour(&ColourDataDefs::appDarkGrey);
     text->sortingOrder = 5;
+    // Two lines across the round body: a long word draws smaller rather than spill over its edge.
+    word->addComponent<SceneTextFit>()->box = {1.3f, 1.1f};
     word->addComponent<BalloonRotation>();
     auto* body2D = balloon->addComponent<engine::Rigidbody2D>();
     body2D->setDrag(1.5f);
     body2D->setAngularDrag(2);
-    balloon->addComponent<engine::CircleCollider2D>()->setRadius(kRadius);
+    auto* circle = balloon->addComponent<engine::CircleCollider2D>();
+    circle->setRadius(kReach);
+    // Slippery and a little springy, so the rising balloons slide past each other and off the walls
+    // and spread under the ceiling instead of stacking in one column.
+    circle->setFriction(0);
+    circle->setBounciness(0.9f);
     balloon->addComponent<BalloonDataModel>();
     return balloon;
 }

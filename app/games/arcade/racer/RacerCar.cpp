@@ -18,6 +18,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Renderer.h"
+#include "engine/ui/Selectable.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void DeathRace64::Start() {
     cactusSpawner = named("cactusSpawner");
     obs = GameSceneTools::child(root, "obs");
     stripes = GameSceneTools::child(root, "stripes");
+    player = engine::GameObject::findWithTag("Player");
     if (engine::GameObject* blast = explode.get()) blast->setActive(false);
     if (engine::GameObject* floor = checker.get()) floor->setActive(false);
     // The car comes in untouchable while its intro plays.
@@ -107,6 +109,7 @@ void DeathRace64::_rightLetter() {
     if (engine::GameObject* group = obs.get()) engine::destroy(group);
     GainMarks();
     win = true;
+    _setPlayerInteractable(false);
     invoke("GameComplete", 2, [this] { GameComplete(); });
 }
 
@@ -134,7 +137,14 @@ void DeathRace64::GainMarks() {
 
 void DeathRace64::LoseMarks() { ArcadeScore::lose(static_cast<float>(FSMRacerStateInit::game_data.incorrect)); }
 
-void DeathRace64::GameComplete() { RacerRoadWeights::gameOver = true; }
+void DeathRace64::GameComplete() {
+    RacerRoadWeights::gameOver = true;
+    _setPlayerInteractable(true);
+}
+
+void DeathRace64::_setPlayerInteractable(bool interactable) {
+    if (auto* button = player.get() ? player->getComponent<engine::Button>() : nullptr) button->interactable = interactable;
+}
 
 engine::Step DeathRace64::SlowDownCactuses() {
     setCactusSpeed(200);

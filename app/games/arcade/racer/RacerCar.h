@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::GameObject> racer;
     engine::Ref<engine::GameObject> obs;
     engine::Ref<engine::GameObject> stripes;
+    engine::Ref<engine::GameObject> player;  // tagged "Player": its button is closed from the win to the end
 
     void Start() override;
     void Update() override;
@@ -38,6 +39,7 @@ private:
     void _wrongLetter(engine::GameObject* letterCar);
     void _rightLetter();
     void _crash(engine::GameObject* object);
+    void _setPlayerInteractable(bool interactable);
     engine::Step MakeCollisionActive();
     engine::Step SlowDownCactuses();
 };

@@ -9,6 +9,7 @@
 #include "app/games/arcade/racer/RacerCar.h"
 #include "app/games/arcade/racer/RacerRoad.h"
 #include "app/games/engine/GameScreenKit.h"
+#include "app/ui/Style.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -23,6 +24,8 @@
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ParticleBurst.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 
 namespace {
 
@@ -226,6 +229,12 @@ engine::GameObject* buildCrashSound() {
 engine::GameObject* buildScreen() {
     engine::GameObject* screen = GameScreenKit::makeScreen("Racer2D");
     GameScreenKit::addSceneView(screen, "SceneView");
+    // The learner's drive area over the road: closed from the win until the game ends.
+    engine::GameObject* player = engine::GameObject::createRect("Player", screen->transform());
+    player->tag = "Player";
+    Style::stretch(player->rectTransform());
+    player->addComponent<engine::Image>()->color = engine::Color::clear();
+    player->addComponent<engine::Button>();
     GameScreenKit::addTopBar(screen);
     DescLetters::addGroup(GameScreenKit::addDescriptionPanel(screen));
     screen->setActive(true);

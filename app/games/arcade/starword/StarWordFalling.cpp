@@ -177,6 +177,8 @@ void StarWord_Projectile::OnTriggerEnter(engine::Collider* other) {
         sprite->setMaterial(engine::Resources::load<engine::Material>("Fonts/Material/3D-Text-Source"));
     }
     shrinking = true;
+    // The shrink sizes the object from now on; a turbo clip setting its scale each frame would hold it.
+    if (auto* animator = getComponent<engine::Animator>()) animator->setEnabled(false);
     if (object->name == "laser-01(Clone)") engine::destroy(object);
     if (nameOf(this) == "Space_ship_bad(Clone)") birdWeight = 300;
 }
@@ -225,6 +227,14 @@ void StarWordPlanetPlacement::place() {
 }
 
 void StarWordPlanetProperty::Update() { transform()->translate({0, -speed * frameTime(), 0}); }
+
+void StarWordView::Awake() {
+    engine::Camera* camera = SceneView::camera();
+    if (!camera) return;
+    camera->orthographicSize = kHalfHeight;
+    const engine::Vector3 at = camera->transform()->position();
+    camera->transform()->setPosition({at.x, kCentreY, at.z});
+}
 
 void Shredder::OnTriggerEnter(engine::Collider* other) {
     if (other) engine::destroy(other->gameObject());

@@ -82,6 +82,17 @@ public:
     void Update() override;
 };
 
+// The 3D camera of StarWord frames the play from under the ship to above the enemy ships' hover
+// height (about 8 units up), below the top bar and the description: the shared camera's view ends
+// under 6 units, so a hovering enemy would shoot from off screen.
+class StarWordView : public engine::Component {
+public:
+    static constexpr float kHalfHeight = 11;
+    static constexpr float kCentreY = 4.5f;
+
+    void Awake() override;
+};
+
 class Shredder : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider* other) override;

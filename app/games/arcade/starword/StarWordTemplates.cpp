@@ -120,6 +120,7 @@ engine::GameObject* buildShip(engine::Transform* parent) {
 engine::GameObject* buildScene() {
     engine::GameObject* root = engine::GameObject::create("StarWordGame");
     root->tag = "3DGame";
+    root->addComponent<StarWordView>();
     buildShip(root->transform());
     engine::GameObject* launcher = engine::GameObject::create("Launcher", root->transform());
     launcher->transform()->setLocalPosition({0, 15, 0});

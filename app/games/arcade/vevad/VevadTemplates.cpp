@@ -6,6 +6,7 @@
 #include "app/games/arcade/flow/ArcadeTemplateKit.h"
 #include "app/games/arcade/vevad/FSMVevad.h"
 #include "app/games/arcade/vevad/VevadComponent.h"
+#include "app/games/engine/SceneTextFit.h"
 #include "app/ui/Style.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -36,6 +37,8 @@ engine::TextMesh* label(const std::string& name, engine::Transform* parent, floa
     text->alignment = engine::TextAlignment::Center;
     text->color = Style::colour(&ColourDataDefs::appDarkGrey);
     text->sortingOrder = 4;
+    // A half's face with a margin: the longest words the game takes draw smaller rather than spill.
+    object->addComponent<SceneTextFit>()->box = {kWidth - 1, kHeight / 2 - 1};
     return text;
 }
 

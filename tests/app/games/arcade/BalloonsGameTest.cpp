@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/games/arcade/balloons/BalloonPieces.h"
@@ -10,9 +11,12 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene3d/SpriteRenderer.h"
+#include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -236,6 +240,80 @@ TEST_F(BalloonsGameTest, TheScreenShowsBlueAndOrangeBalloons) {
     const engine::Color orange = colourAt(balloon(id, false));
     EXPECT_GT(orange.r, 0.9f);
     EXPECT_LT(orange.b, 0.3f);
+}
+
+// However far the first sideways gravity pushes them, the risen balloons are spread over the play
+// area: each drawn whole between the screen's edges and under the description, none over another,
+// and both halves of the screen holding some.
+class BalloonsSpreadTest : public BalloonsGameTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(BalloonsSpreadTest, TheRisenBalloonsSpreadWholeOnScreenWithoutOverlapping) {
+    startGame(kBalloons);
+    harness->step(4);
+    ASSERT_NE(FSMBalloonsComponent::find(), nullptr);
+    // The strongest sideways pull the first half second can draw.
+    engine::Physics2D::setGravity({GetParam(), 7});
+    harness->stepSeconds(8);
+    ASSERT_TRUE(harness->screenshot("/tmp/quorvia-balloons-spread.png"));
+    const engine::Rect screen = engine::UiSystem::screenBounds(engine::GameObject::findWithTag("Main Panel")->rectTransform());
+    const engine::Rect description = engine::UiSystem::screenBounds(engine::GameObject::find("DescriptionPanel")->rectTransform());
+    const auto all = balloons();
+    ASSERT_EQ(all.size(), 8u);
+    int left = 0, right = 0;
+    for (BalloonDataModel* b : all) {
+        auto* fill = GameSceneTools::child(b->gameObject(), "Fill")->getComponent<engine::SpriteRenderer>();
+        const engine::Sprite& picture = *fill->sprite;
+        const float halfWidth = picture.rect().width / picture.pixelsPerUnit() / 2;
+        const float halfHeight = picture.rect().height / picture.pixelsPerUnit() / 2;
+        const engine::Vector3 at = b->transform()->position();
+        const engine::Vector2 low = ArcadeTap::screenPointOf(at - engine::Vector3{halfWidth, halfHeight, 0});
+        const engine::Vector2 high = ArcadeTap::screenPointOf(at + engine::Vector3{halfWidth, halfHeight, 0});
+        EXPECT_GE(low.x, screen.x - 1) << b->value;
+        EXPECT_LE(high.x, screen.x + screen.width + 1) << b->value;
+        EXPECT_LE(high.y, description.y + 1) << b->value << " under the description";
+        EXPECT_GE(low.y, screen.y) << b->value;
+        (at.x < 0 ? left : right) += 1;
+        for (BalloonDataModel* other : all) {
+            if (other == b) continue;
+            const engine::Vector3 d = other->transform()->position() - at;
+            EXPECT_GE(std::hypot(d.x, d.y), 2 * halfWidth - 0.1f) << b->value << " over " << other->value;
+        }
+    }
+    EXPECT_GE(left, 2);
+    EXPECT_GE(right, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(SidewaysPulls, BalloonsSpreadTest, ::testing::Values(-7.0f, 0.0f, 6.0f));
+
+// The sample pack's longest words that Balloons takes (nine characters a line) are drawn inside
+// their round balloons.
+TEST_F(BalloonsGameTest, ThePacksLongestWordsAreDrawnInsideTheirBalloons) {
+    const std::pair<const char*, const char*> longest[] = {{"la bicicleta", "le hamburger"}, {"el teléfono", "les nouilles"},
+                                                           {"hamburger", "der Hamburger"}, {"television", "der Fernseher"}};
+    size_t next = 0;
+    for (const auto& [id, lesson] : *categoryRecord->lessons) {
+        for (const auto& [wordID, word] : *lesson->words) {
+            word->sourceWord = longest[next % std::size(longest)].first;
+            word->targetWord = longest[next % std::size(longest)].second;
+            ++next;
+        }
+    }
+    startBalloons();
+    const auto all = balloons();
+    ASSERT_FALSE(all.empty());
+    for (BalloonDataModel* b : all) {
+        auto* text = GameSceneTools::child(b->gameObject(), "Word")->getComponent<engine::TextMesh>();
+        auto* fill = GameSceneTools::child(b->gameObject(), "Fill")->getComponent<engine::SpriteRenderer>();
+        // The round body: the picture's half width less the knot's reach below it.
+        const float radius = fill->sprite->rect().width / fill->sprite->pixelsPerUnit() / 2 - 0.1f;
+        const engine::Rect drawn = text->drawnBounds();
+        ASSERT_GT(drawn.width, 0) << b->value;
+        for (const engine::Vector2 corner : {drawn.min(), drawn.max(), engine::Vector2{drawn.x, drawn.y + drawn.height},
+                                             engine::Vector2{drawn.x + drawn.width, drawn.y}}) {
+            const engine::Vector3 on = fill->transform()->inverseTransformPoint(text->transform()->transformPoint({corner.x, corner.y, 0}));
+            EXPECT_LE(std::hypot(on.x, on.y), radius) << text->text;
+        }
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Selectable.h"
 #include "tests/app/ScreenshotCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
@@ -193,6 +194,21 @@ TEST_P(RacerPointerTest, TheMissingLetterWinsScoresOnceAndEndsTheTurnTwoSecondsL
     EXPECT_EQ(GameSceneTools::child(root, "obs"), nullptr) << "the obstacles went with the win";
     EXPECT_GT(car->transform()->position().z, -29.3f) << "the car drives off";
     EXPECT_EQ(flow->currentState(), FSMRacerStates::Initialise);
+    engine::GameObject* drive = engine::GameObject::findWithTag("Player");
+    ASSERT_NE(drive, nullptr);
+    auto* button = drive->getComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->interactable) << "closed from the win";
+    // Open again in the frame the game completes, 2 s after the win, and not before.
+    engine::Ref<engine::GameObject> held(drive);
+    const double end = harness->runtime().unscaledTime() + 2.5;
+    while (!RacerRoadWeights::gameOver && harness->runtime().unscaledTime() < end) {
+        EXPECT_FALSE(button->interactable);
+        harness->step();
+    }
+    ASSERT_TRUE(RacerRoadWeights::gameOver);
+    ASSERT_NE(held.get(), nullptr);
+    EXPECT_TRUE(button->interactable);
     EXPECT_EQ(countUpsWithin(3), 1) << "the turn ends once, with the score count-up";
     EXPECT_EQ(engine()->getScore(), 1000);
 }

@@ -203,11 +203,14 @@ TEST_F(RozezuzGameTest, DigitsInAWordShowAsThemselves) {
 TEST_F(RozezuzGameTest, AWordWithNoLetterToHideSkipsTheGameOnce) {
     useTargetWord("    ");
     startGame(kRozezuz);
-    harness->step(8);
-    // Only this game rotates: every turn is skipped, each by one end.
-    EXPECT_GE(skips, 1);
-    EXPECT_GE(turns - skips, 0);
-    EXPECT_LE(turns - skips, 1);
+    // Only this game rotates: every turn is skipped, each by exactly one end, and the next begins.
+    // In every frame the turns ended are the turns begun, less the one that is running.
+    for (int frame = 0; frame < 30; ++frame) {
+        harness->step();
+        const int32_t running = flowState() == FSMGameEngineStates::In_Game ? 1 : 0;
+        ASSERT_EQ(skips + running, turns) << "frame " << frame;
+    }
+    EXPECT_GE(turns, 3);
     EXPECT_EQ(scores, 0);
 }
 

@@ -77,6 +77,21 @@ protected:
         return piece;
     }
 
+    // An enemy ship placed at `at` whose hover ends `after` seconds from now: it then dives with its turbo on.
+    engine::GameObject* enemyDivingIn(engine::Vector3 at, float after) {
+        engine::GameObject* enemy = GameSceneTools::instantiate("Games/StarWord/Space_ship_bad", root->transform());
+        enemy->transform()->setPosition(at);
+        enemy->setActive(true);
+        enemy->getComponent<StarWord_Projectile>()->birdTimer = 4 - after;
+        return enemy;
+    }
+
+    static int enemiesLeft() {
+        int count = 0;
+        for (auto* piece : engine::GameObject::findObjectsOfType<StarWord_Projectile>()) count += piece->gameObject()->name == "Space_ship_bad(Clone)";
+        return count;
+    }
+
     FSMStarWordComponent* flow = nullptr;
     engine::GameObject* root = nullptr;
     engine::GameObject* ship = nullptr;
@@ -197,6 +212,76 @@ TEST_F(StarWordGameTest, ThreeHitsCostALifeEachAndTheFourthLosesTheGame) {
     EXPECT_FLOAT_EQ(engine()->timer()->total_time, 33) << "the fourth hit costs incorrect seconds";
     EXPECT_EQ(countUpsWithin(3.5), 1);
     EXPECT_EQ(engine()->getScore(), 0);
+}
+
+TEST_F(StarWordGameTest, ADivingEnemyShotByALaserIsGoneWithinAFifthOfASecond) {
+    startStarWord();
+    quietSky();
+    harness->stepSeconds(0.5);
+    engine::GameObject* enemy = enemyDivingIn({3, 8, 0}, 0.5f);
+    harness->stepSeconds(0.6);
+    auto* piece = enemy->getComponent<StarWord_Projectile>();
+    ASSERT_GT(piece->speed, 20) << "diving";
+    ASSERT_GT(enemy->transform()->position().y, 0) << "still well above the ship and the shredder";
+    harness->step(3);
+    EXPECT_EQ(StarWord_Projectile::birdWeight, 300);
+    engine::GameObject* laser = GameSceneTools::instantiate("Games/StarWord/laser-01", root->transform());
+    // Fired from below, as from the ship: they close at 70 units a second.
+    laser->transform()->setPosition(enemy->transform()->position() - engine::Vector3{0, 3, 0});
+    laser->setActive(true);
+    harness->step(5);
+    ASSERT_TRUE(piece->shrinking);
+    harness->stepSeconds(0.22);
+    EXPECT_EQ(enemiesLeft(), 0) << "shrunk away under its turbo";
+    EXPECT_EQ(StarWord_Projectile::birdWeight, 300) << "new objects fall again";
+    EXPECT_EQ(shields->nextLife, 0);
+}
+
+TEST_F(StarWordGameTest, ADivingEnemyThatRamsTheShipCostsOneLifeAndLeaves) {
+    startStarWord();
+    quietSky();
+    harness->stepSeconds(0.5);
+    engine()->timer()->disable();
+    engine::GameObject* enemy = enemyDivingIn({0, 1, 0}, 0.4f);
+    harness->stepSeconds(0.6);
+    ASSERT_GT(enemy->getComponent<StarWord_Projectile>()->speed, 20) << "diving";
+    harness->stepSeconds(0.5);
+    EXPECT_EQ(enemiesLeft(), 0) << "gone after ramming, not parked on the ship";
+    // A parked enemy would keep firing at the ship every 2 s.
+    harness->stepSeconds(6);
+    EXPECT_EQ(shields->nextLife, 1);
+    EXPECT_FALSE(shields->gameEnd);
+    for (engine::Transform* child : root->transform()->children()) EXPECT_NE(child->gameObject()->name, "laser-02(Clone)");
+}
+
+// An enemy ship falling from the launcher hovers where the learner sees it: below the description,
+// above the bottom of the screen, drawn in its red.
+TEST_F(StarWordGameTest, AHoveringEnemyIsInTheView) {
+    startStarWord();
+    quietSky();
+    harness->stepSeconds(0.5);
+    engine::GameObject* enemy = GameSceneTools::instantiate("Games/StarWord/Space_ship_bad", root->transform());
+    enemy->transform()->setPosition({0, 15, 0});
+    enemy->setActive(true);
+    harness->stepSeconds(3);
+    auto* piece = enemy->getComponent<StarWord_Projectile>();
+    ASSERT_GT(piece->birdTimer, 2);
+    ASSERT_LT(piece->birdTimer, 4);
+    ASSERT_FLOAT_EQ(piece->speed, 0) << "hovering";
+    engine::GameObject* description = engine::GameObject::find("DescriptionPanel");
+    ASSERT_NE(description, nullptr);
+    const engine::Rect panel = engine::UiSystem::screenBounds(description->rectTransform());
+    const engine::Vector3 at = enemy->transform()->position();
+    const engine::Vector2 top = arcadetest::surfacePointOf(at + engine::Vector3{0, 0.6f, 0});
+    const engine::Vector2 bottom = arcadetest::surfacePointOf(at - engine::Vector3{0, 0.6f, 0});
+    EXPECT_LT(top.y, panel.y) << "under the description";
+    EXPECT_GT(bottom.y, 0);
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color shown = arcadetest::pixelAt(frame, arcadetest::surfacePointOf(at));
+    EXPECT_NEAR(shown.r, 240 / 255.0f, 0.05f);
+    EXPECT_NEAR(shown.g, 70 / 255.0f, 0.05f);
+    EXPECT_NEAR(shown.b, 90 / 255.0f, 0.05f);
 }
 
 TEST_F(StarWordGameTest, PausingHoldsTheShipAndTheFallingObjects) {

@@ -13,6 +13,7 @@
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/app/games/SceneTextCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -199,6 +200,52 @@ TEST_F(VevadGameTest, TheScreenShowsTheDominoesAndThePieces) {
     EXPECT_LT(dark.r + dark.g + dark.b, 1.5f);
     EXPECT_FALSE(shown("DominoTop(Clone)").empty());
     EXPECT_FALSE(shown("DominoBottom(Clone)").empty());
+}
+
+// The sample pack's longest words that Vevad takes (12 characters at most, one line each) are drawn
+// inside their halves: the dominoes' source words on either side of the crease, the pieces' target words
+// on their faces.
+TEST_F(VevadGameTest, ThePacksLongestWordsAreDrawnInsideTheirFaces) {
+    const std::pair<const char*, const char*> longest[] = {{"el teléfono", "le téléphone"}, {"la bicicleta", "das Fahrrad"},
+                                                           {"el paraguas", "le parapluie"}, {"los fideos", "les nouilles"},
+                                                           {"hamburger", "le hamburger"}, {"el avión", "das Flugzeug"}};
+    addRowWords();
+    size_t next = 0;
+    for (const auto& [id, lesson] : *categoryRecord->lessons) {
+        for (const auto& [wordID, word] : *lesson->words) {
+            word->sourceWord = longest[next % std::size(longest)].first;
+            word->targetWord = longest[next % std::size(longest)].second;
+            ++next;
+        }
+    }
+    startGame(kVevad);
+    harness->step(4);
+    ASSERT_NE(FSMVevadComponent::find(), nullptr);
+    ASSERT_EQ(FSMVevadComponent::find()->currentState(), ArcadeStates::Play);
+    auto textOf = [](engine::GameObject* piece, const char* name) {
+        return GameSceneTools::child(piece, name)->getComponent<engine::TextMesh>();
+    };
+    auto faceOf = [](engine::GameObject* piece) {
+        return GameSceneTools::child(piece, "ShapeInside")->getComponent<engine::SpriteRenderer>();
+    };
+    for (const char* name : {"DominoTop(Clone)", "DominoBottom(Clone)"}) {
+        engine::GameObject* piece = engine::GameObject::find(name);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(scenetext::drawnInside(textOf(piece, "wordIncoming"), faceOf(piece))) << name;
+    }
+    for (DomSpeed* domino : engine::GameObject::findObjectsOfType<DomSpeed>()) {
+        for (const char* half : {"word1", "word2"}) {
+            engine::TextMesh* text = textOf(domino->gameObject(), half);
+            EXPECT_TRUE(scenetext::drawnInside(text, faceOf(domino->gameObject()))) << half;
+            // Each word keeps to its own half of the domino.
+            const engine::Rect drawn = text->drawnBounds();
+            const float low = domino->transform()->inverseTransformPoint(text->transform()->transformPoint({0, drawn.y, 0})).y;
+            const float high =
+                domino->transform()->inverseTransformPoint(text->transform()->transformPoint({0, drawn.y + drawn.height, 0})).y;
+            if (std::string(half) == "word1") EXPECT_GT(low, 0) << text->text;
+            if (std::string(half) == "word2") EXPECT_LT(high, 0) << text->text;
+        }
+    }
 }
 
 }  // namespace

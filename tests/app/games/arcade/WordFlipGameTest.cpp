@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -22,6 +23,25 @@
 namespace {
 
 using arcadetest::Pointer;
+
+// The game's own colours, out of 255: a selected pole's gold, and the pole blue it shows after a
+// wrong pair (and at the start).
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb kSelectedGold{248, 186, 0};
+constexpr Rgb kPoleBlue{25, 101, 153};
+
+::testing::AssertionResult shows(engine::Color colour, Rgb expected) {
+    const float tolerance = 0.5f / 255;
+    if (std::fabs(colour.r - expected.r / 255.0f) <= tolerance && std::fabs(colour.g - expected.g / 255.0f) <= tolerance &&
+        std::fabs(colour.b - expected.b / 255.0f) <= tolerance && std::fabs(colour.a - 1) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << colour.r * 255 << ", " << colour.g * 255 << ", " << colour.b * 255 << ", "
+                                         << colour.a * 255 << ") is not (" << expected.r << ", " << expected.g << ", "
+                                         << expected.b << ", 255)";
+}
 
 class WordFlipGameTest : public arcadetest::ArcadeGameTest {
 protected:
@@ -111,7 +131,7 @@ TEST_P(WordFlipPointerTest, ARightPairTurnsGreenAndScoresOnce) {
     ASSERT_NE(a, nullptr);
     tapPole(GetParam(), a);
     EXPECT_TRUE(a->selected);
-    EXPECT_EQ(WordFlipComp::highlightOf(a), WordFlipComp::kHighlight);
+    EXPECT_TRUE(shows(WordFlipComp::highlightOf(a), kSelectedGold));
     tapPole(GetParam(), b);
     harness->stepSeconds(0.7);
     EXPECT_TRUE(isGreen(a) && isGreen(b)) << "both poles green after 0.625 s";
@@ -133,8 +153,8 @@ TEST_P(WordFlipPointerTest, AWrongPairFlashesRedCostsTimeOnceAndCanBeTappedAgain
     tapPole(GetParam(), b);
     EXPECT_EQ(WordFlipComp::poleColour(a), Style::colour(&ColourDataDefs::gameBaseRed)) << "the flash begins red";
     harness->stepSeconds(0.8);
-    EXPECT_EQ(WordFlipComp::poleColour(a), WordFlipComp::kAfterWrong);
-    EXPECT_EQ(WordFlipComp::poleColour(b), WordFlipComp::kAfterWrong);
+    EXPECT_TRUE(shows(WordFlipComp::poleColour(a), kPoleBlue));
+    EXPECT_TRUE(shows(WordFlipComp::poleColour(b), kPoleBlue));
     EXPECT_FLOAT_EQ(engine()->timer()->total_time, 33);
     EXPECT_EQ(engine()->getScore(), 0);
     EXPECT_FALSE(a->selected || a->ignore || b->selected || b->ignore);
@@ -282,7 +302,7 @@ TEST_F(WordFlipGameTest, TheFirstFrameShowsSixLabelledPoles) {
     for (WordFlipPoleProperties* pole : poles) {
         const engine::Color board =
             arcadetest::pixelAt(picture, arcadetest::surfacePointOf(pole->transform()->position() + engine::Vector3{-1.2f, 0.35f, 0}));
-        EXPECT_NEAR(board.b, WordFlipComp::kAfterWrong.b, 0.2f) << pole->gameObject()->name;
+        EXPECT_NEAR(board.b, kPoleBlue.b / 255.0f, 0.2f) << pole->gameObject()->name;
         EXPECT_LT(board.r, 0.3f) << pole->gameObject()->name;
     }
 }
