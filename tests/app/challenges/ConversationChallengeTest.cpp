@@ -81,7 +81,29 @@ TEST_F(Conversation, Screenshots) {
     auto* challenge = lesson({"Hi, how are you?", "Fine, thanks. Lunch at noon?", "Yes, see you then!"});
     press(challenge->trueButton->gameObject());
     harness.step(3);
-    screenshot("Conversation");
+    const auto shot = screenshot("Conversation");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Is the statement below correct?");
+    expectShown(*shot, challenge->questionText.get(), "\xE2\x80\x9CThey meet at noon\xE2\x80\x9D");
+    // The three lines, one under another, left, right, left, each its text drawn in its bubble.
+    const auto all = bubbles(challenge);
+    ASSERT_EQ(all.size(), 3u);
+    const char* lines[] = {"Hi, how are you?", "Fine, thanks. Lunch at noon?", "Yes, see you then!"};
+    for (size_t i = 0; i < all.size(); ++i) {
+        expectShown(*shot, all[i]->answerDisplay.get(), lines[i]);
+        expectInPlace(all[i]->bubbleRect.get());
+        expectInPlace(all[i]->answerDisplay.get(), all[i]->bubbleRect.get());
+    }
+    expectApart(std::vector<engine::RectTransform*>{all[0]->bubbleRect.get(), all[1]->bubbleRect.get(), all[2]->bubbleRect.get()});
+    const auto centre = [](engine::RectTransform* r) {
+        const engine::Rect b = testsupport::regionOf(r);
+        return b.x + b.width / 2;
+    };
+    EXPECT_LT(centre(all[0]->bubbleRect.get()), centre(all[1]->bubbleRect.get()));
+    EXPECT_GT(centre(all[1]->bubbleRect.get()), centre(all[2]->bubbleRect.get()));
+    // Answered: the true and false buttons are gone and continue is offered.
+    EXPECT_FALSE(challenge->buttonPanel->activeInHierarchy());
+    expectContinue(*shot, challenge, &ColourDataDefs::appBlue);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <any>
 
 #include "app/challenges/WritingChallengeComponent.h"
@@ -149,7 +151,27 @@ TEST_F(Writing, PracticeArrivesByName) {
 TEST_F(Writing, Screenshots) {
     auto* challenge = lesson();
     type(challenge, "Hallo");
-    screenshot("Writing");
+    const auto shot = screenshot("Writing");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Write:");
+    expectShown(*shot, challenge->questionText.get(), "hello");
+    // The typed text on its line, above the keyboard.
+    expectShown(*shot, challenge->textInput()->textInput(), "Hallo");
+    const engine::Rect line = testsupport::regionOf(challenge->textInput()->textInput()->rectTransform());
+    // Every key on the screen, below the line; the letter keys carry their letter.
+    int32_t lettered = 0;
+    for (engine::Button* button : challenge->keyboard()->gameObject()->getComponentsInChildren<engine::Button>()) {
+        engine::GameObject* key = button->gameObject();
+        expectInPlace(key->rectTransform());
+        EXPECT_LT(testsupport::regionOf(key->rectTransform()).y, line.y) << key->name;
+        auto* label = key->getComponentInChildren<engine::Text>();
+        if (label && label->text().size() == 1 && std::isalpha(static_cast<unsigned char>(label->text()[0]))) {
+            ++lettered;
+            EXPECT_TRUE(testsupport::showsInk(*shot, label->rectTransform())) << label->text();
+        }
+    }
+    EXPECT_GE(lettered, 26);
+    expectContinue(*shot, challenge, &ColourDataDefs::appBlue);
 }
 
 }  // namespace
