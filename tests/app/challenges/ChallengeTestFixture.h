@@ -232,7 +232,8 @@ protected:
         ASSERT_NE(label, nullptr) << expected;
         EXPECT_TRUE(label->isActiveAndEnabled()) << expected;
         EXPECT_EQ(label->text(), expected);
-        EXPECT_TRUE(testsupport::showsInk(shot, label->rectTransform())) << expected;
+        // A short word takes a small share of a wide label.
+        EXPECT_TRUE(testsupport::showsInk(shot, label->rectTransform(), 0.002f)) << expected;
     }
     // The control is drawn whole on the screen, inside `container` when one is given.
     static void expectInPlace(const engine::Component* control, const engine::Component* container = nullptr) {

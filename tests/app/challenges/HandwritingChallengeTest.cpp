@@ -511,7 +511,9 @@ TEST_F(Handwriting, Screenshots) {
     EXPECT_LT(shot->getPixel(static_cast<int32_t>(r.x + r.width * 0.5f), static_cast<int32_t>(r.y + r.height * 0.5f)).r, 0.2f);
     EXPECT_GT(shot->getPixel(static_cast<int32_t>(r.x + r.width * 0.5f), static_cast<int32_t>(r.y + r.height * 0.85f)).r, 0.9f);
     // The stroke made the section's button usable; the audio button stands beside the instruction.
-    EXPECT_TRUE(testsupport::showsFill(*shot, challenge->tracingContinueBtn->rectTransform(), challenge->btnInteractableColour));
+    // The button's tint softens its blue a little; it is not the grey of a disabled one.
+    EXPECT_TRUE(testsupport::showsFill(*shot, challenge->tracingContinueBtn->rectTransform(), challenge->btnInteractableColour, 0.25f));
+    EXPECT_FALSE(testsupport::showsFill(*shot, challenge->tracingContinueBtn->rectTransform(), challenge->btnNonInteractableColour, 0.1f));
     expectShown(*shot, challenge->tracingContinueBtn->transform()->find("Text")->gameObject()->getComponent<engine::Text>(),
                 "Continue");
     expectInPlace(challenge->audioBtns[0].get());

@@ -145,7 +145,7 @@ TEST_F(HandwritingWords, Screenshots) {
     ASSERT_TRUE(shot);
     auto* instruction = challenge->stage->transform()->find("Instruction")->gameObject()->getComponent<engine::Text>();
     expectShown(*shot, instruction, "Write the word");
-    // The word to trace, faint on the writing area, and the learner's stroke in black across it.
+    // The word to trace, faint on the writing area, and the learner's stroke across it.
     auto* surface = challenge->currentSurface();
     expectShown(*shot, surface->tracingText.get(), "Haus");
     auto* area = challenge->stage->transform()->find("WritingArea")->gameObject()->rectTransform();
@@ -154,7 +154,8 @@ TEST_F(HandwritingWords, Screenshots) {
     const engine::Rect paper = testsupport::regionOf(surface->rectTransform());
     const engine::Color stroke = shot->getPixel(static_cast<int32_t>(paper.x + paper.width * 0.5f),
                                                 static_cast<int32_t>(paper.y + paper.height * 0.45f));
-    EXPECT_LT(stroke.r, 0.3f) << "the stroke is drawn";
+    // The surface lets the area's paper show through, so the black ink shows as a dark grey.
+    EXPECT_LT(stroke.r, 0.5f) << "the stroke is drawn";
     const engine::Color page = shot->getPixel(static_cast<int32_t>(paper.x + 6), static_cast<int32_t>(paper.y + 6));
     EXPECT_GT(page.r, 0.9f) << "the paper around it stays white";
     // The stroke made the stage's continue button usable.

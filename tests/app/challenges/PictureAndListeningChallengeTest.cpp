@@ -232,11 +232,15 @@ TEST_F(PictureChoice, Screenshots) {
     for (auto* option : options) expectInPlace(option, challenge->optionPanel.get());
     // The cached pictures (the dog's icon, the cat's photo) show their blue where they stand.
     const engine::Color blue{0.2f, 0.6f, 0.9f, 1};
-    for (const char* id : {"w1", "w2"}) {
-        auto* option = optionWithID<IconOption>(panel(challenge), id);
-        expectInPlace(option->iconImage.get(), option);
-        EXPECT_TRUE(testsupport::showsFill(*shot, option->iconImage->rectTransform(), blue, 0.08f)) << id;
-    }
+    auto* icon = optionWithID<IconOption>(panel(challenge), "w1");
+    expectInPlace(icon->iconImage.get(), icon);
+    EXPECT_TRUE(testsupport::showsFill(*shot, icon->iconImage->rectTransform(), blue, 0.08f));
+    // The photo, twice as wide as high, fills its card's height and is cut at the card's sides.
+    auto* photo = optionWithID<IconOption>(panel(challenge), "w2");
+    EXPECT_TRUE(testsupport::showsFill(*shot, photo->rectTransform(), blue, 0.08f));
+    const engine::Rect card = testsupport::regionOf(photo->rectTransform());
+    const engine::Color beside = shot->getPixel(static_cast<int32_t>(card.x - 6), static_cast<int32_t>(card.y + card.height / 2));
+    EXPECT_FALSE(testsupport::near(beside, blue, 0.08f)) << "nothing of the photo outside its card";
 }
 
 TEST_F(Listening, Screenshots) {
@@ -256,7 +260,7 @@ TEST_F(Listening, Screenshots) {
     std::vector<std::string> shown;
     for (auto* option : options) {
         expectInPlace(option, challenge->optionPanel.get());
-        EXPECT_TRUE(testsupport::showsInk(*shot, option->answerDisplay->rectTransform())) << option->wordID();
+        EXPECT_TRUE(testsupport::showsInk(*shot, option->answerDisplay->rectTransform(), 0.002f)) << option->wordID();
         shown.push_back(option->answerDisplay->text());
     }
     std::sort(shown.begin(), shown.end());

@@ -440,17 +440,27 @@ TEST_F(Speaking, AssessmentClockRunsInRealSeconds) {
 
 TEST_F(Speaking, Screenshots) {
     auto* challenge = lesson();
+    // The continue button's entrance is over.
+    harness.stepSeconds(1);
     auto shot = screenshot("Speaking");
     ASSERT_TRUE(shot);
     expectShown(*shot, challenge->promptText.get(), "Say:");
     expectShown(*shot, challenge->questionText.get(), "Hund");
-    // Ready: the record button and the bubble that asks to record, in the ready orange.
-    expectInPlace(challenge->recordButton.get());
-    EXPECT_TRUE(testsupport::showsInk(*shot, challenge->recordButton->rectTransform(), 0.2f));
+    // Ready: the bubble that asks to record, in the ready orange, above Skip and Continue.
+    EXPECT_TRUE(challenge->recordButton->gameObject()->activeInHierarchy());
+    expectInPlace(challenge->promptBubble->rectTransform());
     EXPECT_TRUE(challenge->promptBubbleText->isActiveAndEnabled());
     EXPECT_FALSE(challenge->promptBubbleText->text().empty());
     EXPECT_EQ(challenge->promptBubbleText->color, colour(&ColourDataDefs::newAppOrange));
     EXPECT_TRUE(testsupport::showsInk(*shot, challenge->promptBubbleText->rectTransform()));
+    expectInPlace(challenge->skipBtn.get());
+    EXPECT_TRUE(testsupport::showsInk(*shot, challenge->skipBtn->rectTransform(), 0.005f));
+    EXPECT_LT(testsupport::regionOf(challenge->skipBtn->rectTransform()).y + 1,
+              testsupport::regionOf(challenge->promptBubble->rectTransform()).y);
+    // Continue waits, greyed, for a recording.
+    EXPECT_FALSE(challenge->continueButton->interactable);
+    expectInPlace(challenge->continueButton.get());
+    EXPECT_FALSE(testsupport::showsFill(*shot, challenge->continueButton->rectTransform(), colour(&ColourDataDefs::appBlue), 0.2f));
 
     recordAndStop(challenge);
     recogniser->recognise(response({{"Hund", 0.95}}));

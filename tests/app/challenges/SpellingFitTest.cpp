@@ -31,7 +31,9 @@ protected:
         UserDataManager::instance().selectedLessonID = "FOOD_2";
         loadLesson();
         ASSERT_TRUE(enterChallenge(true));
-        // The lesson's own challenge steps aside; the screens under test take its place.
+        // The lesson's own challenge steps aside once its screen has slid in; the screens under test take its place.
+        harness->stepSeconds(1.5);
+        ASSERT_NE(challenge(), nullptr);
         challenge()->gameObject()->setActive(false);
     }
 
@@ -70,7 +72,9 @@ protected:
         for (const auto& slot : c->answerContainers()) {
             if (!slot->activeInHierarchy()) continue;
             ++slots;
-            EXPECT_TRUE(within(regionOf(slot->rectTransform()), screen())) << what << ": answer slot off the screen";
+            EXPECT_TRUE(within(regionOf(slot->rectTransform()), screen()))
+                << what << ": answer slot off the screen at x " << regionOf(slot->rectTransform()).x << ", y "
+                << regionOf(slot->rectTransform()).y << " of " << screen().width << " x " << screen().height;
             if (auto* tile = LetterTilesChallengeComponent::tileIn(slot.get())) {
                 EXPECT_TRUE(within(regionOf(tile->rectTransform()), screen())) << what << ": placed letter off the screen";
                 EXPECT_TRUE(testsupport::fitsItsBox(tile->answerDisplay.get())) << what;
