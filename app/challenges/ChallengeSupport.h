@@ -20,11 +20,11 @@ engine::Color themeBlue();
 // True when the learner's screens take the adult-education theme.
 bool adultTheme();
 
+// Gives the screen's "ContinueButton" (a child of `root`) an animator running the continue button's controller.
+void animateContinueButton(engine::Transform* root);
 // Shows a long-audio holder and binds its player to `source` and the clip's address, re-fitting it on
 // the screen's canvas. Without a source or an address the player shows, without a clip, that the
 // passage has no audio.
-// Gives the screen's "ContinueButton" (a child of `root`) an animator running the continue button's controller.
-void animateContinueButton(engine::Transform* root);
 void bindLongAudio(engine::GameObject* holder, engine::AudioSource* source, const std::string& audioURL);
 
 }  // namespace ChallengeSupport

@@ -1,5 +1,6 @@
 #include "app/challenges/GrammarSpellingChallengeComponent.h"
 
+#include "app/challenges/ChallengeSupport.h"
 #include "app/framework/Shuffle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
@@ -36,6 +37,7 @@ void GrammarSpellingChallengeComponent::initGrammarChallenge(const std::string& 
         auto* tile = _makeTile(entry, false);
         if (tile && gridSlot) tile->transform()->setParent(gridSlot->transform(), false);
     }
+    ChallengeSupport::animateContinueButton(transform());
     UIThemeComponent::applyForAdultEducation(uiThemeComponent.get());
 }
 

@@ -1,5 +1,6 @@
 #include "app/challenges/GrammarWordChallengeComponent.h"
 
+#include "app/challenges/ChallengeSupport.h"
 #include "app/challenges/ChoiceChallengeOptions.h"
 #include "app/challenges/GrammarWordAnswerOptionComponent.h"
 #include "app/data/DataDefsManager.h"
@@ -36,6 +37,7 @@ void GrammarWordChallengeComponent::initAssessmentChallenge(const AssessmentChal
 }
 
 void GrammarWordChallengeComponent::_initWordChallenge() {
+    ChallengeSupport::animateContinueButton(transform());
     hideTranslationHelp();
     _initAnswerOptions();
     UIThemeComponent::applyForAdultEducation(uiThemeComponent.get());

@@ -26,6 +26,8 @@ namespace {
 constexpr double kPlayButtonPause = 2.0;
 constexpr float kSlideSpeed = 4800;
 constexpr float kGuideThreshold = 155.0f / 255.0f;
+// The learner's ink is black like the guide's strokes: the guide is drawn faint so both show.
+constexpr engine::Color kFaintGuide{1, 1, 1, 0.25f};
 }  // namespace
 
 using PressEvent = PopUpDialogControllerOption::PressEvent;
@@ -52,10 +54,13 @@ void HandwritingChallengeComponent::applyTracingGuide(const engine::Texture& las
     _canContinue = true;
     _hasTransitioned = false;
     const auto guide = makeTracingGuide(lastFrame);
-    for (const auto& image : {tracingImg, exampleImg}) {
-        if (!image) continue;
-        image->texture = guide;
-        image->color = engine::Color::white();
+    if (tracingImg) {
+        tracingImg->texture = guide;
+        tracingImg->color = kFaintGuide;
+    }
+    if (exampleImg) {
+        exampleImg->texture = guide;
+        exampleImg->color = engine::Color::white();
     }
     EnableContinueBtn();
 }
@@ -186,7 +191,11 @@ void HandwritingChallengeComponent::_onVideoPopUpButtonPress(const PressEvent& e
     if (e.buttonID == PopUpDialogControllerOption::EnumButons::Cancel) {
         // On to the tracing, without a guide: one slide, so the section shown is the stage set up.
         _canContinue = true;
-        if (tracingImg) tracingImg->texture.reset();
+        if (tracingImg) {
+            tracingImg->texture.reset();
+            // Without its picture the guide would cover the paper and the learner's ink.
+            tracingImg->color = engine::Color::clear();
+        }
         startStep(_transitionSections(false));
         return;
     }

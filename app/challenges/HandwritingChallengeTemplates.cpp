@@ -78,6 +78,8 @@ DrawPortraitComponent* surface(engine::GameObject* parent) {
 engine::GameObject* buildHandwriting() {
     auto* challenge = makeRoot<HandwritingChallengeComponent>("HandwritingChallenge");
     Screen screen = makeScreen(challenge);
+    // Each section carries its own instruction; the screen's one prompt would name the video on all three.
+    screen.prompt->gameObject()->setActive(false);
     auto* root = screen.root->transform();
     challenge->incorrectOptionCount = 0;
     challenge->btnInteractableColour = Style::colour(&ColourDataDefs::appBlue);

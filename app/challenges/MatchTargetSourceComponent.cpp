@@ -1,5 +1,6 @@
 #include "app/challenges/MatchTargetSourceComponent.h"
 
+#include "app/challenges/ChallengeSupport.h"
 #include "app/challenges/ChoiceChallengeOptions.h"
 #include "engine/core/Transform.h"
 
@@ -10,6 +11,7 @@ void MatchTargetSourceComponent::initChallenge(const std::vector<std::shared_ptr
                                                bool showInstructionAudio, bool localise) {
     BaseLessonChallengeComponent::initChallenge(options, optionType, iconURL, help, showInstructionAudio, localise);
     _initAnswerOptions();
+    ChallengeSupport::animateContinueButton(transform());
     UIThemeComponent::applyForAdultEducation(uiThemeComponent.get());
 }
 

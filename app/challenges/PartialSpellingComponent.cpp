@@ -1,5 +1,6 @@
 #include "app/challenges/PartialSpellingComponent.h"
 
+#include "app/challenges/ChallengeSupport.h"
 #include "app/data/DataDefsManager.h"
 #include "app/framework/Shuffle.h"
 #include "engine/core/Transform.h"
@@ -34,6 +35,7 @@ void PartialSpellingComponent::initChallenge(const std::vector<std::shared_ptr<W
     }
     _initAnswerOptions();
     _setIcon(last ? last->iconURL : std::string{}, DataDefsManager::instance().cacheDefs.wordPindletsCache);
+    ChallengeSupport::animateContinueButton(transform());
     UIThemeComponent::applyForAdultEducation(uiThemeComponent.get());
 }
 
@@ -44,6 +46,7 @@ void PartialSpellingComponent::initAssessmentChallenge(const AssessmentChallenge
     _splitWord(word);
     _targetWord = word;
     _initAnswerOptions();
+    ChallengeSupport::animateContinueButton(transform());
     if (initModel.questionIcon.empty()) {
         _setNonIconLayout();
     } else {

@@ -1,5 +1,6 @@
 #include "app/challenges/PictureQuestionChallengeComponent.h"
 
+#include "app/challenges/ChallengeSupport.h"
 #include "app/challenges/ChoiceChallengeOptions.h"
 #include "app/data/DataDefsManager.h"
 #include "app/services/CacheManager.h"
@@ -10,6 +11,7 @@
 
 void PictureQuestionChallengeComponent::initAssessmentChallenge(const AssessmentChallengeInitModel& initModel) {
     BaseLessonChallengeComponent::initAssessmentChallenge(initModel);
+    ChallengeSupport::animateContinueButton(transform());
     const std::string& url = initModel.questionIcon;
     std::shared_ptr<engine::Texture> picture;
     if (!url.empty()) {

@@ -502,7 +502,11 @@ void SpeakingChallengeComponent::onAudioUploadComplete(const std::string& respon
     onChallengeEnd();
 }
 
-void SpeakingChallengeComponent::onAudioUploadFailed(const std::string& /*response*/) { _resetChallenge(false); }
+void SpeakingChallengeComponent::onAudioUploadFailed(const std::string& /*response*/) {
+    _resetChallenge(false);
+    // The recording is kept, so the learner can send it again instead of speaking again.
+    if (_recordedClip && _recordedClip->length() > 0) _showOf(saveButton, true);
+}
 
 void SpeakingChallengeComponent::onSkipChallenge() {
     if (_useWordDataModel) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/challenges/ChallengeSupport.h"
 #include "app/data/DataDefsManager.h"
 #include "app/framework/Shuffle.h"
 #include "engine/core/Messages.h"
@@ -21,6 +22,7 @@ void SpellingChallengeComponent::initChallenge(const std::vector<std::shared_ptr
     if (first) text = optionType == OptionTypes::SOURCE ? first->sourceWord : first->targetWord;
     _splitWord(_stripPunctuation(text));
     _initAnswerOptions(false);
+    ChallengeSupport::animateContinueButton(transform());
     if ((first && !first->photoURL.empty()) || iconURL.empty()) {
         _setNonIconLayout();
     } else {
@@ -34,6 +36,7 @@ void SpellingChallengeComponent::initAssessmentChallenge(const AssessmentChallen
     _hasAssessmentModel = true;
     _splitWord(initModel.options.empty() ? std::string{} : initModel.options.front());
     _initAnswerOptions(true);
+    ChallengeSupport::animateContinueButton(transform());
     if (initModel.questionIcon.empty()) {
         _setNonIconLayout();
     } else {
@@ -48,6 +51,7 @@ void SpellingChallengeComponent::initTest(AssessmentChallengeInitModel initModel
     _hasAssessmentModel = true;
     _splitWord(kPracticeWord);
     _initAnswerOptions(true);
+    ChallengeSupport::animateContinueButton(transform());
     setPromptText("Spell:");
     BaseLessonChallengeComponent::setQuestionText(kPracticeWord);
     if (testTexture) {

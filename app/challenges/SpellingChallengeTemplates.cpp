@@ -1,5 +1,6 @@
 #include "app/challenges/ChallengeTemplateKit.h"
 #include "app/challenges/ChallengeTemplates.h"
+#include "app/challenges/LetterTilesFit.h"
 #include "app/challenges/PartialSpellingComponent.h"
 #include "app/challenges/SpellingChallengeComponent.h"
 #include "app/ui/Style.h"
@@ -27,6 +28,8 @@ constexpr float kTileWidth = 80;
 constexpr float kTileHeight = 96;
 constexpr float kGridTop = 640;
 constexpr float kGridCell = 96;
+// Long words shrink the grid's tiles down to this size.
+constexpr float kSmallestGridCell = 60;
 constexpr int32_t kGridColumns = 6;
 
 engine::GameObject* buildTile() {
@@ -42,6 +45,10 @@ engine::GameObject* buildTile() {
     auto* label = Style::makeLabel("Text", root->transform(), "", Style::titleSize,
                                    Style::colour(&ColourDataDefs::appDarkGrey), true);
     label->raycastTarget = false;
+    // The tile shrinks with its slot for long words; the letter shrinks with it.
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = Style::titleSize;
+    label->resizeTextMinSize = Style::bodySize / 2;
     auto* tile = root->addComponent<SpellingChallengeAnswerOption>();
     tile->backgroundImage = image;
     tile->optionImage = image;
@@ -132,6 +139,13 @@ void addTilePanels(Challenge* challenge, const Screen& screen) {
     auto* panel = grid->addComponent<SpellingChallengeOptionPanelComponent>();
     panel->gridLayout = grid->getComponent<engine::GridLayoutGroup>();
     challenge->optionPanel = panel;
+
+    auto* fit = screen.root->addComponent<LetterTilesFit>();
+    fit->answerRow = rowLayout;
+    fit->grid = panel->gridLayout;
+    fit->slotSize = {kTileWidth, kTileHeight};
+    fit->fullCell = kGridCell;
+    fit->smallestCell = kSmallestGridCell;
 
     challenge->optionTemplate = loadTemplate(kTilePath);
     challenge->containerTemplate = loadTemplate(kSlotPath);

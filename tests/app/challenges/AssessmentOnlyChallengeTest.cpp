@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/challenges/MatchSourceTargetAnswerOptionComponent.h"
 #include "app/challenges/PictureQuestionChallengeComponent.h"
 #include "app/challenges/ReadingChallengeComponent.h"
@@ -114,8 +116,31 @@ TEST_F(AssessmentOnly, Screenshots) {
     auto* challenge = openAssessment<ReorderingChallengeComponent>("Reordering/ReorderingChallenge",
                                                                    assessmentModel({"first", "second", "third"}),
                                                                    "Put them in order", "The day");
-    (void)challenge;
-    screenshot("Reordering");
+    harness.stepSeconds(1);
+    const auto shot = screenshot("Reordering");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Put them in order");
+    expectShown(*shot, challenge->questionText.get(), "The day");
+    // The options one under another in the panel's order, each with its text.
+    std::vector<ReorderingChallengeAnswerOption*> options;
+    for (auto* child : challenge->optionPanel->transform()->children()) {
+        options.push_back(child->gameObject()->getComponent<ReorderingChallengeAnswerOption>());
+    }
+    ASSERT_EQ(options.size(), 3u);
+    expectApart(options);
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < options.size(); ++i) {
+        expectInPlace(options[i], challenge->optionPanel.get());
+        expectShown(*shot, options[i]->answerDisplay.get(), options[i]->wordID());
+        shown.push_back(options[i]->wordID());
+        if (i > 0) {
+            EXPECT_LT(testsupport::regionOf(options[i]->rectTransform()).y, testsupport::regionOf(options[i - 1]->rectTransform()).y);
+        }
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"first", "second", "third"}));
+    // The order can be sent at once.
+    expectContinue(*shot, challenge, &ColourDataDefs::appBlue);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -216,13 +217,67 @@ protected:
         return option->selector->getComponent<engine::Image>()->color == colour(name);
     }
 
-    void screenshot(const std::string& name) {
+    // Draws the screen, writes it as `name` and hands back the picture to read; none when it failed.
+    std::shared_ptr<engine::Texture> screenshot(const std::string& name) {
         harness.step(3);
         const std::string dir = "/tmp/quorvia-challenge-shots";
         std::filesystem::create_directories(dir);
         const std::string path = dir + "/" + name + ".png";
-        ASSERT_TRUE(harness.screenshot(path));
-        EXPECT_TRUE(testsupport::showsAScreen(path));
+        EXPECT_TRUE(harness.screenshot(path));
+        return engine::Texture::loadFile(path);
+    }
+
+    // The label is shown with `expected`, and its text is drawn where the label stands.
+    static void expectShown(const engine::Texture& shot, const engine::Text* label, const std::string& expected) {
+        ASSERT_NE(label, nullptr) << expected;
+        EXPECT_TRUE(label->isActiveAndEnabled()) << expected;
+        EXPECT_EQ(label->text(), expected);
+        // A short word takes a small share of a wide label.
+        EXPECT_TRUE(testsupport::showsInk(shot, label->rectTransform(), 0.002f)) << expected;
+    }
+    // The control is drawn whole on the screen, inside `container` when one is given.
+    static void expectInPlace(const engine::Component* control, const engine::Component* container = nullptr) {
+        ASSERT_NE(control, nullptr);
+        const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                                  static_cast<float>(engine::Screen::height())};
+        const engine::Rect r = testsupport::regionOf(control->rectTransform());
+        EXPECT_TRUE(testsupport::within(r, screen)) << control->gameObject()->name << " runs off the screen";
+        if (container) {
+            EXPECT_TRUE(testsupport::within(r, testsupport::regionOf(container->rectTransform())))
+                << control->gameObject()->name << " leaves " << container->gameObject()->name;
+        }
+    }
+    // Options side by side or one under another, never on top of each other.
+    template <class Option>
+    static void expectApart(const std::vector<Option*>& options) {
+        for (size_t i = 0; i < options.size(); ++i) {
+            for (size_t j = i + 1; j < options.size(); ++j) {
+                EXPECT_FALSE(testsupport::overlap(testsupport::regionOf(options[i]->rectTransform()),
+                                                  testsupport::regionOf(options[j]->rectTransform())))
+                    << options[i]->gameObject()->name << " covers " << options[j]->gameObject()->name;
+            }
+        }
+    }
+    // A frame of `expected` colour drawn along the control's left edge, at its middle height.
+    static ::testing::AssertionResult showsFrame(const engine::Texture& shot, const engine::RectTransform* rect,
+                                                 engine::Color expected) {
+        const engine::Rect r = testsupport::regionOf(rect);
+        const int32_t y = static_cast<int32_t>(r.y + r.height / 2);
+        for (int32_t x = static_cast<int32_t>(r.x); x < static_cast<int32_t>(r.x) + 12; ++x) {
+            if (x >= 0 && x < shot.width() && testsupport::near(shot.getPixel(x, y), expected, 0.06f)) {
+                return ::testing::AssertionSuccess();
+            }
+        }
+        return ::testing::AssertionFailure() << rect->gameObject()->name << " has no frame of that colour";
+    }
+    // The continue button at the foot, in its colour, with its label drawn.
+    void expectContinue(const engine::Texture& shot, BaseLessonChallengeComponent* challenge, Colour32 ColourDataDefs::*fill,
+                        const std::string& label = "Continue") {
+        ASSERT_TRUE(challenge->continueButton);
+        auto* button = challenge->continueButton->gameObject();
+        expectInPlace(challenge->continueButton.get());
+        EXPECT_TRUE(testsupport::showsFill(shot, button->rectTransform(), colour(fill)));
+        expectShown(shot, button->transform()->find("Text")->gameObject()->getComponent<engine::Text>(), label);
     }
 
     Host host;

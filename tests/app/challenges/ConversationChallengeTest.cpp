@@ -81,7 +81,26 @@ TEST_F(Conversation, Screenshots) {
     auto* challenge = lesson({"Hi, how are you?", "Fine, thanks. Lunch at noon?", "Yes, see you then!"});
     press(challenge->trueButton->gameObject());
     harness.step(3);
-    screenshot("Conversation");
+    const auto shot = screenshot("Conversation");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Is the statement below correct?");
+    expectShown(*shot, challenge->questionText.get(), "\xE2\x80\x9CThey meet at noon\xE2\x80\x9D");
+    // The three lines, one under another, each its text drawn in its bubble.
+    const auto all = bubbles(challenge);
+    ASSERT_EQ(all.size(), 3u);
+    const char* lines[] = {"Hi, how are you?", "Fine, thanks. Lunch at noon?", "Yes, see you then!"};
+    for (size_t i = 0; i < all.size(); ++i) {
+        expectShown(*shot, all[i]->answerDisplay.get(), lines[i]);
+        expectInPlace(all[i]->bubbleRect.get());
+        expectInPlace(all[i]->answerDisplay.get(), all[i]->bubbleRect.get());
+    }
+    expectApart(std::vector<engine::RectTransform*>{all[0]->bubbleRect.get(), all[1]->bubbleRect.get(), all[2]->bubbleRect.get()});
+    for (size_t i = 1; i < all.size(); ++i) {
+        EXPECT_LT(testsupport::regionOf(all[i]->bubbleRect.get()).y, testsupport::regionOf(all[i - 1]->bubbleRect.get()).y);
+    }
+    // Answered: the true and false buttons are gone and continue is offered.
+    EXPECT_FALSE(challenge->buttonPanel->activeInHierarchy());
+    expectContinue(*shot, challenge, &ColourDataDefs::appBlue);
 }
 
 }  // namespace

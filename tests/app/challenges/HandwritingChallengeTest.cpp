@@ -18,7 +18,9 @@
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoWriter.h"
 #include "tests/engine/video/TestClip.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
 using namespace challengetest;
@@ -116,6 +118,70 @@ TEST_F(Handwriting, DigitsGetTheNumberInstructions) {
         host.stopListening();
         engine::destroyImmediate(challenge->gameObject());
     }
+}
+
+// The texts a learner sees: shown, not empty, and on the screen (the sections slid away are not).
+std::vector<std::string> textsOnScreen(engine::GameObject* root) {
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    std::vector<std::string> shown;
+    for (engine::Text* text : root->getComponentsInChildren<engine::Text>()) {
+        if (text->text().empty() || !text->isActiveAndEnabled()) continue;
+        if (testsupport::within(testsupport::regionOf(text->rectTransform()), screen)) shown.push_back(text->text());
+    }
+    return shown;
+}
+
+TEST_F(Handwriting, EachSectionShowsItsOwnInstructionOnly) {
+    auto option = word("w1", "7", "7");
+    auto* challenge = openLesson<HandwritingChallengeComponent>(kHandwriting, {option}, OptionTypes::TARGET,
+                                                                "Watch the video", "7");
+    harness.step(2);
+    const auto shows = [&](const std::string& text) {
+        const auto texts = textsOnScreen(challenge->gameObject());
+        return std::count(texts.begin(), texts.end(), text);
+    };
+    EXPECT_EQ(shows("Watch the video"), 1);
+    EXPECT_EQ(shows("Write the number"), 0);
+    continueTo(challenge, challenge->videoContinueBtn.get(), HandwritingChallengeComponent::Stage::Trace);
+    harness.step(2);
+    EXPECT_EQ(shows("Watch the video"), 0);
+    EXPECT_EQ(shows("Write the number"), 1);
+    strokeOn(challenge->currentSurface());
+    continueTo(challenge, challenge->tracingContinueBtn.get(), HandwritingChallengeComponent::Stage::Draw);
+    harness.step(2);
+    EXPECT_EQ(shows("Watch the video"), 0);
+    EXPECT_EQ(shows("Write the number"), 1);
+}
+
+// The guide's strokes and the learner's ink are both black: the guide is drawn faint, so a stroke
+// over it stands out and the guide still shows beside it.
+TEST_F(Handwriting, TheLearnersInkShowsOverTheFaintGuide) {
+    auto* challenge = lesson("1");
+    // The last picture of a video: an upright dark bar in the middle of a light page.
+    engine::Texture frame(64, 64);
+    frame.fill(engine::Color{0.95f, 0.95f, 0.95f, 1});
+    for (int32_t y = 0; y < 64; ++y) {
+        for (int32_t x = 28; x < 36; ++x) frame.setPixel(x, y, engine::Color{0.1f, 0.1f, 0.1f, 1});
+    }
+    challenge->applyTracingGuide(frame);
+    continueTo(challenge, challenge->videoContinueBtn.get(), HandwritingChallengeComponent::Stage::Trace);
+    strokeOn(challenge->currentSurface());
+    const std::string path = "/tmp/quorvia-challenge-shots/Handwriting_ink_over_guide.png";
+    std::filesystem::create_directories("/tmp/quorvia-challenge-shots");
+    ASSERT_TRUE(harness.screenshot(path));
+    const auto shot = engine::Texture::loadFile(path);
+    ASSERT_TRUE(shot);
+    // The stroke runs across the paper's middle; the bar stands in the middle from top to foot.
+    const engine::Rect paper = bounds(challenge->tracingImg.get());
+    const auto at = [&](float fx, float fy) {
+        return shot->getPixel(static_cast<int32_t>(paper.x + paper.width * fx), static_cast<int32_t>(paper.y + paper.height * fy));
+    };
+    const engine::Color guide = at(0.5f, 0.15f), ink = at(0.3f, 0.5f), inkOnGuide = at(0.5f, 0.5f), page = at(0.15f, 0.15f);
+    EXPECT_GT(page.r, 0.9f) << "the paper";
+    EXPECT_LT(ink.r, 0.2f) << "the learner's stroke";
+    EXPECT_GT(guide.r, 0.5f) << "the guide is faint";
+    EXPECT_LT(guide.r, page.r - 0.1f) << "the guide shows on the paper";
+    EXPECT_LT(inkOnGuide.r, guide.r - 0.3f) << "the stroke shows over the guide";
 }
 
 TEST_F(Handwriting, SectionsSlideAndEveryReleaseEnablesTheSectionsButton) {
@@ -318,8 +384,8 @@ TEST_F(Handwriting, TheLastFrameOfTheLetterVideoBecomesTheGuideAndTheExample) {
         EXPECT_FLOAT_EQ(ink.a, 1);
         EXPECT_EQ(image->texture->getPixel(5, 24), engine::Color::clear());
         EXPECT_EQ(image->texture->getPixel(60, 40), engine::Color::clear());
-        EXPECT_FLOAT_EQ(image->color.a, 1);
     }
+    EXPECT_FLOAT_EQ(challenge->exampleImg->color.a, 1);
     EXPECT_TRUE(challenge->videoContinueBtn->interactable);
 }
 
@@ -434,7 +500,27 @@ TEST_F(Handwriting, Screenshots) {
     auto* challenge = lesson();
     continueTo(challenge, challenge->videoContinueBtn.get(), HandwritingChallengeComponent::Stage::Trace);
     strokeOn(challenge->currentSurface());
-    screenshot("Handwriting_trace");
+    const auto shot = screenshot("Handwriting_trace");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->questionText.get(), "a");
+    expectShown(*shot, challenge->tracingTaskText.get(), "Write the letter");
+    // The paper on the screen, white, with the learner's stroke across its middle.
+    auto* paper = challenge->currentSurface();
+    expectInPlace(paper);
+    const engine::Rect r = testsupport::regionOf(paper->rectTransform());
+    EXPECT_LT(shot->getPixel(static_cast<int32_t>(r.x + r.width * 0.5f), static_cast<int32_t>(r.y + r.height * 0.5f)).r, 0.2f);
+    EXPECT_GT(shot->getPixel(static_cast<int32_t>(r.x + r.width * 0.5f), static_cast<int32_t>(r.y + r.height * 0.85f)).r, 0.9f);
+    // The stroke made the section's button usable; the audio button stands beside the instruction.
+    // The button's tint softens its blue a little; it is not the grey of a disabled one.
+    EXPECT_TRUE(testsupport::showsFill(*shot, challenge->tracingContinueBtn->rectTransform(), challenge->btnInteractableColour, 0.25f));
+    EXPECT_FALSE(testsupport::showsFill(*shot, challenge->tracingContinueBtn->rectTransform(), challenge->btnNonInteractableColour, 0.1f));
+    expectShown(*shot, challenge->tracingContinueBtn->transform()->find("Text")->gameObject()->getComponent<engine::Text>(),
+                "Continue");
+    expectInPlace(challenge->audioBtns[0].get());
+    EXPECT_TRUE(testsupport::showsInk(*shot, challenge->audioBtns[0]->rectTransform(), 0.2f));
+    // The video's section has slid away.
+    EXPECT_FALSE(testsupport::overlap(testsupport::regionOf(challenge->videoContainer->rectTransform()),
+                                      testsupport::regionOf(challenge->aspectFitPanel.get())));
 }
 
 }  // namespace

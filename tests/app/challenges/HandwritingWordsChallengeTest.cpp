@@ -141,7 +141,29 @@ TEST_F(HandwritingWords, FinalContinueEndsTheChallenge) {
 TEST_F(HandwritingWords, Screenshots) {
     auto* challenge = lesson();
     stroke(challenge);
-    screenshot("HandwritingWords");
+    const auto shot = screenshot("HandwritingWords");
+    ASSERT_TRUE(shot);
+    auto* instruction = challenge->stage->transform()->find("Instruction")->gameObject()->getComponent<engine::Text>();
+    expectShown(*shot, instruction, "Write the word");
+    // The word to trace, faint on the writing area, and the learner's stroke across it.
+    auto* surface = challenge->currentSurface();
+    expectShown(*shot, surface->tracingText.get(), "Haus");
+    auto* area = challenge->stage->transform()->find("WritingArea")->gameObject()->rectTransform();
+    expectInPlace(area);
+    expectInPlace(surface->tracingText.get(), area);
+    const engine::Rect paper = testsupport::regionOf(surface->rectTransform());
+    const engine::Color stroke = shot->getPixel(static_cast<int32_t>(paper.x + paper.width * 0.5f),
+                                                static_cast<int32_t>(paper.y + paper.height * 0.45f));
+    // The surface lets the area's paper show through, so the black ink shows as a dark grey.
+    EXPECT_LT(stroke.r, 0.5f) << "the stroke is drawn";
+    const engine::Color page = shot->getPixel(static_cast<int32_t>(paper.x + 6), static_cast<int32_t>(paper.y + 6));
+    EXPECT_GT(page.r, 0.9f) << "the paper around it stays white";
+    // The stroke made the stage's continue button usable.
+    auto* button = stageButton(challenge);
+    EXPECT_TRUE(button->interactable);
+    expectInPlace(button);
+    EXPECT_TRUE(testsupport::showsFill(*shot, button->rectTransform(), colour(&ColourDataDefs::appBlue)));
+    EXPECT_TRUE(testsupport::showsInk(*shot, button->transform()->find("Text")->gameObject()->rectTransform()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/challenges/PartialSpellingComponent.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
@@ -99,9 +101,37 @@ TEST_F(PartialSpelling, AssessmentPrePlacesThePartialAnswerAndSendsTheSlots) {
 }
 
 TEST_F(PartialSpelling, Screenshots) {
-    lesson("apple", "a");
+    auto* challenge = lesson("apple", "a");
     harness.stepSeconds(1.5);
-    screenshot("PartialSpelling");
+    const auto shot = screenshot("PartialSpelling");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Fill in:");
+    // The heard form: no question, the audio button instead.
+    EXPECT_FALSE(challenge->questionText->isActiveAndEnabled());
+    expectInPlace(challenge->audioButtonContainer->rectTransform());
+    // "pple" stand locked and right in slots 1 to 4; slot 0 is open.
+    ASSERT_EQ(challenge->answerContainers().size(), 5u);
+    EXPECT_EQ(LetterTilesChallengeComponent::tileIn(challenge->answerContainers()[0].get()), nullptr);
+    const std::string shown = "apple";
+    for (size_t i = 1; i < 5; ++i) {
+        auto* tile = LetterTilesChallengeComponent::tileIn(challenge->answerContainers()[i].get());
+        ASSERT_NE(tile, nullptr) << i;
+        expectInPlace(tile);
+        EXPECT_TRUE(testsupport::showsFill(*shot, tile->rectTransform(), colour(&ColourDataDefs::spellingGreen)));
+        expectShown(*shot, tile->answerDisplay.get(), shown.substr(i, 1));
+    }
+    // The grid holds the taught letter and the other options' letters, white and lettered.
+    std::vector<std::string> candidates;
+    for (const auto& slot : challenge->optionContainers()) {
+        auto* tile = LetterTilesChallengeComponent::tileIn(slot.get());
+        ASSERT_NE(tile, nullptr);
+        candidates.push_back(tile->word());
+        expectInPlace(tile, challenge->optionPanel.get());
+        EXPECT_TRUE(testsupport::showsFill(*shot, tile->rectTransform(), colour(&ColourDataDefs::fullWhite)));
+        EXPECT_TRUE(testsupport::showsInk(*shot, tile->answerDisplay->rectTransform())) << tile->word();
+    }
+    std::sort(candidates.begin(), candidates.end());
+    EXPECT_EQ(candidates, (std::vector<std::string>{"a", "e", "o"}));
 }
 
 }  // namespace

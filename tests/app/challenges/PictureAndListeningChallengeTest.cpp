@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 
 #include "app/challenges/ListeningChallengeComponent.h"
@@ -219,15 +220,51 @@ TEST_F(Listening, PracticeStagePlaysItsOwnClipOnTheContentSource) {
 }
 
 TEST_F(PictureChoice, Screenshots) {
-    openLesson<MatchIconComponent>(kMatchIcon, words, OptionTypes::ICON, "Choose the picture", "house");
+    auto* challenge = openLesson<MatchIconComponent>(kMatchIcon, words, OptionTypes::ICON, "Choose the picture", "house");
     harness.stepSeconds(2);
-    screenshot("MatchIcon");
+    const auto shot = screenshot("MatchIcon");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Choose the picture");
+    expectShown(*shot, challenge->questionText.get(), "house");
+    const auto options = optionsUnder<IconOption>(panel(challenge));
+    ASSERT_EQ(options.size(), 3u);
+    expectApart(options);
+    for (auto* option : options) expectInPlace(option, challenge->optionPanel.get());
+    // The cached pictures (the dog's icon, the cat's photo) show their blue where they stand.
+    const engine::Color blue{0.2f, 0.6f, 0.9f, 1};
+    auto* icon = optionWithID<IconOption>(panel(challenge), "w1");
+    expectInPlace(icon->iconImage.get(), icon);
+    EXPECT_TRUE(testsupport::showsFill(*shot, icon->iconImage->rectTransform(), blue, 0.08f));
+    // The photo, twice as wide as high, fills its card's height and is cut at the card's sides.
+    auto* photo = optionWithID<IconOption>(panel(challenge), "w2");
+    EXPECT_TRUE(testsupport::showsFill(*shot, photo->rectTransform(), blue, 0.08f));
+    const engine::Rect card = testsupport::regionOf(photo->rectTransform());
+    const engine::Color beside = shot->getPixel(static_cast<int32_t>(card.x - 6), static_cast<int32_t>(card.y + card.height / 2));
+    EXPECT_FALSE(testsupport::near(beside, blue, 0.08f)) << "nothing of the photo outside its card";
 }
 
 TEST_F(Listening, Screenshots) {
-    openLesson<ListeningChallengeComponent>(kListening, words, OptionTypes::SOURCE, "Listen and choose");
+    auto* challenge = openLesson<ListeningChallengeComponent>(kListening, words, OptionTypes::SOURCE, "Listen and choose");
     harness.stepSeconds(2);
-    screenshot("Listening");
+    const auto shot = screenshot("Listening");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Listen and choose");
+    // No written question: the audio button stands in its place, in its orange.
+    EXPECT_FALSE(challenge->questionText->isActiveAndEnabled());
+    expectInPlace(challenge->audioButtonObj->rectTransform());
+    EXPECT_TRUE(testsupport::showsInk(*shot, challenge->audioButtonObj->rectTransform(), 0.2f));
+    // The three source words, one option each, apart and inside their panel.
+    const auto options = optionsUnder<TextOption>(challenge->optionPanel->transform());
+    ASSERT_EQ(options.size(), 3u);
+    expectApart(options);
+    std::vector<std::string> shown;
+    for (auto* option : options) {
+        expectInPlace(option, challenge->optionPanel.get());
+        EXPECT_TRUE(testsupport::showsInk(*shot, option->answerDisplay->rectTransform(), 0.002f)) << option->wordID();
+        shown.push_back(option->answerDisplay->text());
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"cat", "dog", "house"}));
 }
 
 }  // namespace

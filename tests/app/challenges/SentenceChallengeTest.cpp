@@ -138,7 +138,33 @@ TEST_F(Sentence, Screenshots) {
     auto* challenge = lesson({"I", "am", "here", "cat", "dog"}, 2);
     tap(challenge, "I");
     tap(challenge, "dog");
-    screenshot("Sentence");
+    const auto shot = screenshot("Sentence");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Build the sentence");
+    expectShown(*shot, challenge->questionText.get(), "I am here");
+    // The line: "I" right, then "dog" wrong, left to right.
+    ASSERT_EQ(challenge->answers.size(), 2u);
+    auto* first = challenge->answers[0].get();
+    auto* second = challenge->answers[1].get();
+    expectShown(*shot, first->answerDisplay.get(), "I");
+    expectShown(*shot, second->answerDisplay.get(), "dog");
+    EXPECT_LT(testsupport::regionOf(first->rectTransform()).x, testsupport::regionOf(second->rectTransform()).x);
+    EXPECT_TRUE(testsupport::showsFill(*shot, first->rectTransform(), colour(&ColourDataDefs::spellingGreen)));
+    EXPECT_TRUE(testsupport::showsFill(*shot, second->rectTransform(), colour(&ColourDataDefs::appRedV2), 0.1f));
+    // The word tiles below: the two used ones greyed, the others white with their word.
+    int32_t tiles = 0;
+    for (auto* child : challenge->optionPanel->transform()->children()) {
+        auto* tile = child->gameObject()->getComponent<SentenceChallengeAnswerOption>();
+        if (!tile) continue;
+        ++tiles;
+        expectInPlace(tile);
+        const bool used = tile->word() == "I" || tile->word() == "dog";
+        EXPECT_TRUE(testsupport::showsFill(*shot, tile->rectTransform(),
+                                           colour(used ? &ColourDataDefs::answerTileGrey : &ColourDataDefs::fullWhite)))
+            << tile->word();
+        if (!used) expectShown(*shot, tile->answerDisplay.get(), tile->word());
+    }
+    EXPECT_EQ(tiles, 5);
 }
 
 }  // namespace

@@ -280,6 +280,7 @@ TEST_F(Speaking, AnUploadReplyWithoutAStoredRecordingIsNoAnswerAndOffersARetry) 
         EXPECT_NE(challenge->recordedClip(), nullptr) << "the recording is kept";
         EXPECT_TRUE(challenge->recordButton->gameObject()->activeSelf());
         EXPECT_TRUE(challenge->retryButton->gameObject()->activeSelf());
+        EXPECT_TRUE(challenge->saveButton->gameObject()->activeSelf()) << "it can be sent again";
         EXPECT_FALSE(challenge->answered());
         host.stopListening();
         engine::destroyImmediate(challenge->gameObject());
@@ -327,17 +328,24 @@ TEST_F(Speaking, AssessmentEndsWithoutAnswerOnSkipOrSilence) {
     }
 }
 
-TEST_F(Speaking, FailedUploadReturnsToReadyAndTheRetryMovesDownOnce) {
+TEST_F(Speaking, FailedUploadReturnsToReadyAndTheKeptRecordingCanBeSentAgain) {
     auto* challenge = openAssessment<SpeakingChallengeComponent>(kSpeaking, assessmentModel({}), "Say:", "apple");
     const float y = challenge->retryButton->transform()->localPosition().y;
     challenge->nonSpeechRecognitionComponent->_onSuccess(clipOf({0.5f}));
     challenge->nonSpeechRecognitionComponent->_onSuccess(clipOf({0.5f}));
     EXPECT_FLOAT_EQ(challenge->retryButton->transform()->localPosition().y, y - 80);
     press(challenge->saveButton->gameObject());
+    ASSERT_EQ(host.uploads.size(), 1u);
     challenge->onAudioUploadFailed("");
     EXPECT_TRUE(challenge->recordButton->gameObject()->activeSelf());
-    EXPECT_FALSE(challenge->saveButton->gameObject()->activeSelf());
     EXPECT_EQ(host.ends, 0);
+    ASSERT_TRUE(challenge->saveButton->gameObject()->activeSelf()) << "the kept recording is not lost";
+    press(challenge->saveButton->gameObject());
+    ASSERT_EQ(host.uploads.size(), 2u);
+    EXPECT_EQ(host.uploads[1], host.uploads[0]);
+    challenge->onAudioUploadComplete(R"({"success":true,"URL":"http://127.0.0.1/a1_q0.wav"})");
+    EXPECT_EQ(host.lastAnswer(), "http://127.0.0.1/a1_q0.wav");
+    EXPECT_EQ(host.ends, 1);
 }
 
 TEST_F(Speaking, ThePlaybackBarSlidesOutOfItsPlayButtonAndARetryPutsItAway) {
@@ -432,11 +440,44 @@ TEST_F(Speaking, AssessmentClockRunsInRealSeconds) {
 
 TEST_F(Speaking, Screenshots) {
     auto* challenge = lesson();
-    screenshot("Speaking");
+    // The continue button's entrance is over.
+    harness.stepSeconds(1);
+    auto shot = screenshot("Speaking");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Say:");
+    expectShown(*shot, challenge->questionText.get(), "Hund");
+    // Ready: the bubble that asks to record, in the ready orange, above Skip and Continue.
+    EXPECT_TRUE(challenge->recordButton->gameObject()->activeInHierarchy());
+    expectInPlace(challenge->promptBubble->rectTransform());
+    EXPECT_TRUE(challenge->promptBubbleText->isActiveAndEnabled());
+    EXPECT_FALSE(challenge->promptBubbleText->text().empty());
+    EXPECT_EQ(challenge->promptBubbleText->color, colour(&ColourDataDefs::newAppOrange));
+    EXPECT_TRUE(testsupport::showsInk(*shot, challenge->promptBubbleText->rectTransform()));
+    expectInPlace(challenge->skipBtn.get());
+    EXPECT_TRUE(testsupport::showsInk(*shot, challenge->skipBtn->rectTransform(), 0.005f));
+    EXPECT_LT(testsupport::regionOf(challenge->skipBtn->rectTransform()).y + 1,
+              testsupport::regionOf(challenge->promptBubble->rectTransform()).y);
+    // Continue waits, greyed, for a recording.
+    EXPECT_FALSE(challenge->continueButton->interactable);
+    expectInPlace(challenge->continueButton.get());
+    EXPECT_FALSE(testsupport::showsFill(*shot, challenge->continueButton->rectTransform(), colour(&ColourDataDefs::appBlue), 0.2f));
+
     recordAndStop(challenge);
     recogniser->recognise(response({{"Hund", 0.95}}));
     harness.stepSeconds(1);
-    screenshot("Speaking_result");
+    shot = screenshot("Speaking_result");
+    ASSERT_TRUE(shot);
+    // A right answer: its share in the result, on white, and continue offered.
+    auto* percent = challenge->resultsIcon->percentDisplay.get();
+    ASSERT_TRUE(percent->isActiveAndEnabled());
+    EXPECT_EQ(percent->text().back(), '%');
+    EXPECT_TRUE(testsupport::showsInk(*shot, percent->rectTransform()));
+    expectInPlace(challenge->resultsIcon.get());
+    for (const auto& background : challenge->resultsIcon->resultsBackgrounds) {
+        EXPECT_EQ(background->color, colour(&ColourDataDefs::fullWhite));
+    }
+    EXPECT_FALSE(challenge->retryButton->gameObject()->activeInHierarchy());
+    expectContinue(*shot, challenge, &ColourDataDefs::appBlue);
 }
 
 }  // namespace

@@ -277,7 +277,41 @@ TEST_F(Spelling, Screenshots) {
     harness.stepSeconds(1.6);
     tapLetter(challenge, "m");
     tapLetter(challenge, "r");
-    screenshot("Spelling");
+    const auto shot = screenshot("Spelling");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Spell:");
+    expectShown(*shot, challenge->questionText.get(), "good morning");
+    expectShown(*shot, challenge->partialAnswersPanel.get(), "good _______");
+    // The row: seven slots in a line, "m" right in the first, "r" wrong in the second.
+    ASSERT_EQ(challenge->answerContainers().size(), 7u);
+    for (size_t i = 0; i + 1 < 7; ++i) {
+        const engine::Rect a = testsupport::regionOf(challenge->answerContainers()[i]->rectTransform());
+        const engine::Rect b = testsupport::regionOf(challenge->answerContainers()[i + 1]->rectTransform());
+        EXPECT_LT(a.x + a.width, b.x + 0.5f) << "slot " << i;
+        EXPECT_NEAR(a.y, b.y, 0.5f);
+        expectInPlace(challenge->answerContainers()[i]->rectTransform());
+    }
+    auto* right = rowTile(challenge, 0);
+    auto* wrong = rowTile(challenge, 1);
+    ASSERT_TRUE(right && wrong);
+    EXPECT_TRUE(testsupport::showsFill(*shot, right->rectTransform(), colour(&ColourDataDefs::spellingGreen)));
+    expectShown(*shot, right->answerDisplay.get(), "m");
+    EXPECT_TRUE(testsupport::showsFill(*shot, wrong->rectTransform(), colour(&ColourDataDefs::appRedV2), 0.1f));
+    expectShown(*shot, wrong->answerDisplay.get(), "r");
+    // The grid below the row: the used letters greyed out, the others white with their letter.
+    const engine::Rect row = testsupport::regionOf(challenge->answersPanel->rectTransform());
+    for (const auto& slot : challenge->optionContainers()) {
+        auto* tile = LetterTilesChallengeComponent::tileIn(slot.get());
+        ASSERT_NE(tile, nullptr);
+        expectInPlace(tile, challenge->optionPanel.get());
+        EXPECT_LT(testsupport::regionOf(tile->rectTransform()).y + 1, row.y) << "the grid stands under the row";
+        if (tile->isSelectable()) {
+            EXPECT_TRUE(testsupport::showsFill(*shot, tile->rectTransform(), colour(&ColourDataDefs::fullWhite)));
+            EXPECT_TRUE(testsupport::showsInk(*shot, tile->answerDisplay->rectTransform())) << tile->word();
+        } else {
+            EXPECT_TRUE(testsupport::showsFill(*shot, tile->rectTransform(), colour(&ColourDataDefs::answerTileGrey)));
+        }
+    }
 }
 
 }  // namespace

@@ -188,10 +188,32 @@ TEST_F(WordChoice, DestroyedScreenStopsItsPendingReveal) {
 
 TEST_F(WordChoice, Screenshots) {
     auto* challenge = lesson();
-    screenshot("MatchSourceTarget");
+    harness.stepSeconds(1.6);
+    auto shot = screenshot("MatchSourceTarget");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Choose the translation");
+    expectShown(*shot, challenge->questionText.get(), "house");
+    const auto options = optionsUnder<TextOption>(panel(challenge));
+    ASSERT_EQ(options.size(), 3u);
+    expectApart(options);
+    for (auto* option : options) {
+        expectInPlace(option, challenge->optionPanel.get());
+        EXPECT_TRUE(testsupport::showsFill(*shot, option->rectTransform(), colour(&ColourDataDefs::fullWhite)));
+    }
+    expectShown(*shot, optionWithID<TextOption>(panel(challenge), "w1")->answerDisplay.get(), "Hund");
+    expectShown(*shot, optionWithID<TextOption>(panel(challenge), "w2")->answerDisplay.get(), "Katze");
+    expectShown(*shot, optionWithID<TextOption>(panel(challenge), "w3")->answerDisplay.get(), "Haus");
+
+    // A wrong choice: its frame turns red and the right one's green; continue is offered.
     press(optionWithID<TextOption>(panel(challenge), "w1")->gameObject());
     harness.stepSeconds(1.6);
-    screenshot("MatchSourceTarget_revealed");
+    shot = screenshot("MatchSourceTarget_revealed");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(showsFrame(*shot, optionWithID<TextOption>(panel(challenge), "w1")->selector->rectTransform(),
+                           colour(&ColourDataDefs::appRedV2)));
+    EXPECT_TRUE(showsFrame(*shot, optionWithID<TextOption>(panel(challenge), "w3")->selector->rectTransform(),
+                           colour(&ColourDataDefs::appGreenV2)));
+    expectContinue(*shot, challenge, &ColourDataDefs::appBlue);
 }
 
 }  // namespace

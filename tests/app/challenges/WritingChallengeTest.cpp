@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <any>
 
 #include "app/challenges/WritingChallengeComponent.h"
@@ -149,7 +151,35 @@ TEST_F(Writing, PracticeArrivesByName) {
 TEST_F(Writing, Screenshots) {
     auto* challenge = lesson();
     type(challenge, "Hallo");
-    screenshot("Writing");
+    // The continue button pops in once there is text.
+    harness.stepSeconds(1);
+    const auto shot = screenshot("Writing");
+    ASSERT_TRUE(shot);
+    expectShown(*shot, challenge->promptText.get(), "Write:");
+    expectShown(*shot, challenge->questionText.get(), "hello");
+    // The typed text on its line, above the keyboard.
+    EXPECT_EQ(challenge->textInput()->textInput()->text(), "Hallo");
+    auto* input = challenge->textInputContainer->rectTransform();
+    expectInPlace(input);
+    EXPECT_TRUE(testsupport::showsInk(*shot, input, 0.005f));
+    const engine::Rect typed = testsupport::regionOf(challenge->textInput()->textInput()->rectTransform());
+    const float typedMiddle = typed.y + typed.height / 2;
+    // Every key on the screen, below the line; the letter keys carry their letter.
+    int32_t lettered = 0;
+    for (engine::Button* button : challenge->keyboard()->gameObject()->getComponentsInChildren<engine::Button>()) {
+        engine::GameObject* key = button->gameObject();
+        if (!key->activeInHierarchy()) continue;
+        expectInPlace(key->rectTransform());
+        const engine::Rect r = testsupport::regionOf(key->rectTransform());
+        EXPECT_LT(r.y + r.height, typedMiddle) << key->name;
+        auto* label = key->getComponentInChildren<engine::Text>();
+        if (label && label->text().size() == 1 && std::isalpha(static_cast<unsigned char>(label->text()[0]))) {
+            ++lettered;
+            EXPECT_TRUE(testsupport::showsInk(*shot, label->rectTransform(), 0.002f)) << label->text();
+        }
+    }
+    EXPECT_GE(lettered, 26);
+    expectContinue(*shot, challenge, &ColourDataDefs::appBlue);
 }
 
 }  // namespace
