@@ -40,7 +40,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRequestsPerRound = 3000;
 constexpr std::chrono::seconds kRoundLimit{20};
 
-fs::path packDir() { return fs::path(__FILE__).parent_path().parent_path() / "server" / "content"; }
+fs::path packDir() { return fs::path(QUORVIA_SOURCE_DIR) / "server" / "content"; }
 
 fs::path freshFolder(const std::string& name) {
     const fs::path folder = fs::temp_directory_path() / ("quorvia-load-bench-" + std::to_string(::getpid()) + "-" + name);

@@ -198,7 +198,7 @@ TEST_F(ChallengeOptionsTest, FlippedSidesForChallengeTenAndPhonicsSixteen) {
 // challenge the rules drop for all of its words would leave the learner nothing between its cards.
 TEST(SamplePackLessons, OfferOnlyChallengesTheirWordsCanTake) {
     const auto documents =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+        std::filesystem::path(QUORVIA_SOURCE_DIR) /
         "server" / "content" / "documents";
     size_t lessons = 0;
     for (const auto& entry : std::filesystem::directory_iterator(documents)) {
