@@ -216,6 +216,8 @@ public:
         if (shown.width < 1 || shown.height < 1) return;
         const Ink ink = inkIn(onScreen(shown, _drawn), _drawn, _clear);
         if (ink.pixels.empty()) return;  // covered, or drawn clear
+        const Vector2 inkCentre{(ink.bounds.x0 + ink.bounds.x1) * 0.5f, (ink.bounds.y0 + ink.bounds.y1) * 0.5f};
+        if (hiddenByALayer(go, label, inkCentre, _drawn)) return;  // under a pop-up's shade
 
         const auto corners = label->rectTransform()->worldCorners();
         const Vector3 left = screenPoint(label, corners[0]), right = screenPoint(label, corners[3]);
@@ -322,11 +324,15 @@ private:
     const Pixels& _clear;
 };
 
+// The control's label: its first shown text, else its first label.
 engine::Text* labelOf(const engine::Selectable* control) {
+    engine::Text* first = nullptr;
     for (engine::Text* label : control->gameObject()->getComponentsInChildren<engine::Text>()) {
-        if (label->enabled() && label->gameObject()->activeInHierarchy()) return label;
+        if (!label->enabled() || !label->gameObject()->activeInHierarchy()) continue;
+        if (!label->text().empty()) return label;
+        if (!first) first = label;
     }
-    return nullptr;
+    return first;
 }
 
 void checkControl(engine::Selectable* control, std::vector<ScreenFault>& faults, const Pixels& drawn,
@@ -355,10 +361,8 @@ void checkControl(engine::Selectable* control, std::vector<ScreenFault>& faults,
         faults.push_back({ScreenRule::NotEmpty, pathOf(label->gameObject()), "the control's label is empty"});
         return;
     }
-    // Its letters, looked for around the label's box as far again as the box reaches.
-    Rect around = engine::UiSystem::screenBounds(label->rectTransform());
-    around = {around.x - around.width * 0.5f, around.y - around.height * 0.5f, around.width * 2, around.height * 2};
-    const Ink ink = inkIn(onScreen(around, drawn), drawn, clear);
+    // Its letters within its own box (what runs past the box is the fit's to find).
+    const Ink ink = inkIn(onScreen(visiblePart(label->gameObject(), drawn), drawn), drawn, clear);
     if (ink.pixels.empty()) return;
     const PixelBox inside = onScreen(whole, drawn);
     if (ink.bounds.x0 < inside.x0 - 1 || ink.bounds.y0 < inside.y0 - 1 || ink.bounds.x1 > inside.x1 + 1 ||

@@ -63,7 +63,7 @@ const std::vector<ScreenWaiver>& waivers() {
                "FlipButton/Icon", "GoButton/Text", "Header/Language", "Header/Title", "LessonButton/Label",
                "MyLanguages/Icon", "PlayAudioButton/Text", "PresetButton/Body", "PresetButton/Header",
                "ProfileCard/Language", "Redownload/Icon", "Row/Value", "Selector/Check", "SettingsButton/Icon",
-               "SignUpButton/Text", "LoginButton/Text", "TitleArea/HeaderText"});
+               "SignUpButton/Text", "LoginButton/Text", "OKButton/Text", "TitleArea/HeaderText"});
         waive(list, ScreenRule::Contrast, "appBlue (#10A0F3) on the page's appBGWhite (#F3F5F4): 2.61:1, palette pending",
               {"Account/Text", "Actions/Text", "Audio/Text", "Back/Icon", "BackButton/BackText", "BackButton/Icon",
                "ForgotPasswordLink/Text", "HelpLink/Link", "Next/Icon", "Settings/Text", "XPLeaderboardTitle/Text"});
@@ -77,6 +77,8 @@ const std::vector<ScreenWaiver>& waivers() {
               {"Lesson Button(Clone)/Downloaded", "Edit/Icon", "GameZone/Body", "GameZone/Header", "GameZone/Star",
                "ProfileCard/ChooseAvatar", "LeaderboardUserOption(Clone)/Position", "LeaderboardUserOption(Clone)/UserScore",
                "LeaderboardUserOption(Clone)/WordScore"});
+        waive(list, ScreenRule::Contrast, "the lesson header's icons and the continue button's white label: 2.15:1 to 2.34:1, palette pending",
+              {"Header/ExitButton/Text", "Header/ReportButton/Text", "Header/TranslateButton/Text", "ContinueButton/Text"});
         waive(list, ScreenRule::PictureDrawn, "open: the pack's lessons show no picture of their own here",
               {"Lesson Button(Clone)/Icon", "LessonPicture/Icon", "LessonSelectSidePanel/Icon"});
         return list;
@@ -225,6 +227,7 @@ protected:
     }
 
     void openFirstLesson() {
+        harness->stepSeconds(1.0);
         auto tiles = tilesUnder(model().lessonSelectContents.get());
         ASSERT_FALSE(tiles.empty());
         tap(tiles[0]->button.get());
@@ -289,6 +292,28 @@ TEST_P(ScreenTable, Journey) {
     tap(model().lessonSelectBackButton.get());
     ASSERT_TRUE(driveUntilState(States::CategorySelect));
     check("journey, back from a category");
+}
+
+// A lesson from the journey: its first challenge.
+TEST_P(ScreenTable, Lesson) {
+    ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+    ASSERT_NO_FATAL_FAILURE(openFirstCategory());
+    ASSERT_NO_FATAL_FAILURE(openFirstLesson());
+    check("lesson features");
+    tap(model().lessonFeatureSelectPanel()->lessonButton.get());
+    ASSERT_TRUE(driveUntilScene("Scene_Lesson", 30));
+    harness->stepSeconds(3.0);
+    check("lesson, first challenge");
+}
+
+// The game zone of a category, locked until two of its lessons are done: its pop-up.
+TEST_P(ScreenTable, GameZone) {
+    ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+    ASSERT_NO_FATAL_FAILURE(openFirstCategory());
+    swipeUntilShown(model().lessonScrollRect.get(), model().gameButton->gameObject());
+    check("lessons, game zone");
+    tap(model().gameButton.get());
+    check("game zone, locked pop-up");
 }
 
 // The footer's screens: the profile and the change of language.
