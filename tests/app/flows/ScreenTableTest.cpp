@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "app/flows/journey/FSMLearningJourneyComponent.h"
 #include "app/ui/FooterBarComponent.h"
@@ -337,18 +337,32 @@ TEST_P(ScreenTable, Settings) {
     check("settings");
 }
 
-// Every screen the app can show, by scene and pop-up; the roads above reach those with a row.
+// Every screen the app can show, by scene and pop-up, with the road that reaches it; those without
+// one yet say so, and a scene or pop-up in neither list fails.
 TEST(ScreenTableCoverage, EveryRegisteredSceneAndPopUpIsListed) {
     registerAppScenes();
-    const std::set<std::string> scenes = {
-        "Scene_GameSettings", "Scene_SourceSelect", "Scene_Login", "Scene_MainMenu", "Scene_LanguageSelect",
-        "Scene_LearningJourney", "Scene_Lesson", "Scene_GameEngine", "Scene_Assessment", "Scene_ScanObject",
-        "Scene_Leaderboard", "Scene_Homework", "Scene_Settings",
+    const std::map<std::string, std::string> scenes = {
+        {"Scene_SourceSelect", "StartUp"},
+        {"Scene_Login", "StartUp"},
+        {"Scene_LanguageSelect", "Journey, Settings"},
+        {"Scene_LearningJourney", "Journey, GameZone"},
+        {"Scene_Lesson", "Lesson"},
+        {"Scene_Leaderboard", "Footer"},
+        {"Scene_Settings", "Settings"},
+        {"Scene_GameSettings", "none: it shows no screen, it loads the settings and moves on"},
+        {"Scene_MainMenu", "none yet"},
+        {"Scene_GameEngine", "none yet: the game zone opens after two lessons"},
+        {"Scene_Assessment", "none yet"},
+        {"Scene_ScanObject", "none yet"},
+        {"Scene_Homework", "none yet"},
     };
     for (const std::string& name : engine::testing::registeredScenes()) {
         EXPECT_TRUE(scenes.count(name)) << name << " has no row in the screen table";
     }
-    const std::set<std::string> popUps = {"Templates/PopUpDialog", "Templates/PopUps/NewStandardPopUpDialog"};
+    const std::map<std::string, std::string> popUps = {
+        {"Templates/PopUpDialog", "GameZone: the locked game zone's pop-up is this dialog"},
+        {"Templates/PopUps/NewStandardPopUpDialog", "none yet"},
+    };
     for (const std::string& path : engine::testing::registeredTemplates()) {
         if (path.find("PopUp") == std::string::npos) continue;
         EXPECT_TRUE(popUps.count(path)) << path << " has no row in the screen table";
