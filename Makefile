@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 APP_ARGS ?=
 
-.PHONY: deps build build-sanitize run test test-sanitize bench clean
+.PHONY: deps build build-sanitize run test test-sanitize test-screens bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -20,6 +20,10 @@ run: build
 
 test: build
 	@ctest --preset default
+
+# The screen table on all three phone sizes; `make test` runs the middle one.
+test-screens: build
+	@ctest --preset screens
 
 test-sanitize: build-sanitize
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize

@@ -11,6 +11,15 @@
 
 namespace engine {
 
+namespace detail {
+std::map<std::string, Templates::Builder>& templateRegistry() {
+    static std::map<std::string, Templates::Builder> registry;
+    return registry;
+}
+}  // namespace detail
+
+using detail::templateRegistry;
+
 namespace {
 
 std::filesystem::path& rootPath() {
@@ -21,10 +30,6 @@ std::filesystem::path& rootPath() {
     return root;
 }
 
-std::map<std::string, Templates::Builder>& templateRegistry() {
-    static std::map<std::string, Templates::Builder> registry;
-    return registry;
-}
 
 std::string printable(const std::string& text) {
     std::string out;

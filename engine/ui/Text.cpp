@@ -80,16 +80,14 @@ void Text::populateMesh(UIMesh& mesh) {
     }
 }
 
+// Measured at the scale the text is drawn: glyph sizes round to whole pixels, so lines on another
+// screen take another share of the rectangle.
 float Text::preferredWidth() const {
-    TextSettings s = generationSettings(rectTransform()->rect().size());
-    s.scale = 1;
-    return TextLayout::preferredWidth(text(), s);
+    return TextLayout::preferredWidth(text(), generationSettings(rectTransform()->rect().size()));
 }
 
 float Text::preferredHeight() const {
-    TextSettings s = generationSettings(rectTransform()->rect().size());
-    s.scale = 1;
-    return TextLayout::preferredHeight(text(), s);
+    return TextLayout::preferredHeight(text(), generationSettings(rectTransform()->rect().size()));
 }
 
 }  // namespace engine

@@ -1,0 +1,149 @@
+// The screen check on a small screen of its own: the sound screen passes, and each way of breaking
+// it is caught on the control that was broken.
+
+#include "tests/app/ScreenCheck.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <functional>
+
+#include "app/flows/journey/JourneyLayout.h"
+#include "engine/render/Texture.h"
+#include "tests/app/ui/WidgetTestFixture.h"
+
+namespace {
+
+using testsupport::ScreenRule;
+
+// A dark label, a blue button with a white label, and a picture in a slot that shows a placeholder
+// while it has none, on a white page.
+struct SoundScreen {
+    engine::Text* label = nullptr;
+    engine::Button* button = nullptr;
+    engine::Image* picture = nullptr;
+    engine::GameObject* page = nullptr;
+
+    explicit SoundScreen(engine::GameObject* canvas) {
+        page = Style::makeBackdrop("Page", canvas->transform(), engine::Color::white())->gameObject();
+        auto* box = engine::GameObject::createRect("Note", page->transform());
+        Style::place(box->rectTransform(), {0.5f, 0.8f}, {0, 0}, {600, 120});
+        label = Style::makeLabel("Text", box->transform(), "A sentence that fits", Style::bodySize,
+                                 engine::Color{0.2f, 0.2f, 0.2f, 1});
+        button = Style::makeButton("Go", page->transform(), "Go on", engine::Color{0.1f, 0.3f, 0.7f, 1});
+        Style::place(button->rectTransform(), {0.5f, 0.5f}, {0, 0}, {400, 110});
+        auto* slot = engine::GameObject::createRect("Picture", page->transform());
+        Style::place(slot->rectTransform(), {0.5f, 0.25f}, {0, 0}, {240, 240});
+        picture = slot->addComponent<engine::Image>();
+        picture->sprite = engine::Sprite::create(gradient());
+        slot->addComponent<ShowOnlyWithSprite>()->placeholder = JourneyLayout::makePlaceholder(slot->transform(), U'?', 60);
+    }
+
+    static std::shared_ptr<engine::Texture> gradient() {
+        auto texture = std::make_shared<engine::Texture>(64, 64);
+        std::vector<engine::Color> pixels;
+        for (int32_t y = 0; y < 64; ++y) {
+            for (int32_t x = 0; x < 64; ++x) pixels.push_back({x / 63.0f, y / 63.0f, 0.5f, 1});
+        }
+        texture->setPixels(pixels);
+        texture->apply();
+        return texture;
+    }
+};
+
+class ScreenCheck : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        screen = std::make_unique<SoundScreen>(canvas);
+        harness.step(2);
+    }
+    std::unique_ptr<SoundScreen> screen;
+};
+
+TEST_F(ScreenCheck, TheSoundScreenPasses) {
+    for (const auto& fault : testsupport::screenFaults()) {
+        ADD_FAILURE() << fault.control << " (" << testsupport::ruleName(fault.rule) << "): " << fault.what;
+    }
+}
+
+struct Breakage {
+    const char* name;
+    std::function<void(SoundScreen&)> breakIt;
+    ScreenRule rule;
+    const char* control;  // the end of the broken object's path
+};
+
+class ScreenCheckBreakage : public ScreenCheck, public ::testing::WithParamInterface<Breakage> {};
+
+TEST_P(ScreenCheckBreakage, IsCaughtOnTheBrokenControl) {
+    GetParam().breakIt(*screen);
+    harness.step(2);
+    const auto faults = testsupport::screenFaults();
+    const std::string control = GetParam().control;
+    bool caught = false;
+    for (const auto& fault : faults) {
+        const bool onIt = fault.control.size() >= control.size() &&
+                          fault.control.compare(fault.control.size() - control.size(), control.size(), control) == 0;
+        caught = caught || (onIt && fault.rule == GetParam().rule);
+    }
+    EXPECT_TRUE(caught) << "no \"" << testsupport::ruleName(GetParam().rule) << "\" fault on " << control << " among "
+                        << faults.size() << " faults";
+    // The screen fails on it, and its waiver lets off that one fault.
+    const auto failuresOf = [](const std::vector<testsupport::ScreenWaiver>& waivers) {
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            testsupport::expectScreenPasses("broken", waivers);
+        }
+        std::vector<std::string> messages;
+        for (int i = 0; i < results.size(); ++i) messages.push_back(results.GetTestPartResult(i).message());
+        return messages;
+    };
+    const auto unwaived = failuresOf({});
+    EXPECT_EQ(unwaived.size(), faults.size());
+    EXPECT_TRUE(std::any_of(unwaived.begin(), unwaived.end(), [&](const std::string& m) {
+        return m.find(control) != std::string::npos && m.find(testsupport::ruleName(GetParam().rule)) != std::string::npos;
+    }));
+    EXPECT_EQ(failuresOf({{control, GetParam().rule, "broken on purpose"}}).size(), faults.size() - 1);
+}
+
+const Breakage kBreakages[] = {
+    {"MirroredLabel", [](SoundScreen& s) { s.label->transform()->setLocalScale({-1, 1, 1}); }, ScreenRule::NotMirrored,
+     "Note/Text"},
+    {"CoveredButton",
+     [](SoundScreen& s) {
+         auto* cover = Style::makePanel("Card", s.page->transform(), engine::Color{0.9f, 0.9f, 0.9f, 1});
+         Style::place(cover->rectTransform(), {0.5f, 0.5f}, {0, 0}, {300, 300});
+     },
+     ScreenRule::TakesTaps, "Page/Go"},
+    {"EmptyButtonLabel", [](SoundScreen& s) { s.button->gameObject()->getComponentInChildren<engine::Text>()->setText(""); },
+     ScreenRule::NotEmpty, "Go/Text"},
+    {"CutLine",
+     [](SoundScreen& s) {
+         s.label->setText("A sentence far too long for its box, which holds two lines of it and no more than that "
+                          "however the words fall, so the last of them are dropped");
+     },
+     ScreenRule::Fits, "Note/Text"},
+    {"LineWiderThanItsBox",
+     [](SoundScreen& s) {
+         s.label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+         s.label->setText("One line that runs on past both edges of its box");
+     },
+     ScreenRule::Fits, "Note/Text"},
+    {"LowContrastLabel", [](SoundScreen& s) { s.label->color = {0.8f, 0.8f, 0.8f, 1}; }, ScreenRule::Contrast, "Note/Text"},
+    {"LabelOutsideItsButton",
+     [](SoundScreen& s) {
+         auto* text = s.button->gameObject()->getComponentInChildren<engine::Text>();
+         text->rectTransform()->anchoredPosition = {0, 160};
+         text->color = engine::Color::black();
+     },
+     ScreenRule::LabelWithin, "Go/Text"},
+    {"MissingPicture", [](SoundScreen& s) { s.picture->sprite = nullptr; }, ScreenRule::PictureDrawn, "Page/Picture"},
+    {"BlankPicture", [](SoundScreen& s) { s.picture->color = {1, 1, 1, 0.02f}; }, ScreenRule::PictureDrawn, "Page/Picture"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, ScreenCheckBreakage, ::testing::ValuesIn(kBreakages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,379 @@
+// The screen check on every screen the learner meets, reached through the real scenes against the
+// local server by taps at the controls' drawn centres, in English and in the pack's Spanish, on
+// phones of 375 x 667, 750 x 1334 and 1080 x 1920 pixels. Each road of the table is a test of its
+// own for every language and size; every scene and pop-up of the app is listed, so that a new one
+// without a row is seen.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "app/flows/journey/FSMLearningJourneyComponent.h"
+#include "app/ui/FooterBarComponent.h"
+#include "app/flows/journey/LessonFeaturesComponent.h"
+#include "app/flows/journey/LessonButton.h"
+#include "app/flows/startup/FSMLoginComponent.h"
+#include "app/flows/startup/FSMSelectLangageComponent.h"
+#include "app/flows/startup/LanguageOptionComponent.h"
+#include "app/flows/startup/LanguageSelectComponent.h"
+#include "app/flows/startup/SourceLanguageOptionComponent.h"
+#include "app/scenes.h"
+#include "engine/render/Graphics.h"
+#include "engine/testing/Registries.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/ScreenCheck.h"
+#include "tests/app/flows/startup/StartupFlowFixture.h"
+
+namespace screentable {
+namespace {
+
+using testsupport::ScreenRule;
+using testsupport::ScreenWaiver;
+
+struct Phone {
+    int32_t width, height;
+};
+
+struct Run {
+    const char* language;  // the interface language the learner picks first
+    Phone phone;
+};
+
+std::string runName(const Run& run) {
+    return std::string(run.language) + "_" + std::to_string(run.phone.width) + "x" + std::to_string(run.phone.height);
+}
+
+// One reason for many controls drawn in the same colours.
+void waive(std::vector<ScreenWaiver>& into, ScreenRule rule, const std::string& reason, std::initializer_list<const char*> controls) {
+    for (const char* control : controls) into.push_back({control, rule, reason});
+}
+
+// Controls let off, every one with its reason. The colours of the colour table fall short of the
+// contrast the check asks for; they wait for a decision on the palette.
+const std::vector<ScreenWaiver>& waivers() {
+    static const std::vector<ScreenWaiver> all = [] {
+        std::vector<ScreenWaiver> list;
+        waive(list, ScreenRule::Contrast, "white and the colour table's appBlue (#10A0F3): 2.86:1, palette pending",
+              {"IntroAnimation/AltProf/Glyph", "IntroAnimation/Title", "BackButton/BackGlyph", "BackButton/Icon",
+               "Badge/Glyph", "ClassroomCode/Icon", "Figure1/Value", "Figure2/Value", "Figure3/Value", "Figure4/Value",
+               "FlipButton/Icon", "GoButton/Text", "Header/Language", "Header/Title", "LessonButton/Label",
+               "MyLanguages/Icon", "PlayAudioButton/Text", "PresetButton/Body", "PresetButton/Header",
+               "ProfileCard/Language", "Redownload/Icon", "Row/Value", "Selector/Check", "SettingsButton/Icon",
+               "SignUpButton/Text", "LoginButton/Text", "OKButton/Text", "TitleArea/HeaderText"});
+        waive(list, ScreenRule::Contrast, "appBlue (#10A0F3) on the page's appBGWhite (#F3F5F4): 2.61:1, palette pending",
+              {"Account/Text", "Actions/Text", "Audio/Text", "Back/Icon", "BackButton/BackText", "BackButton/Icon",
+               "ForgotPasswordLink/Text", "HelpLink/Link", "Next/Icon", "Settings/Text", "XPLeaderboardTitle/Text"});
+        waive(list, ScreenRule::Contrast, "appGrey (#747474) on appBGWhite (#F3F5F4): 4.27:1, palette pending",
+              {"HelpLink/Lead", "/SubTitle", "Screen/Description", "SubText/Text"});
+        waive(list, ScreenRule::Contrast, "field hints and unchosen marks in footerBarLightGrey (#D1D1D1) on white: 1.53:1",
+              {"Field/Placeholder", "Selector/Check"});
+        waive(list, ScreenRule::Contrast, "the picture placeholder's appBlue glyph on footerBarLightBlue: 2.16:1",
+              {"Placeholder/Glyph", "Avatar/Person", "UserIcon/Person", "UserImage/Person"});
+        waive(list, ScreenRule::Contrast, "light greys of the colour table on white, 1.66:1 to 2.73:1, palette pending",
+              {"Lesson Button(Clone)/Downloaded", "Edit/Icon", "GameZone/Body", "GameZone/Header", "GameZone/Star",
+               "ProfileCard/ChooseAvatar", "LeaderboardUserOption(Clone)/Position", "LeaderboardUserOption(Clone)/UserScore",
+               "LeaderboardUserOption(Clone)/WordScore"});
+        waive(list, ScreenRule::Contrast, "the lesson header's icons and the continue button's white label: 2.15:1 to 2.34:1, palette pending",
+              {"Header/ExitButton/Text", "Header/ReportButton/Text", "Header/TranslateButton/Text", "ContinueButton/Text"});
+        waive(list, ScreenRule::PictureDrawn, "open: the pack's lessons show no picture of their own here",
+              {"Lesson Button(Clone)/Icon", "LessonPicture/Icon", "LessonSelectSidePanel/Icon"});
+        return list;
+    }();
+    return all;
+}
+
+class ScreenTable : public startuptest::StartupFlowTest, public ::testing::WithParamInterface<Run> {
+public:
+    static void SetUpTestSuite() {
+        StartupFlowTest::SetUpTestSuite();
+        registerAppScenes();
+    }
+
+protected:
+    void SetUp() override {
+        StartupFlowTest::SetUp();
+        engine::Graphics::setHeadlessSize(GetParam().phone.width, GetParam().phone.height);
+    }
+    void TearDown() override {
+        engine::Graphics::setHeadlessSize(750, 1334);
+        StartupFlowTest::TearDown();
+    }
+
+    std::string language() const { return GetParam().language; }
+
+    // The screen as it stands after its animations, checked.
+    void check(const std::string& screen, const std::vector<ScreenWaiver>& waivers = {}) {
+        harness->stepSeconds(1.0);
+        SCOPED_TRACE(screen + " " + runName(GetParam()));
+        std::vector<ScreenWaiver> all = screentable::waivers();
+        all.insert(all.end(), waivers.begin(), waivers.end());
+        testsupport::expectScreenPasses(screen, all);
+    }
+
+    // A tap where the learner sees the object.
+    void tap(const engine::Component* on) {
+        ASSERT_NE(on, nullptr);
+        tap(on->gameObject());
+    }
+    void tap(const engine::GameObject* on) {
+        ASSERT_NE(on, nullptr);
+        ASSERT_TRUE(on->activeInHierarchy()) << on->name;
+        harness->tap(engine::UiSystem::screenBounds(on->rectTransform()).center());
+        harness->step(2);
+    }
+    void typeInto(engine::InputField* field, const std::string& text) {
+        tap(field);
+        harness->typeText(text);
+        harness->step(2);
+    }
+    // The screen's own back button, the one shown.
+    void tapBack() {
+        for (engine::Button* button : engine::GameObject::findObjectsOfType<engine::Button>()) {
+            if (button->gameObject()->name == "BackButton") return tap(button);
+        }
+        FAIL() << "no back button shown";
+    }
+
+    // ---- the start-up road ----
+
+    static LanguageSelectComponent* languageList() { return engine::GameObject::findObjectOfType<LanguageSelectComponent>(); }
+    static FSMLoginComponent* login() { return engine::GameObject::findObjectOfType<FSMLoginComponent>(); }
+
+    void chooseInterfaceLanguage() {
+        ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
+        check("source language, intro");
+        ASSERT_TRUE(driveUntil([] { return languageList() && languageList()->optionsOf(0).size() == 2; }));
+        check("source language");
+        for (engine::GameObject* option : languageList()->optionsOf(0)) {
+            auto* source = option->getComponent<SourceLanguageOptionComponent>();
+            if (source->sourceLanguageData()->sourceLanguage == language()) tap(source);
+        }
+        check("source language, chosen");
+        tap(languageList()->goButton.get());
+        ASSERT_TRUE(driveUntil([] { return login() && login()->loginTypeScreen->activeInHierarchy(); }, 30));
+    }
+
+    void signUp(const std::string& email) {
+        check("sign-in kind");
+        tap(login()->typePersonalText.get());
+        check("sign-in method");
+        tap(login()->methodCreateAccountText.get());
+        check("sign-up");
+        typeInto(login()->signUpEmailAddress.get(), email);
+        typeInto(login()->signUpFirstName.get(), "Ana");
+        typeInto(login()->signUpPassword.get(), "quorvia-pass");
+        check("sign-up, filled in");
+        tap(login()->signUpButton.get());
+        ASSERT_TRUE(driveUntilScene("Scene_LanguageSelect", 30));
+    }
+
+    static FSMSelectLangageComponent* languages() { return engine::GameObject::findObjectOfType<FSMSelectLangageComponent>(); }
+
+    void chooseFrench() {
+        ASSERT_TRUE(driveUntil([] { return languages() && languages()->currentState() == FSMSelectLanguageStates::Selecting; }));
+        check("target language");
+        LanguageSelectComponent* list = languages()->languageSelectComponent.get();
+        for (engine::GameObject* option : list->optionsOf(0)) {
+            auto* target = option->getComponent<LanguageOptionComponent>();
+            if (target->languageData()->languageID == language() + "_FRE") tap(target);
+        }
+        check("target language, chosen");
+        tap(list->goButton.get());
+        ASSERT_TRUE(driveUntilScene("Scene_LearningJourney", 60));
+    }
+
+    // ---- the journey ----
+
+    using States = FSMLearningJourneyEnumStates;
+    static FSMLearningJourneyComponent* journey() { return engine::GameObject::findObjectOfType<FSMLearningJourneyComponent>(); }
+    static FSMLearningJourneyModel& model() { return journey()->model(); }
+    bool driveUntilState(States state) {
+        return driveUntil([&] { return journey() && journey()->currentState() == state; }, 60);
+    }
+
+    static std::vector<LessonButton*> tilesUnder(engine::Transform* parent) {
+        std::vector<LessonButton*> tiles;
+        for (engine::Transform* child : parent->children()) {
+            if (!child->gameObject()->activeSelf()) continue;
+            if (auto* tile = child->gameObject()->getComponent<LessonButton>()) tiles.push_back(tile);
+        }
+        return tiles;
+    }
+
+    // Swipes the list up, a third of its height at a time, until the object's centre is in view.
+    void swipeUntilShown(engine::ScrollRect* list, const engine::GameObject* object) {
+        ASSERT_NE(list, nullptr);
+        const engine::Rect view = engine::UiSystem::screenBounds(list->rectTransform());
+        for (int swipe = 0; swipe < 12; ++swipe) {
+            const engine::Vector2 centre = engine::UiSystem::screenBounds(object->rectTransform()).center();
+            if (centre.y > view.y + view.height * 0.15f) break;
+            const engine::Vector2 from{view.x + view.width * 0.5f, view.y + view.height * 0.3f};
+            harness->drag(from, {from.x, from.y + view.height * 0.35f}, 12);
+            harness->stepSeconds(0.8);
+        }
+    }
+
+    void openFirstCategory() {
+        auto tiles = tilesUnder(model().lessonContentEducation.get());
+        ASSERT_FALSE(tiles.empty());
+        swipeUntilShown(model().categoryScrollRect.get(), tiles[0]->gameObject());
+        check("journey, categories");
+        tap(tiles[0]->button.get());
+        ASSERT_TRUE(driveUntilState(States::LessonSelect));
+    }
+
+    void openFirstLesson() {
+        harness->stepSeconds(1.0);
+        auto tiles = tilesUnder(model().lessonSelectContents.get());
+        ASSERT_FALSE(tiles.empty());
+        tap(tiles[0]->button.get());
+        ASSERT_TRUE(driveUntilState(States::FeatureSelect));
+    }
+
+    // The footer's option of that name (its object's), tapped.
+    void tapFooter(const std::string& name) {
+        for (const auto& option : model().footerBarComponent()->footerBarOptionComponents) {
+            if (option && option->gameObject()->name == name) return tap(option->button.get());
+        }
+        FAIL() << "no footer option " << name;
+    }
+
+    // A new learner on the journey, in the run's language.
+    void arriveOnTheJourney() {
+        ASSERT_NO_FATAL_FAILURE(chooseInterfaceLanguage());
+        ASSERT_NO_FATAL_FAILURE(signUp(learnerEmail()));
+        ASSERT_NO_FATAL_FAILURE(chooseFrench());
+        ASSERT_TRUE(driveUntilState(States::CategorySelect));
+    }
+
+    std::string learnerEmail() const {
+        return "ana." + std::string(GetParam().language) + std::to_string(GetParam().phone.width) + "@example.com";
+    }
+};
+
+// The start-up: the interface language, every sign-in screen, and the way back through them.
+TEST_P(ScreenTable, StartUp) {
+    ASSERT_NO_FATAL_FAILURE(chooseInterfaceLanguage());
+    check("sign-in kind");
+    tap(login()->typeSchoolText.get());
+    check("school sign-in");
+    typeInto(login()->schoolLoginCentreID.get(), "QV-1234");
+    check("school sign-in, filled in");
+    tapBack();
+    tap(login()->typePersonalText.get());
+    tap(login()->methodExistingAccountText.get());
+    check("sign-in");
+    typeInto(login()->loginEmailAddress.get(), "ana@example.com");
+    check("sign-in, filled in");
+    tapBack();
+    tap(login()->methodCreateAccountText.get());
+    check("sign-up");
+}
+
+// The journey: its categories, a category's lessons, a lesson's features and its word cards.
+TEST_P(ScreenTable, Journey) {
+    ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+    check("journey");
+    openFirstCategory();
+    check("lessons");
+    openFirstLesson();
+    check("lesson features");
+    tap(model().lessonFeatureSelectPanel()->flashCardsButton.get());
+    ASSERT_TRUE(driveUntilState(States::LearnWords));
+    check("word cards");
+    tap(model().learnWordBackButton.get());
+    ASSERT_TRUE(driveUntilState(States::FeatureSelect));
+    tap(model().featureSelectBackButton.get());
+    ASSERT_TRUE(driveUntilState(States::LessonSelect));
+    tap(model().lessonSelectBackButton.get());
+    ASSERT_TRUE(driveUntilState(States::CategorySelect));
+    check("journey, back from a category");
+}
+
+// A lesson from the journey: its first challenge.
+TEST_P(ScreenTable, Lesson) {
+    ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+    ASSERT_NO_FATAL_FAILURE(openFirstCategory());
+    ASSERT_NO_FATAL_FAILURE(openFirstLesson());
+    check("lesson features");
+    tap(model().lessonFeatureSelectPanel()->lessonButton.get());
+    ASSERT_TRUE(driveUntilScene("Scene_Lesson", 30));
+    harness->stepSeconds(3.0);
+    check("lesson, first challenge");
+}
+
+// The game zone of a category, locked until two of its lessons are done: its pop-up.
+TEST_P(ScreenTable, GameZone) {
+    ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+    ASSERT_NO_FATAL_FAILURE(openFirstCategory());
+    swipeUntilShown(model().lessonScrollRect.get(), model().gameButton->gameObject());
+    check("lessons, game zone");
+    tap(model().gameButton.get());
+    check("game zone, locked pop-up");
+}
+
+// The footer's screens: the profile and the change of language.
+TEST_P(ScreenTable, Footer) {
+    ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+    tapFooter("Profile");
+    ASSERT_TRUE(driveUntil([] { return sceneName() != "Scene_LearningJourney"; }, 30));
+    harness->stepSeconds(2.0);
+    check("profile, " + sceneName());
+}
+
+// The change of language from the journey, and the settings it opens.
+TEST_P(ScreenTable, Settings) {
+    ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+    tapFooter("ChangeLanguage");
+    ASSERT_TRUE(driveUntilScene("Scene_LanguageSelect", 30));
+    ASSERT_TRUE(driveUntil([] { return languages() && languages()->currentState() == FSMSelectLanguageStates::Selecting; }));
+    check("change of language");
+    tap(languages()->settingsButton.get());
+    ASSERT_TRUE(driveUntilScene("Scene_Settings", 30));
+    check("settings");
+}
+
+// Every screen the app can show, by scene and pop-up, with the road that reaches it; those without
+// one yet say so, and a scene or pop-up in neither list fails.
+TEST(ScreenTableCoverage, EveryRegisteredSceneAndPopUpIsListed) {
+    registerAppScenes();
+    const std::map<std::string, std::string> scenes = {
+        {"Scene_SourceSelect", "StartUp"},
+        {"Scene_Login", "StartUp"},
+        {"Scene_LanguageSelect", "Journey, Settings"},
+        {"Scene_LearningJourney", "Journey, GameZone"},
+        {"Scene_Lesson", "Lesson"},
+        {"Scene_Leaderboard", "Footer"},
+        {"Scene_Settings", "Settings"},
+        {"Scene_GameSettings", "none: it shows no screen, it loads the settings and moves on"},
+        {"Scene_MainMenu", "none yet"},
+        {"Scene_GameEngine", "none yet: the game zone opens after two lessons"},
+        {"Scene_Assessment", "none yet"},
+        {"Scene_ScanObject", "none yet"},
+        {"Scene_Homework", "none yet"},
+    };
+    for (const std::string& name : engine::testing::registeredScenes()) {
+        EXPECT_TRUE(scenes.count(name)) << name << " has no row in the screen table";
+    }
+    const std::map<std::string, std::string> popUps = {
+        {"Templates/PopUpDialog", "GameZone: the locked game zone's pop-up is this dialog"},
+        {"Templates/PopUps/NewStandardPopUpDialog", "none yet"},
+    };
+    for (const std::string& path : engine::testing::registeredTemplates()) {
+        if (path.find("PopUp") == std::string::npos) continue;
+        EXPECT_TRUE(popUps.count(path)) << path << " has no row in the screen table";
+    }
+}
+
+// `make test` runs the middle size; `make test-screens` runs all three.
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenTable,
+                         ::testing::Values(Run{"ENG", {750, 1334}}, Run{"SPA", {750, 1334}}, Run{"ENG", {375, 667}},
+                                           Run{"SPA", {375, 667}}, Run{"ENG", {1080, 1920}}, Run{"SPA", {1080, 1920}}),
+                         [](const auto& info) { return runName(info.param); });
+
+}  // namespace
+}  // namespace screentable
