@@ -10,7 +10,6 @@
 #include "app/flows/journey/WordCarouselItemComponent.h"
 #include "app/flows/lesson/LessonTemplates.h"
 #include "app/services/SourceTextConverter.h"
-#include "app/ui/CardLook.h"
 #include "app/ui/LoadingBarComponent.h"
 #include "app/ui/SmallWidgets.h"
 #include "app/ui/TextComponent.h"
@@ -113,7 +112,6 @@ engine::GameObject* buildLessonButton() {
     card->color = white();
     auto* tile = object->addComponent<LessonButton>();
     tile->button = object->addComponent<engine::Button>();
-    Style::keepCardLook(tile->button.get());
 
     engine::GameObject* placeholder = child("IconArea", object->transform());
     Style::place(placeholder->rectTransform(), {0, 0.5f}, {Style::margin + 56, 0}, {112, 112});
@@ -167,7 +165,6 @@ engine::GameObject* buildProfessionalLessonButton() {
     card->color = white();
     auto* tile = object->addComponent<LessonButton>();
     tile->button = object->addComponent<engine::Button>();
-    Style::keepCardLook(tile->button.get());
 
     engine::GameObject* photoArea = child("PhotoArea", object->transform());
     topBand(photoArea->rectTransform(), 20, 130);

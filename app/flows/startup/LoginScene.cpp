@@ -8,7 +8,6 @@
 #include "app/flows/startup/FSMLoginComponent.h"
 #include "app/flows/startup/LoginInputFieldComponent.h"
 #include "app/flows/startup/StartupLayout.h"
-#include "app/ui/CardLook.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/PopUpDialogTemplates.h"
 #include "engine/core/Scene.h"
@@ -85,7 +84,6 @@ engine::Button* makeCard(const std::string& name, engine::Transform* parent, flo
                          engine::Ref<engine::Text>& title, engine::Ref<engine::Text>& subtitle) {
     constexpr float height = cardHeight;
     engine::Button* card = Style::makeButton(name, parent, "", colour(&ColourDataDefs::fullWhite));
-    Style::keepCardLook(card);
     auto* rect = card->rectTransform();
     rect->anchorMin = {0, 1};
     rect->anchorMax = {1, 1};

@@ -5,7 +5,6 @@
 #include "app/flows/startup/LanguageSelectComponent.h"
 #include "app/flows/startup/LoginScreenSwipeComponent.h"
 #include "app/flows/startup/SourceLanguageOptionComponent.h"
-#include "app/ui/CardLook.h"
 #include "app/ui/TextComponent.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -66,7 +65,6 @@ OptionParts buildOptionCard(const std::string& name) {
     parts.background = Style::makePanel("OptionImage", parts.root->transform(), white());
     parts.button = parts.root->addComponent<engine::Button>();
     parts.button->targetGraphic = parts.background;
-    Style::keepCardLook(parts.button);
 
     engine::GameObject* flag = rectChild("Flag", parts.root->transform());
     anchorLeftMiddle(flag->rectTransform(), Style::margin + 36, {72, 72});

@@ -57,6 +57,17 @@ protected:
         ASSERT_NE(WordTapGameComponent::Instance(), nullptr);
     }
 
+    // As a new process would start: the learner's file stays, the stores and scene go.
+    void restart() {
+        harness.reset();
+        resetStores();
+        harness = std::make_unique<engine::testing::Harness>();
+        registerGameScenes();
+        LanguageDataManager::instance().startSession();
+        UserDataManager::instance().startSession();
+        makeContent();
+    }
+
     void openPauseMenu() {
         tapObject(engine::GameObject::find("PauseButton"));
         harness->step(2);
@@ -189,13 +200,7 @@ TEST_F(GameSoundsTest, TheMusicSwitchMutesOnlyTheMusicAtOnceAndAfterARestart) {
     }
 
     // A restart reads the switch back from the learner's file.
-    harness.reset();
-    resetStores();
-    harness = std::make_unique<engine::testing::Harness>();
-    registerGameScenes();
-    LanguageDataManager::instance().startSession();
-    UserDataManager::instance().startSession();
-    makeContent();
+    restart();
     ASSERT_FALSE(UserDataManager::instance().userData()->userProfile->audioMusic);
     openScene();
     onlyRotate({0});
@@ -222,13 +227,7 @@ TEST_F(GameSoundsTest, TheEffectsSwitchMutesOnlyTheEffectsAtOnceAndAfterARestart
         EXPECT_GT(musicMatch(recording, 0, recording.seconds()), 0.9f) << "the music plays on";
     }
 
-    harness.reset();
-    resetStores();
-    harness = std::make_unique<engine::testing::Harness>();
-    registerGameScenes();
-    LanguageDataManager::instance().startSession();
-    UserDataManager::instance().startSession();
-    makeContent();
+    restart();
     ASSERT_FALSE(UserDataManager::instance().userData()->userProfile->audioSFX);
     openScene();
     onlyRotate({0});

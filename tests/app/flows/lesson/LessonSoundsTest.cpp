@@ -126,6 +126,15 @@ protected:
         FAIL() << "no " << (right ? "right" : "wrong") << " option to tap";
     }
 
+    // The lesson's first new-word card says its word once, when its audio has come from the server.
+    void expectTheFirstCardSaysItsWord(const SoundRecording& recording) {
+        ASSERT_TRUE(newWordCardShown());
+        const double cardShown = recording.seconds();
+        ASSERT_TRUE(stepUntil([&] { return model().contentAudioSource && model().contentAudioSource->clip(); }, 1200));
+        harness->stepSeconds(1.5);
+        EXPECT_EQ(wordsHeard(recording, cardShown - 0.1, recording.seconds()).size(), 1u) << "the card says its word once";
+    }
+
     void turnSoundEffectsOff() {
         auto& users = UserDataManager::instance();
         ASSERT_TRUE(run([&](auto done) { users.onToggleSFX(false, done); }));
@@ -135,12 +144,7 @@ protected:
 TEST_F(LessonSoundsTest, TheNewWordCardSaysItsWordAndATappedAnswerSoundsItsVerdict) {
     SoundRecording recording;
     loadLesson();
-    ASSERT_TRUE(newWordCardShown());
-    const double cardShown = recording.seconds();
-    // The card's word comes from the server first.
-    ASSERT_TRUE(stepUntil([&] { return model().contentAudioSource && model().contentAudioSource->clip(); }, 1200));
-    harness->stepSeconds(1.5);
-    EXPECT_EQ(wordsHeard(recording, cardShown - 0.1, recording.seconds()).size(), 1u) << "the card says its word once";
+    expectTheFirstCardSaysItsWord(recording);
 
     ASSERT_TRUE(reachChoiceChallenge());
     const std::string word = model().currentWordData->wordID;
@@ -170,12 +174,7 @@ TEST_F(LessonSoundsTest, WithSoundEffectsOffAnAnswerIsSilentButTheNewWordCardSti
     turnSoundEffectsOff();
     SoundRecording recording;
     loadLesson();
-    ASSERT_TRUE(newWordCardShown());
-    const double cardShown = recording.seconds();
-    // The card's word comes from the server first.
-    ASSERT_TRUE(stepUntil([&] { return model().contentAudioSource && model().contentAudioSource->clip(); }, 1200));
-    harness->stepSeconds(1.5);
-    EXPECT_EQ(wordsHeard(recording, cardShown - 0.1, recording.seconds()).size(), 1u) << "the card's word is content";
+    expectTheFirstCardSaysItsWord(recording);  // the card's word is content, not an effect
 
     ASSERT_TRUE(reachChoiceChallenge());
     tapOption(false);
