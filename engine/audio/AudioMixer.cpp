@@ -50,7 +50,10 @@ void AudioMixer::setOutputTap(OutputTap tap) {
 }
 
 void AudioMixer::ensureFrameHook() {
-    if (ensureModuleHook(Phase::Render, "audio.mixer", [] { instance().onFrame(); }, [] { return instance().playing(); })) _owedFrames = 0;
+    // While a source plays the loop keeps frames coming, so the device is fed.
+    const bool added = ensureModuleHook(
+        Phase::Render, "audio.mixer", [] { instance().onFrame(); }, [] { return instance().playing(); });
+    if (added) _owedFrames = 0;
 }
 
 void AudioMixer::onFrame() {
