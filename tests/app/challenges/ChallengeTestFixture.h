@@ -92,17 +92,19 @@ public:
     }
 
     void stopListening() {
-        if (!_challenge) return;
-        _challenge->removeListenerOnAnswer(_answer);
-        _challenge->removeListenerOnPlayAudio(_audio);
-        _challenge->removeListenerOnChallengeEnd(_end);
+        BaseLessonChallengeComponent* challenge = _challenge.get();
+        _challenge = nullptr;
+        if (!challenge) return;
+        challenge->removeListenerOnAnswer(_answer);
+        challenge->removeListenerOnPlayAudio(_audio);
+        challenge->removeListenerOnChallengeEnd(_end);
         if (_lesson) {
-            _challenge->removeListenerOnReportScore(_score);
-            _challenge->removeListenerOnPlayVideo(_video);
-            _challenge->removeListenerOnSkipChallenge(_skip);
-            _challenge->removeListenerOnChallengeEvent(_event);
+            challenge->removeListenerOnReportScore(_score);
+            challenge->removeListenerOnPlayVideo(_video);
+            challenge->removeListenerOnSkipChallenge(_skip);
+            challenge->removeListenerOnChallengeEvent(_event);
         } else {
-            _challenge->removeListenerOnAudioUpload(_upload);
+            challenge->removeListenerOnAudioUpload(_upload);
         }
     }
 
@@ -120,7 +122,8 @@ private:
         _challenge->onResult(correctWordID, displayText, right);
     }
 
-    BaseLessonChallengeComponent* _challenge = nullptr;
+    // Weak: a test may destroy the challenge it listened to.
+    engine::Ref<BaseLessonChallengeComponent> _challenge;
     bool _lesson = true;
     EventsDispatcher::Callback<LessonChallengeAnswerEvent> _answer{
         [this](const LessonChallengeAnswerEvent& e) { onAnswer(e); }};
