@@ -1,4 +1,6 @@
 #include <fstream>
+#include <initializer_list>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,25 @@ class StaticFilesTest : public ServerFixture {
     const auto file = contentDir() / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+  // Each file is refused without a session, showing nothing of the document, and served with one.
+  void expectServedOnlyWithASession(std::initializer_list<const char*> files) {
+    const auto learner = server_->learners().create("ana@example.com", "pass-ana");
+    ASSERT_TRUE(learner);
+    const auto tokens = server_->sessions().open(learner->id);
+    auto http = client();
+    for (const char* file : files) {
+      SCOPED_TRACE(file);
+      const auto anonymous = http.Get(std::string(mediaPath) + file);
+      ASSERT_TRUE(anonymous);
+      EXPECT_EQ(anonymous->status, 401);
+      EXPECT_EQ(anonymous->body.find("SECRET"), std::string::npos);
+      const auto signedIn = http.Get(std::string(mediaPath) + file,
+                                     {{"X-Session-ID", tokens.sessionID}, {"X-Session-Key", tokens.sessionKey}});
+      ASSERT_TRUE(signedIn);
+      EXPECT_EQ(signedIn->status, 200);
+    }
   }
 };
 
@@ -77,21 +98,7 @@ TEST_F(StaticFilesTest, PathsLeavingTheContentFolderAreRefused) {
 TEST_F(StaticFilesTest, DocumentsOfTheFolderNeedASession) {
   write("documents/school.json", R"({"joinCode":"SECRET"})");
   write("other.xyz", "x");
-  const auto learner = server_->learners().create("ana@example.com", "pass-ana");
-  ASSERT_TRUE(learner);
-  const auto tokens = server_->sessions().open(learner->id);
-  auto http = client();
-  for (const char* file : {"documents/school.json", "other.xyz"}) {
-    SCOPED_TRACE(file);
-    const auto anonymous = http.Get(std::string(mediaPath) + file);
-    ASSERT_TRUE(anonymous);
-    EXPECT_EQ(anonymous->status, 401);
-    EXPECT_EQ(anonymous->body.find("SECRET"), std::string::npos);
-    const auto signedIn =
-        http.Get(std::string(mediaPath) + file, {{"X-Session-ID", tokens.sessionID}, {"X-Session-Key", tokens.sessionKey}});
-    ASSERT_TRUE(signedIn);
-    EXPECT_EQ(signedIn->status, 200);
-  }
+  expectServedOnlyWithASession({"documents/school.json", "other.xyz"});
 }
 
 TEST_F(StaticFilesTest, ALinkWithAPicturesNameToADocumentNeedsASession) {
@@ -100,21 +107,8 @@ TEST_F(StaticFilesTest, ALinkWithAPicturesNameToADocumentNeedsASession) {
   std::filesystem::create_symlink(contentDir() / "documents" / "school.json", contentDir() / "school.png");
   // A document's name that leads to a picture stays private too.
   std::filesystem::create_symlink(contentDir() / "pictures" / "cat.png", contentDir() / "documents" / "cat.json");
-  const auto learner = server_->learners().create("ana@example.com", "pass-ana");
-  ASSERT_TRUE(learner);
-  const auto tokens = server_->sessions().open(learner->id);
+  expectServedOnlyWithASession({"school.png", "documents/cat.json"});
   auto http = client();
-  for (const char* file : {"school.png", "documents/cat.json"}) {
-    SCOPED_TRACE(file);
-    const auto anonymous = http.Get(std::string(mediaPath) + file);
-    ASSERT_TRUE(anonymous);
-    EXPECT_EQ(anonymous->status, 401);
-    EXPECT_EQ(anonymous->body.find("SECRET"), std::string::npos);
-    const auto signedIn =
-        http.Get(std::string(mediaPath) + file, {{"X-Session-ID", tokens.sessionID}, {"X-Session-Key", tokens.sessionKey}});
-    ASSERT_TRUE(signedIn);
-    EXPECT_EQ(signedIn->status, 200);
-  }
   const auto picture = http.Get(std::string(mediaPath) + "pictures/cat.png");
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->body, "png");
