@@ -211,20 +211,26 @@ void report(benchmark::State& state, const Round& server, const Round& floor) {
     state.counters["answered"] = static_cast<double>(server.answered);
 }
 
+// The floor: the same library answering each save with one upsert, in a folder of its own.
+Round floorRound(int clients, const std::string& journeys) {
+    const fs::path folder = freshFolder("floor");
+    Round floor;
+    {
+        FloorServer floorServer(folder);
+        floor = load(floorServer.port(), clients, [&](int client, httplib::Client& http) {
+            return savedJourneys(http.Post("/save", httplib::Params{{"userID", "learner" + std::to_string(client)},
+                                                                    {"journeys", journeys}}));
+        });
+    }
+    fs::remove_all(folder);
+    return floor;
+}
+
 void BM_ServerSaveAgainstFloor(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     const std::string journeys = journeysRecord();
     for (auto _ : state) {
-        const fs::path floorFolder = freshFolder("floor");
-        Round floor;
-        {
-            FloorServer floorServer(floorFolder);
-            floor = load(floorServer.port(), clients, [&](int client, httplib::Client& http) {
-                return savedJourneys(http.Post("/save", httplib::Params{{"userID", "learner" + std::to_string(client)},
-                                                                        {"journeys", journeys}}));
-            });
-        }
-        fs::remove_all(floorFolder);
+        const Round floor = floorRound(clients, journeys);
         LoadedServer server("save", clients, clients);
         const std::string path = quorvia::server::endpointPath(quorvia::server::Service::Journey, "updatev20");
         const Round saves = load(server.port(), clients, [&](int client, httplib::Client& http) {
@@ -246,16 +252,7 @@ void BM_ServerLoginAgainstFloor(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     const std::string journeys = journeysRecord();
     for (auto _ : state) {
-        const fs::path floorFolder = freshFolder("floor");
-        Round floor;
-        {
-            FloorServer floorServer(floorFolder);
-            floor = load(floorServer.port(), clients, [&](int client, httplib::Client& http) {
-                return savedJourneys(http.Post("/save", httplib::Params{{"userID", "learner" + std::to_string(client)},
-                                                                        {"journeys", journeys}}));
-            });
-        }
-        fs::remove_all(floorFolder);
+        const Round floor = floorRound(clients, journeys);
         LoadedServer server("login", clients, clients);
         const std::string path = quorvia::server::endpointPath(quorvia::server::Service::App, "loginupdatev2");
         const Round logins = load(server.port(), clients, [&](int client, httplib::Client& http) {

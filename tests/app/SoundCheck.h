@@ -10,6 +10,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/Harness.h"
 #include "engine/testing/SoundCheck.h"
 
 namespace soundcheck {
@@ -69,6 +71,16 @@ inline ::testing::AssertionResult silent(const SoundRecording& recording, double
                                              << " s";
     }
     return ::testing::AssertionSuccess();
+}
+
+// Leaves for an empty scene and listens for a second: nothing of the screen that went may still sound.
+inline ::testing::AssertionResult silentOnceTheSceneHasGone(engine::testing::Harness& harness,
+                                                            const SoundRecording& recording) {
+    if (!engine::SceneManager::hasScene("Scene_Quiet")) engine::SceneManager::registerScene("Scene_Quiet", [] {});
+    if (!harness.loadScene("Scene_Quiet")) return ::testing::AssertionFailure() << "the empty scene did not load";
+    const double gone = recording.seconds();
+    harness.stepSeconds(1);
+    return silent(recording, gone, recording.seconds());
 }
 
 // A clip of the app's resources, as a source would load it.

@@ -68,6 +68,16 @@ protected:
         makeContent();
     }
 
+    // Opens the scene with WordTap alone and plays for two seconds; returns when play was pressed.
+    double openAndPlayForTwoSeconds(const SoundRecording& recording) {
+        openScene();
+        onlyRotate({0});
+        const double pressed = recording.seconds();
+        play();
+        harness->stepSeconds(2);
+        return pressed;
+    }
+
     void openPauseMenu() {
         tapObject(engine::GameObject::find("PauseButton"));
         harness->step(2);
@@ -202,12 +212,8 @@ TEST_F(GameSoundsTest, TheMusicSwitchMutesOnlyTheMusicAtOnceAndAfterARestart) {
     // A restart reads the switch back from the learner's file.
     restart();
     ASSERT_FALSE(UserDataManager::instance().userData()->userProfile->audioMusic);
-    openScene();
-    onlyRotate({0});
     SoundRecording recording;
-    const double pressed = recording.seconds();
-    play();
-    harness->stepSeconds(2);
+    const double pressed = openAndPlayForTwoSeconds(recording);
     EXPECT_TRUE(heardOnce(recording, *start, pressed, pressed + 0.2)) << "effects are on";
     EXPECT_LT(musicMatch(recording, pressed, recording.seconds()), 0.5f) << "no music after the restart";
 }
@@ -229,12 +235,8 @@ TEST_F(GameSoundsTest, TheEffectsSwitchMutesOnlyTheEffectsAtOnceAndAfterARestart
 
     restart();
     ASSERT_FALSE(UserDataManager::instance().userData()->userProfile->audioSFX);
-    openScene();
-    onlyRotate({0});
     SoundRecording recording;
-    const double pressed = recording.seconds();
-    play();
-    harness->stepSeconds(2);
+    const double pressed = openAndPlayForTwoSeconds(recording);
     EXPECT_TRUE(notHeard(recording, *start)) << "no start sound after the restart";
     // With every effect off, what is heard is the music.
     EXPECT_GT(engine::testing::loudness(recording, pressed + 0.5, recording.seconds()), 0.05f) << "the music is on";
@@ -248,11 +250,7 @@ TEST_F(GameSoundsTest, TheResultsSoundPlaysAndNothingIsHeardOnceTheSceneHasGone)
     ASSERT_EQ(flowState(), FSMGameEngineStates::Results);
     EXPECT_TRUE(heardOnce(recording, *results, 0, recording.seconds()));
 
-    engine::SceneManager::registerScene("Scene_Quiet", [] {});
-    ASSERT_TRUE(harness->loadScene("Scene_Quiet"));
-    const double gone = recording.seconds();
-    harness->stepSeconds(1);
-    EXPECT_TRUE(silent(recording, gone, recording.seconds()));
+    EXPECT_TRUE(soundcheck::silentOnceTheSceneHasGone(*harness, recording));
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ namespace {
 
 using soundcheck::heardOnce;
 using soundcheck::notHeard;
-using soundcheck::silent;
 using soundcheck::SoundRecording;
 
 class LessonSoundsTest : public lessontest::LessonFlowTest {
@@ -213,11 +212,7 @@ TEST_F(LessonSoundsTest, TheFanfaresAndTheResultsChimeSoundAndTheLessonLeavesNoS
     EXPECT_EQ(fanfares, static_cast<int>(shownAt.size())) << "one fanfare for each pop-up";
     EXPECT_TRUE(heardOnce(recording, *model().resultsAudioClip, results - 0.5, recording.seconds()));
 
-    engine::SceneManager::registerScene("Scene_Quiet", [] {});
-    ASSERT_TRUE(harness->loadScene("Scene_Quiet"));
-    const double gone = recording.seconds();
-    harness->stepSeconds(1);
-    EXPECT_TRUE(silent(recording, gone, recording.seconds()));
+    EXPECT_TRUE(soundcheck::silentOnceTheSceneHasGone(*harness, recording));
 }
 
 }  // namespace
