@@ -4,80 +4,44 @@
 // own for every language and size; every scene and pop-up of the app is listed, so that a new one
 // without a row is seen.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <map>
-
-#include "app/flows/journey/FSMLearningJourneyComponent.h"
-#include "app/ui/FooterBarComponent.h"
-#include "app/flows/journey/LessonFeaturesComponent.h"
-#include "app/flows/journey/LessonButton.h"
-#include "app/flows/startup/FSMLoginComponent.h"
-#include "app/flows/startup/FSMSelectLangageComponent.h"
-#include "app/flows/startup/LanguageOptionComponent.h"
-#include "app/flows/startup/LanguageSelectComponent.h"
-#include "app/flows/startup/SourceLanguageOptionComponent.h"
-#include "app/scenes.h"
-#include "engine/render/Graphics.h"
-#include "engine/testing/Registries.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UiSystem.h"
-#include "tests/app/ScreenCheck.h"
-#include "tests/app/flows/startup/StartupFlowFixture.h"
+#include "tests/app/flows/ScreenTable.h"
 
 namespace screentable {
-namespace {
 
 using testsupport::ScreenRule;
 using testsupport::ScreenWaiver;
 
-struct Phone {
-    int32_t width, height;
-};
-
-struct Run {
-    const char* language;  // the interface language the learner picks first
-    Phone phone;
-};
-
-std::string runName(const Run& run) {
-    return std::string(run.language) + "_" + std::to_string(run.phone.width) + "x" + std::to_string(run.phone.height);
-}
-
 // One reason for many controls drawn in the same colours.
-void waive(std::vector<ScreenWaiver>& into, ScreenRule rule, const std::string& reason, std::initializer_list<const char*> controls) {
+static void waive(std::vector<ScreenWaiver>& into, ScreenRule rule, const std::string& reason, std::initializer_list<const char*> controls) {
     for (const char* control : controls) into.push_back({control, rule, reason});
 }
 
-// Controls let off, every one with its reason. The colours of the colour table fall short of the
-// contrast the check asks for; they wait for a decision on the palette.
+// Controls let off, every one with its reason. Some pairs of the colour table fall short of the
+// contrast the check asks for; the table is the app's own and stands, so those pairs are named here.
 const std::vector<ScreenWaiver>& waivers() {
     static const std::vector<ScreenWaiver> all = [] {
         std::vector<ScreenWaiver> list;
-        waive(list, ScreenRule::Contrast, "white and the colour table's appBlue (#10A0F3): 2.86:1, palette pending",
+        waive(list, ScreenRule::Contrast, "white and the colour table's appBlue (#10A0F3): 2.86:1, the colour table's own pair",
               {"IntroAnimation/AltProf/Glyph", "IntroAnimation/Title", "BackButton/BackGlyph", "BackButton/Icon",
                "Badge/Glyph", "ClassroomCode/Icon", "Figure1/Value", "Figure2/Value", "Figure3/Value", "Figure4/Value",
                "FlipButton/Icon", "GoButton/Text", "Header/Language", "Header/Title", "LessonButton/Label",
                "MyLanguages/Icon", "PlayAudioButton/Text", "PresetButton/Body", "PresetButton/Header",
                "ProfileCard/Language", "Redownload/Icon", "Row/Value", "Selector/Check", "SettingsButton/Icon",
                "SignUpButton/Text", "LoginButton/Text", "OKButton/Text", "TitleArea/HeaderText"});
-        waive(list, ScreenRule::Contrast, "appBlue (#10A0F3) on the page's appBGWhite (#F3F5F4): 2.61:1, palette pending",
+        waive(list, ScreenRule::Contrast, "appBlue (#10A0F3) on the page's appBGWhite (#F3F5F4): 2.61:1, the colour table's own pair",
               {"Account/Text", "Actions/Text", "Audio/Text", "Back/Icon", "BackButton/BackText", "BackButton/Icon",
                "ForgotPasswordLink/Text", "HelpLink/Link", "Next/Icon", "Settings/Text", "XPLeaderboardTitle/Text"});
-        waive(list, ScreenRule::Contrast, "appGrey (#747474) on appBGWhite (#F3F5F4): 4.27:1, palette pending",
+        waive(list, ScreenRule::Contrast, "appGrey (#747474) on appBGWhite (#F3F5F4): 4.27:1, the colour table's own pair",
               {"HelpLink/Lead", "/SubTitle", "Screen/Description", "SubText/Text"});
         waive(list, ScreenRule::Contrast, "field hints and unchosen marks in footerBarLightGrey (#D1D1D1) on white: 1.53:1",
               {"Field/Placeholder", "Selector/Check"});
         waive(list, ScreenRule::Contrast, "the picture placeholder's appBlue glyph on footerBarLightBlue: 2.16:1",
               {"Placeholder/Glyph", "Avatar/Person", "UserIcon/Person", "UserImage/Person"});
-        waive(list, ScreenRule::Contrast, "light greys of the colour table on white, 1.66:1 to 2.73:1, palette pending",
+        waive(list, ScreenRule::Contrast, "light greys of the colour table on white, 1.66:1 to 2.73:1, the table's own colours",
               {"Lesson Button(Clone)/Downloaded", "Edit/Icon", "GameZone/Body", "GameZone/Header", "GameZone/Star",
                "ProfileCard/ChooseAvatar", "LeaderboardUserOption(Clone)/Position", "LeaderboardUserOption(Clone)/UserScore",
                "LeaderboardUserOption(Clone)/WordScore"});
-        waive(list, ScreenRule::Contrast, "the lesson header's icons and the continue button's white label: 2.15:1 to 2.34:1, palette pending",
+        waive(list, ScreenRule::Contrast, "the lesson header's icons and the continue button's white label: 2.15:1 to 2.34:1, the colour table's own pair",
               {"Header/ExitButton/Text", "Header/ReportButton/Text", "Header/TranslateButton/Text", "ContinueButton/Text"});
         waive(list, ScreenRule::PictureDrawn, "open: the pack's lessons show no picture of their own here",
               {"Lesson Button(Clone)/Icon", "LessonPicture/Icon", "LessonSelectSidePanel/Icon"});
@@ -86,174 +50,7 @@ const std::vector<ScreenWaiver>& waivers() {
     return all;
 }
 
-class ScreenTable : public startuptest::StartupFlowTest, public ::testing::WithParamInterface<Run> {
-public:
-    static void SetUpTestSuite() {
-        StartupFlowTest::SetUpTestSuite();
-        registerAppScenes();
-    }
-
-protected:
-    void SetUp() override {
-        StartupFlowTest::SetUp();
-        engine::Graphics::setHeadlessSize(GetParam().phone.width, GetParam().phone.height);
-    }
-    void TearDown() override {
-        engine::Graphics::setHeadlessSize(750, 1334);
-        StartupFlowTest::TearDown();
-    }
-
-    std::string language() const { return GetParam().language; }
-
-    // The screen as it stands after its animations, checked.
-    void check(const std::string& screen, const std::vector<ScreenWaiver>& waivers = {}) {
-        harness->stepSeconds(1.0);
-        SCOPED_TRACE(screen + " " + runName(GetParam()));
-        std::vector<ScreenWaiver> all = screentable::waivers();
-        all.insert(all.end(), waivers.begin(), waivers.end());
-        testsupport::expectScreenPasses(screen, all);
-    }
-
-    // A tap where the learner sees the object.
-    void tap(const engine::Component* on) {
-        ASSERT_NE(on, nullptr);
-        tap(on->gameObject());
-    }
-    void tap(const engine::GameObject* on) {
-        ASSERT_NE(on, nullptr);
-        ASSERT_TRUE(on->activeInHierarchy()) << on->name;
-        harness->tap(engine::UiSystem::screenBounds(on->rectTransform()).center());
-        harness->step(2);
-    }
-    void typeInto(engine::InputField* field, const std::string& text) {
-        tap(field);
-        harness->typeText(text);
-        harness->step(2);
-    }
-    // The screen's own back button, the one shown.
-    void tapBack() {
-        for (engine::Button* button : engine::GameObject::findObjectsOfType<engine::Button>()) {
-            if (button->gameObject()->name == "BackButton") return tap(button);
-        }
-        FAIL() << "no back button shown";
-    }
-
-    // ---- the start-up road ----
-
-    static LanguageSelectComponent* languageList() { return engine::GameObject::findObjectOfType<LanguageSelectComponent>(); }
-    static FSMLoginComponent* login() { return engine::GameObject::findObjectOfType<FSMLoginComponent>(); }
-
-    void chooseInterfaceLanguage() {
-        ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
-        check("source language, intro");
-        ASSERT_TRUE(driveUntil([] { return languageList() && languageList()->optionsOf(0).size() == 2; }));
-        check("source language");
-        for (engine::GameObject* option : languageList()->optionsOf(0)) {
-            auto* source = option->getComponent<SourceLanguageOptionComponent>();
-            if (source->sourceLanguageData()->sourceLanguage == language()) tap(source);
-        }
-        check("source language, chosen");
-        tap(languageList()->goButton.get());
-        ASSERT_TRUE(driveUntil([] { return login() && login()->loginTypeScreen->activeInHierarchy(); }, 30));
-    }
-
-    void signUp(const std::string& email) {
-        check("sign-in kind");
-        tap(login()->typePersonalText.get());
-        check("sign-in method");
-        tap(login()->methodCreateAccountText.get());
-        check("sign-up");
-        typeInto(login()->signUpEmailAddress.get(), email);
-        typeInto(login()->signUpFirstName.get(), "Ana");
-        typeInto(login()->signUpPassword.get(), "quorvia-pass");
-        check("sign-up, filled in");
-        tap(login()->signUpButton.get());
-        ASSERT_TRUE(driveUntilScene("Scene_LanguageSelect", 30));
-    }
-
-    static FSMSelectLangageComponent* languages() { return engine::GameObject::findObjectOfType<FSMSelectLangageComponent>(); }
-
-    void chooseFrench() {
-        ASSERT_TRUE(driveUntil([] { return languages() && languages()->currentState() == FSMSelectLanguageStates::Selecting; }));
-        check("target language");
-        LanguageSelectComponent* list = languages()->languageSelectComponent.get();
-        for (engine::GameObject* option : list->optionsOf(0)) {
-            auto* target = option->getComponent<LanguageOptionComponent>();
-            if (target->languageData()->languageID == language() + "_FRE") tap(target);
-        }
-        check("target language, chosen");
-        tap(list->goButton.get());
-        ASSERT_TRUE(driveUntilScene("Scene_LearningJourney", 60));
-    }
-
-    // ---- the journey ----
-
-    using States = FSMLearningJourneyEnumStates;
-    static FSMLearningJourneyComponent* journey() { return engine::GameObject::findObjectOfType<FSMLearningJourneyComponent>(); }
-    static FSMLearningJourneyModel& model() { return journey()->model(); }
-    bool driveUntilState(States state) {
-        return driveUntil([&] { return journey() && journey()->currentState() == state; }, 60);
-    }
-
-    static std::vector<LessonButton*> tilesUnder(engine::Transform* parent) {
-        std::vector<LessonButton*> tiles;
-        for (engine::Transform* child : parent->children()) {
-            if (!child->gameObject()->activeSelf()) continue;
-            if (auto* tile = child->gameObject()->getComponent<LessonButton>()) tiles.push_back(tile);
-        }
-        return tiles;
-    }
-
-    // Swipes the list up, a third of its height at a time, until the object's centre is in view.
-    void swipeUntilShown(engine::ScrollRect* list, const engine::GameObject* object) {
-        ASSERT_NE(list, nullptr);
-        const engine::Rect view = engine::UiSystem::screenBounds(list->rectTransform());
-        for (int swipe = 0; swipe < 12; ++swipe) {
-            const engine::Vector2 centre = engine::UiSystem::screenBounds(object->rectTransform()).center();
-            if (centre.y > view.y + view.height * 0.15f) break;
-            const engine::Vector2 from{view.x + view.width * 0.5f, view.y + view.height * 0.3f};
-            harness->drag(from, {from.x, from.y + view.height * 0.35f}, 12);
-            harness->stepSeconds(0.8);
-        }
-    }
-
-    void openFirstCategory() {
-        auto tiles = tilesUnder(model().lessonContentEducation.get());
-        ASSERT_FALSE(tiles.empty());
-        swipeUntilShown(model().categoryScrollRect.get(), tiles[0]->gameObject());
-        check("journey, categories");
-        tap(tiles[0]->button.get());
-        ASSERT_TRUE(driveUntilState(States::LessonSelect));
-    }
-
-    void openFirstLesson() {
-        harness->stepSeconds(1.0);
-        auto tiles = tilesUnder(model().lessonSelectContents.get());
-        ASSERT_FALSE(tiles.empty());
-        tap(tiles[0]->button.get());
-        ASSERT_TRUE(driveUntilState(States::FeatureSelect));
-    }
-
-    // The footer's option of that name (its object's), tapped.
-    void tapFooter(const std::string& name) {
-        for (const auto& option : model().footerBarComponent()->footerBarOptionComponents) {
-            if (option && option->gameObject()->name == name) return tap(option->button.get());
-        }
-        FAIL() << "no footer option " << name;
-    }
-
-    // A new learner on the journey, in the run's language.
-    void arriveOnTheJourney() {
-        ASSERT_NO_FATAL_FAILURE(chooseInterfaceLanguage());
-        ASSERT_NO_FATAL_FAILURE(signUp(learnerEmail()));
-        ASSERT_NO_FATAL_FAILURE(chooseFrench());
-        ASSERT_TRUE(driveUntilState(States::CategorySelect));
-    }
-
-    std::string learnerEmail() const {
-        return "ana." + std::string(GetParam().language) + std::to_string(GetParam().phone.width) + "@example.com";
-    }
-};
+namespace {
 
 // The start-up: the interface language, every sign-in screen, and the way back through them.
 TEST_P(ScreenTable, StartUp) {

@@ -1,0 +1,218 @@
+// The screen table's fixture: a learner in one interface language on one phone size, reaching screens
+// through the real scenes against the local server by taps at the controls' drawn centres, and the
+// screen check run on what is drawn. The roads of the table are spread over the ScreenTable*Test files.
+
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "app/flows/journey/FSMLearningJourneyComponent.h"
+#include "app/ui/FooterBarComponent.h"
+#include "app/flows/journey/LessonFeaturesComponent.h"
+#include "app/flows/journey/LessonButton.h"
+#include "app/flows/startup/FSMLoginComponent.h"
+#include "app/flows/startup/FSMSelectLangageComponent.h"
+#include "app/flows/startup/LanguageOptionComponent.h"
+#include "app/flows/startup/LanguageSelectComponent.h"
+#include "app/flows/startup/SourceLanguageOptionComponent.h"
+#include "app/scenes.h"
+#include "engine/render/Graphics.h"
+#include "engine/testing/Registries.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/ScreenCheck.h"
+#include "tests/app/flows/startup/StartupFlowFixture.h"
+
+namespace screentable {
+
+struct Phone {
+    int32_t width, height;
+};
+
+struct Run {
+    const char* language;  // the interface language the learner picks first
+    Phone phone;
+};
+
+inline std::string runName(const Run& run) {
+    return std::string(run.language) + "_" + std::to_string(run.phone.width) + "x" + std::to_string(run.phone.height);
+}
+
+// Controls let off on every screen, each with its reason.
+const std::vector<testsupport::ScreenWaiver>& waivers();
+
+class ScreenTable : public startuptest::StartupFlowTest, public ::testing::WithParamInterface<Run> {
+public:
+    static void SetUpTestSuite() {
+        StartupFlowTest::SetUpTestSuite();
+        registerAppScenes();
+    }
+
+protected:
+    void SetUp() override {
+        StartupFlowTest::SetUp();
+        engine::Graphics::setHeadlessSize(GetParam().phone.width, GetParam().phone.height);
+    }
+    void TearDown() override {
+        engine::Graphics::setHeadlessSize(750, 1334);
+        StartupFlowTest::TearDown();
+    }
+
+    std::string language() const { return GetParam().language; }
+
+    // The screen as it stands after its animations, checked.
+    void check(const std::string& screen, const std::vector<testsupport::ScreenWaiver>& waivers = {}) {
+        harness->stepSeconds(1.0);
+        SCOPED_TRACE(screen + " " + runName(GetParam()));
+        std::vector<testsupport::ScreenWaiver> all = screentable::waivers();
+        all.insert(all.end(), waivers.begin(), waivers.end());
+        testsupport::expectScreenPasses(screen, all);
+    }
+
+    // A tap where the learner sees the object.
+    void tap(const engine::Component* on) {
+        ASSERT_NE(on, nullptr);
+        tap(on->gameObject());
+    }
+    void tap(const engine::GameObject* on) {
+        ASSERT_NE(on, nullptr);
+        ASSERT_TRUE(on->activeInHierarchy()) << on->name;
+        harness->tap(engine::UiSystem::screenBounds(on->rectTransform()).center());
+        harness->step(2);
+    }
+    void typeInto(engine::InputField* field, const std::string& text) {
+        tap(field);
+        harness->typeText(text);
+        harness->step(2);
+    }
+    // The screen's own back button, the one shown.
+    void tapBack() {
+        for (engine::Button* button : engine::GameObject::findObjectsOfType<engine::Button>()) {
+            if (button->gameObject()->name == "BackButton") return tap(button);
+        }
+        FAIL() << "no back button shown";
+    }
+
+    // ---- the start-up road ----
+
+    static LanguageSelectComponent* languageList() { return engine::GameObject::findObjectOfType<LanguageSelectComponent>(); }
+    static FSMLoginComponent* login() { return engine::GameObject::findObjectOfType<FSMLoginComponent>(); }
+
+    void chooseInterfaceLanguage() {
+        ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
+        check("source language, intro");
+        ASSERT_TRUE(driveUntil([] { return languageList() && languageList()->optionsOf(0).size() == 2; }));
+        check("source language");
+        for (engine::GameObject* option : languageList()->optionsOf(0)) {
+            auto* source = option->getComponent<SourceLanguageOptionComponent>();
+            if (source->sourceLanguageData()->sourceLanguage == language()) tap(source);
+        }
+        check("source language, chosen");
+        tap(languageList()->goButton.get());
+        ASSERT_TRUE(driveUntil([] { return login() && login()->loginTypeScreen->activeInHierarchy(); }, 30));
+    }
+
+    void signUp(const std::string& email) {
+        check("sign-in kind");
+        tap(login()->typePersonalText.get());
+        check("sign-in method");
+        tap(login()->methodCreateAccountText.get());
+        check("sign-up");
+        typeInto(login()->signUpEmailAddress.get(), email);
+        typeInto(login()->signUpFirstName.get(), "Ana");
+        typeInto(login()->signUpPassword.get(), "quorvia-pass");
+        check("sign-up, filled in");
+        tap(login()->signUpButton.get());
+        ASSERT_TRUE(driveUntilScene("Scene_LanguageSelect", 30));
+    }
+
+    static FSMSelectLangageComponent* languages() { return engine::GameObject::findObjectOfType<FSMSelectLangageComponent>(); }
+
+    void chooseFrench() {
+        ASSERT_TRUE(driveUntil([] { return languages() && languages()->currentState() == FSMSelectLanguageStates::Selecting; }));
+        check("target language");
+        LanguageSelectComponent* list = languages()->languageSelectComponent.get();
+        for (engine::GameObject* option : list->optionsOf(0)) {
+            auto* target = option->getComponent<LanguageOptionComponent>();
+            if (target->languageData()->languageID == language() + "_FRE") tap(target);
+        }
+        check("target language, chosen");
+        tap(list->goButton.get());
+        ASSERT_TRUE(driveUntilScene("Scene_LearningJourney", 60));
+    }
+
+    // ---- the journey ----
+
+    using States = FSMLearningJourneyEnumStates;
+    static FSMLearningJourneyComponent* journey() { return engine::GameObject::findObjectOfType<FSMLearningJourneyComponent>(); }
+    static FSMLearningJourneyModel& model() { return journey()->model(); }
+    bool driveUntilState(States state) {
+        return driveUntil([&] { return journey() && journey()->currentState() == state; }, 60);
+    }
+
+    static std::vector<LessonButton*> tilesUnder(engine::Transform* parent) {
+        std::vector<LessonButton*> tiles;
+        for (engine::Transform* child : parent->children()) {
+            if (!child->gameObject()->activeSelf()) continue;
+            if (auto* tile = child->gameObject()->getComponent<LessonButton>()) tiles.push_back(tile);
+        }
+        return tiles;
+    }
+
+    // Swipes the list up, a third of its height at a time, until the object's centre is in view.
+    void swipeUntilShown(engine::ScrollRect* list, const engine::GameObject* object) {
+        ASSERT_NE(list, nullptr);
+        const engine::Rect view = engine::UiSystem::screenBounds(list->rectTransform());
+        for (int swipe = 0; swipe < 12; ++swipe) {
+            const engine::Vector2 centre = engine::UiSystem::screenBounds(object->rectTransform()).center();
+            if (centre.y > view.y + view.height * 0.15f) break;
+            const engine::Vector2 from{view.x + view.width * 0.5f, view.y + view.height * 0.3f};
+            harness->drag(from, {from.x, from.y + view.height * 0.35f}, 12);
+            harness->stepSeconds(0.8);
+        }
+    }
+
+    void openFirstCategory() {
+        auto tiles = tilesUnder(model().lessonContentEducation.get());
+        ASSERT_FALSE(tiles.empty());
+        swipeUntilShown(model().categoryScrollRect.get(), tiles[0]->gameObject());
+        check("journey, categories");
+        tap(tiles[0]->button.get());
+        ASSERT_TRUE(driveUntilState(States::LessonSelect));
+    }
+
+    void openFirstLesson() {
+        harness->stepSeconds(1.0);
+        auto tiles = tilesUnder(model().lessonSelectContents.get());
+        ASSERT_FALSE(tiles.empty());
+        tap(tiles[0]->button.get());
+        ASSERT_TRUE(driveUntilState(States::FeatureSelect));
+    }
+
+    // The footer's option of that name (its object's), tapped.
+    void tapFooter(const std::string& name) {
+        for (const auto& option : model().footerBarComponent()->footerBarOptionComponents) {
+            if (option && option->gameObject()->name == name) return tap(option->button.get());
+        }
+        FAIL() << "no footer option " << name;
+    }
+
+    // A new learner on the journey, in the run's language.
+    void arriveOnTheJourney() {
+        ASSERT_NO_FATAL_FAILURE(chooseInterfaceLanguage());
+        ASSERT_NO_FATAL_FAILURE(signUp(learnerEmail()));
+        ASSERT_NO_FATAL_FAILURE(chooseFrench());
+        ASSERT_TRUE(driveUntilState(States::CategorySelect));
+    }
+
+    std::string learnerEmail() const {
+        return "ana." + std::string(GetParam().language) + std::to_string(GetParam().phone.width) + "@example.com";
+    }
+};
+
+}  // namespace screentable
