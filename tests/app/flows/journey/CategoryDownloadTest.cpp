@@ -106,7 +106,9 @@ TEST_F(CategoryDownloadTest, AnEmptyReplyShowsTheOfflineNoticeWhichCancels) {
     press(travelTile()->button.get());
     question()->onOK();
     ASSERT_TRUE(driveUntil([&] { return model().categoryOfflinePopUp->activeSelf(); }));
-    EXPECT_EQ(offlineNotice()->uiHeaderText->text(), DataDefsManager::instance().text("offlineHeader"));
+    EXPECT_EQ(offlineNotice()->uiHeaderText->text(), "You're offline");
+    EXPECT_EQ(offlineNotice()->uiBodyText->text(),
+              "Sorry, you need to be online to download new content.\nPlease check your connection and try again.");
     offlineNotice()->onOK();
     EXPECT_FALSE(model().categoryOfflinePopUp->activeSelf());
     EXPECT_FALSE(model().loadingPanel()->activeSelf());

@@ -77,10 +77,11 @@ TEST_F(JourneyServicesTest, BannerChoiceFollowsTasksInstitutionAndProgress) {
     // The all-done banner's preset carries the praise header.
     auto labels = model().preSetBannerButton[3]->getComponentsInChildren<TextComponent>(true);
     ASSERT_GE(labels.size(), 2u);
-    EXPECT_EQ(labels[0]->text(), DataDefsManager::instance().text("LChallengeCorrectPraise"));
+    EXPECT_EQ(labels[0]->text(), "Well Done!");
 }
 
 TEST_F(JourneyServicesTest, TheWelcomeKeepsTheLearnersNameThroughATextFlip) {
+    // Two wordings of the test's own, each holding the name's place, so that the flip shows.
     DataDefsManager::instance().stringDefs->categorySummaryMessage = "Welcome back {USERNAME}.";
     DataDefsManager::instance().stringDefs->categorySummaryMessageUnlocalised = "Hello again {USERNAME}.";
     loadJourney();
@@ -109,7 +110,8 @@ TEST_F(JourneyServicesTest, SelectedWordAndLightningBoltPrompt) {
     controller().forceSetSelectedScarouselItem("");
     EXPECT_FALSE(users.selectedWordID().has_value());
 
-    const std::string prompt = DataDefsManager::instance().tutorialDefs.lightningBoltButtonPrompt;
+    // The id under which the learner's profile remembers the prompt.
+    const std::string prompt = "lightningBoltButtonPrompt1";
     controller().showLBPrompt();
     EXPECT_FALSE(users.isTutorialComplete(prompt)) << "only after the list was opened more than once";
     users.categoryScreenCount = 2;
@@ -166,7 +168,7 @@ TEST_F(JourneyServicesTest, CustomLessonsWithoutAnyShowTheirNotice) {
     ASSERT_TRUE(harness->loadScene("Scene_LearningJourney"));
     ASSERT_TRUE(driveUntil([&] { return flow() && flow()->currentState() == States::LessonSelect; }));
     ASSERT_TRUE(driveUntil([&] {
-        return model().lessonDownloadBlocker->headerText->text() == DataDefsManager::instance().text("LJNoCustomLessons");
+        return model().lessonDownloadBlocker->headerText->text() == "You have no custom lessons.";
     }));
     EXPECT_TRUE(model().lessonDownloadBlocker->gameObject()->activeSelf());
     EXPECT_EQ(server->recorder().requestsTo(path(Service::Content, "get-user-custom-lessons")).size(), 1u);

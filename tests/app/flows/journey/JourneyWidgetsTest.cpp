@@ -146,17 +146,19 @@ TEST_F(JourneyWidgetsTest, ALowRatingThanksAndClosesItselfAndASecondTapIsIgnored
     feedback->goButton = engine::GameObject::createRect("Go", panel->transform());
     feedback->ratingMessageHeader =
         engine::GameObject::createRect("Header", panel->transform())->addComponent<TextComponent>();
+    feedback->ratingMessageBody = engine::GameObject::createRect("Body", panel->transform())->addComponent<TextComponent>();
     feedback->showRatingPanel();
     feedback->onRatingSelect(3);
     feedback->onRatingSelect(5);
     EXPECT_EQ(feedback->selectedRating(), 3);
-    EXPECT_EQ(feedback->ratingMessageHeader->text(), DataDefsManager::instance().text("profileFeedbackMessageHeaderNegative"));
+    EXPECT_EQ(feedback->ratingMessageHeader->text(), "Thanks!");
+    EXPECT_EQ(feedback->ratingMessageBody->text(), "We really value your feedback");
     harness->stepSeconds(1.3);
     EXPECT_TRUE(feedback->actionPanel->activeSelf());
     EXPECT_FALSE(feedback->goButton->activeSelf());
     harness->stepSeconds(3.1);
     EXPECT_FALSE(panel->activeSelf());
-    EXPECT_TRUE(UserDataManager::instance().isTutorialComplete(DataDefsManager::instance().tutorialDefs.appFeedbackPrompt));
+    EXPECT_TRUE(UserDataManager::instance().isTutorialComplete("appFeedbackPrompt1")) << "the panel never opens again";
 }
 
 TEST_F(JourneyWidgetsTest, TheContactAddressEscapesTheLearnersValues) {

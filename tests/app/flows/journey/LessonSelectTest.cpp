@@ -88,6 +88,7 @@ TEST_F(LessonSelectTest, TheGamesEntryOpensAfterTwoCountedLessons) {
     ASSERT_TRUE(model().lockedChallengePopUp->activeSelf());
     auto* lock = model().lockedChallengePopUp->getComponent<PopUpDialogControllerStandard>();
     EXPECT_EQ(lock->uiHeaderText->text(), "Locked");
+    EXPECT_EQ(lock->uiBodyText->text(), "Complete two lessons to unlock word games.");
     lock->onOK();
     EXPECT_FALSE(model().lockedChallengePopUp->activeSelf());
     EXPECT_EQ(state(), States::LessonSelect);
@@ -145,7 +146,7 @@ TEST_F(LessonSelectTest, ACompletedLessonOffersItsCardsFirstAndAReview) {
 
     openLesson(0);
     LessonFeaturesComponent* panel = model().lessonFeatureSelectPanel().get();
-    EXPECT_EQ(LessonFeaturesComponent::buttonLabel(panel->lessonButton.get())->text(), DataDefsManager::instance().text("LJFeatureLessonRetake"));
+    EXPECT_EQ(LessonFeaturesComponent::buttonLabel(panel->lessonButton.get())->text(), "Review lesson");
     EXPECT_EQ(panel->flashCardsButton->transform()->siblingIndex(), 0);
 }
 

@@ -272,8 +272,10 @@ TEST_F(LessonFlowTest, TheQuitPopUpCancelsOrLeavesWithoutSaving) {
     auto& popUp = *model().quitPopUp;
     ASSERT_TRUE(popUp.gameObject()->activeSelf());
     EXPECT_EQ(text(popUp.uiHeaderText), "Quit?");
+    EXPECT_EQ(text(popUp.uiBodyText),
+              "If you quit now, your progress in this lesson will be lost.\n\nAre you sure you want to quit?");
     // The labels are swapped: the OK-reporting button says "Cancel" and only closes.
-    EXPECT_EQ(popup::labelOf(popUp.uiOKButton)->text(), DataDefsManager::instance().text("cancel"));
+    EXPECT_EQ(popup::labelOf(popUp.uiOKButton)->text(), "Cancel");
     popUp.onOK();
     EXPECT_FALSE(popUp.gameObject()->activeSelf());
     harness->step(5);
@@ -281,7 +283,7 @@ TEST_F(LessonFlowTest, TheQuitPopUpCancelsOrLeavesWithoutSaving) {
 
     harness->pressKey(engine::KeyCode::Escape);
     ASSERT_TRUE(popUp.gameObject()->activeSelf());
-    EXPECT_EQ(popup::labelOf(popUp.uiCancelButton)->text(), DataDefsManager::instance().text("ok"));
+    EXPECT_EQ(popup::labelOf(popUp.uiCancelButton)->text(), "OK");
     popUp.onCancel();
     EXPECT_FALSE(UserDataManager::instance().selectedLessonID.has_value());
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
@@ -454,7 +456,8 @@ TEST_F(LessonFlowTest, TheFlashCardShowsTheJourneysWordCardWithItsPicture) {
 
 // The one-time hint points to the card's video: a card without one neither shows it nor uses it up.
 TEST_F(LessonFlowTest, TheVideoHintWaitsForACardWithAVideo) {
-    const std::string& hint = DataDefsManager::instance().tutorialDefs.lessonVideoPrompt;
+    // The id under which the learner's profile remembers the hint.
+    const std::string hint = "lessonVideoPrompt1";
     auto firstCard = [&] {
         loadLesson();
         return stepUntil([] {
@@ -487,8 +490,7 @@ TEST_F(LessonFlowTest, TheNewWordVideoButtonWaitsForItsVideoAndLeavingResetsTheC
     }
     server->faults().setNext(missing, clienttest::Fault::stall());
     // The learner has seen the one-time hint over the video button.
-    UserDataManager::instance().onTutorialComplete(DataDefsManager::instance().tutorialDefs.lessonVideoPrompt, [] {},
-                                                   false, false);
+    UserDataManager::instance().onTutorialComplete("lessonVideoPrompt1", [] {}, false, false);
     loadLesson();
     ASSERT_TRUE(stepUntil([] {
         auto& area = model().flashcardAreaComponent;

@@ -6,7 +6,6 @@
 #include "app/flows/social/LeaderboardFriendDetailComponent.h"
 #include "app/flows/social/LeaderboardGameComponent.h"
 #include "app/flows/social/SocialLayout.h"
-#include "app/flows/social/SocialText.h"
 #include "app/flows/social/SocialWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -81,7 +80,7 @@ TEST_F(FriendsBoard, RanksOwnRowsAmongFriendsAndFiltersByLanguage) {
     EXPECT_FALSE(b->loadingPanel->activeSelf());
     EXPECT_EQ(value(lastTo(to("getfriendsv2")), "getXP"), "True");
     EXPECT_EQ(rows(b), (std::vector<std::string>{"1 Cai 1,234,567xp", "2 Ben 1,250xp", "3 Ana 1,250xp", "4 Ana 40xp"}));
-    EXPECT_EQ(b->selectedLanguageText->text(), social::text("leaderboardAllLanguages"));
+    EXPECT_EQ(b->selectedLanguageText->text(), "All Languages");
 
     b->onLanguageToggle(true);
     EXPECT_EQ(b->selectedLanguageText->text(), "ENG_FRE course");
@@ -177,7 +176,8 @@ TEST_F(FriendsBoard, AddingAFriendChecksTheAddressAndReportsAnUnchangedList) {
     ASSERT_TRUE(driveUntil([&] { return b->addFriendsFailPopUp->gameObject()->activeSelf(); }));
     EXPECT_EQ(value(lastTo(to("updatefriends")), "friends"), "ben@example.com");
     EXPECT_EQ(value(lastTo(to("updatefriends")), "accepting"), "False");
-    EXPECT_EQ(b->addFriendsFailPopUp->uiHeaderText->text(), social::text("leaderboardAddFailHeader"));
+    EXPECT_EQ(b->addFriendsFailPopUp->uiHeaderText->text(), "Oops...");
+    EXPECT_EQ(b->addFriendsFailPopUp->uiBodyText->text(), "Sorry, we couldn't find that user...");
     b->addFriendsFailPopUp->onOK();
     EXPECT_FALSE(b->addFriendsFailPopUp->gameObject()->activeSelf());
 }
@@ -201,7 +201,8 @@ TEST_F(FriendsBoard, AFailedBoardShowsTheOfflinePanelAndStudentsCannotAddFriends
     ASSERT_TRUE(driveUntil([&] { return b->offlinePanel->activeSelf(); }));
     EXPECT_FALSE(b->loadingPanel->activeSelf());
     EXPECT_FALSE(b->displayPanel->activeSelf());
-    EXPECT_EQ(b->offlineHeaderText->text(), social::text("leaderboardOfflineHeader"));
+    EXPECT_EQ(b->offlineHeaderText->text(), "You're Offline!");
+    EXPECT_EQ(b->offlineBodyText->text(), "Your leaderboard will show here when you're back online.");
     EXPECT_EQ(b->offlineBodyText->fontSize, 28);
     EXPECT_EQ(value(lastTo(to("getfriendsv2")), "getXP"), "False");
     EXPECT_EQ(value(lastTo(to("getfriendsv2")), "categoryID"), "FOOD");
@@ -223,11 +224,9 @@ TEST_F(FriendsBoard, APanelWithoutAMessageDialogDrawsTheBoardAndLeavesRequestsUn
 }
 
 TEST(LeaderboardGameHeader, ColoursTheFiguresOnlyForLeftToRightLanguages) {
-    const std::string high = social::text("GZHighScore");
-    const std::string target = social::text("GZTargetScore");
     EXPECT_EQ(LeaderboardGameComponent::scoreLine(1250, 50000, false),
-              high + " <color=#2FA4F0FF>1,250</color> " + target + " <color=#2FA4F0FF>50,000</color> ");
-    EXPECT_EQ(LeaderboardGameComponent::scoreLine(0, 50000, true), high + "0" + target + "50,000");
+              "High Score:  <color=#2FA4F0FF>1,250</color> Target Score:  <color=#2FA4F0FF>50,000</color> ");
+    EXPECT_EQ(LeaderboardGameComponent::scoreLine(0, 50000, true), "High Score: 0Target Score: 50,000");
 }
 
 TEST_F(FriendsBoard, TheDetailDialogAnnouncesTheRowToRemoveOnce) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tests/app/TextFitCheck.h"
 #include "tests/app/flows/social/SocialTestFixture.h"
 
 namespace socialtest {
@@ -55,6 +56,8 @@ protected:
     }
 };
 
+// The rows' kind and status labels are read through their ids: which label a row takes is what
+// counts here, whatever its wording.
 TEST_F(HomeworkList, BuildsBothSectionsAndCountsWhatIsPending) {
     UserAssignmentComponent* list = open();
     ASSERT_TRUE(list);
@@ -122,7 +125,8 @@ TEST_F(HomeworkList, AnAssessmentOnlyStudentWithAnOldAppSeesInertRowsAndTheWarni
         {"completed": false, "assessment": {"name": "A"}}, {"completed": false, "assessment": {"name": "B"}}]}})");
     const auto rows = layout(list);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[3], "AssessmentUpdateWarning(Clone): " + social::text("unlocalisedAssessmentUpdateWarning"));
+    EXPECT_EQ(rows[3],
+              "AssessmentUpdateWarning(Clone): Your app needs updating to the latest version so that you can do an assessment");
     for (const auto& row : list->getHomeworkOptionItemComponents()) {
         EXPECT_FALSE(row->gameObject()->getComponent<engine::Button>()->interactable);
     }
@@ -180,12 +184,14 @@ TEST_F(HomeworkList, TheSceneRoutesHomeAndBackAndFlipsTheSignOutLabel) {
         harness->step();
         EXPECT_EQ(sceneName(), c.scene);
     }
+    // In Spanish, where the label and its untranslated twin differ.
+    ASSERT_TRUE(testsupport::useSamplePackText("SPA"));
     open();
     auto* scene = engine::GameObject::findObjectOfType<HomeworkSceneComponent>();
     engine::Text* label = scene->signOutButton->getSignOutTxtObj()->getComponent<engine::Text>();
-    EXPECT_EQ(label->text(), social::text("settingsSignOutLabel"));
+    EXPECT_EQ(label->text(), "Cerrar sesión");
     scene->onSourceTranslate();
-    EXPECT_EQ(label->text(), social::text("settingsSignOutLabelUnlocalised"));
+    EXPECT_EQ(label->text(), "Sign Out");
     scene->onBack();
     harness->step();
     EXPECT_EQ(sceneName(), "Scene_Settings");

@@ -9,7 +9,6 @@
 #include "app/flows/social/JoinClassComponent.h"
 #include "app/flows/social/SettingsPanelComponent.h"
 #include "app/flows/social/SignOutButton.h"
-#include "app/flows/social/SocialText.h"
 #include "app/flows/social/SocialWidgets.h"
 #include "app/services/GameSettingsManager.h"
 #include "app/ui/SmallToggles.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tests/app/TextFitCheck.h"
 #include "tests/app/flows/social/SocialTestFixture.h"
 
 namespace socialtest {
@@ -59,22 +59,25 @@ TEST_F(SettingsScreen, ShowsTheAccountAndFlipsItsLabels) {
         std::optional<std::string> facebookID;
         std::optional<bool> student;
         const char* label;
-    } cases[] = {{"fb-1", std::nullopt, "settingsFBLabel"}, {std::nullopt, true, "settingsUsernameLabel"},
-                 {std::nullopt, std::nullopt, "settingsEmailLabel"}};
+    } cases[] = {{"fb-1", std::nullopt, "Facebook ID"}, {std::nullopt, true, "Username"},
+                 {std::nullopt, std::nullopt, "Email"}};
     for (const auto& c : cases) {
         profile().facebookID = c.facebookID;
         profile().isStudent = c.student;
         SettingsPanelComponent* panel = open();
-        EXPECT_EQ(panel->emailLabel->text(), social::text(c.label));
+        EXPECT_EQ(panel->emailLabel->text(), c.label);
         EXPECT_EQ(panel->emailText->text(), ana.id);
         EXPECT_EQ(panel->nameText->text(), "Ana");
     }
+    // In Spanish, where the label and its untranslated twin differ.
+    ASSERT_TRUE(testsupport::useSamplePackText("SPA"));
     profile().isStudent = true;
     SettingsPanelComponent* panel = open();
+    EXPECT_EQ(panel->accountLabel->text(), "Cuenta");
     panel->onSourceTranslate();
-    EXPECT_EQ(panel->accountLabel->text(), social::text("leaderboardAccountUnlocalised"));
+    EXPECT_EQ(panel->accountLabel->text(), "Account");
     panel->onSourceTranslate();
-    EXPECT_EQ(panel->accountLabel->text(), social::text("leaderboardAccount"));
+    EXPECT_EQ(panel->accountLabel->text(), "Cuenta");
     // A student never sees the delete button.
     EXPECT_FALSE(panel->deleteAccountButtonObj->activeSelf());
 }
@@ -161,8 +164,7 @@ TEST_F(SettingsScreen, JoiningAClassChecksTheFieldsAndRestartsTheApp) {
     form->onJoin();
     JoinClassSuccessComponent* success = panel->joinClassSuccessComponent.get();
     ASSERT_TRUE(driveUntil([&] { return success->gameObject()->activeSelf(); }));
-    EXPECT_EQ(success->headerText->text(), social::text("joinClassSuccessHeaderPrefix") + " Year 7 French" +
-                                               social::text("joinClassSuccessHeaderSuffix"));
+    EXPECT_EQ(success->headerText->text(), "Welcome to Year 7 French!");
     EXPECT_TRUE(profile().isStudent.value_or(false));
     EXPECT_EQ(profile().contentSetsAssigned, std::vector<std::string>{"MFL"});
     success->onGo();
@@ -210,13 +212,14 @@ TEST_F(SettingsScreen, AudioSwitchesFollowAndSaveTheProfile) {
 
 TEST_F(SettingsScreen, DeletionIsConfirmedMarkedShownAndCancelled) {
     SettingsPanelComponent* panel = open();
-    EXPECT_EQ(panel->deleteAccountLabel->text(), social::text("deleteAccountHeader"));
+    EXPECT_EQ(panel->deleteAccountLabel->text(), "Delete Account");
     panel->onDeleteAccount(true);
     DeleteAccountComponent* deletion = panel->deleteAccountComponent.get();
     ASSERT_TRUE(deletion->gameObject()->activeSelf());
     deletion->onDelete();
     auto& confirm = *deletion->confirmationPopUp;
-    EXPECT_EQ(confirm.uiBodyText->text(), social::text("deleteAccountConfirm"));
+    EXPECT_EQ(confirm.uiHeaderText->text(), "Delete Account");
+    EXPECT_EQ(confirm.uiBodyText->text(), "Are you sure you want to delete your account permanently?");
     confirm.onCancel();
     EXPECT_FALSE(confirm.gameObject()->activeSelf());
     EXPECT_TRUE(server->recorder().requestsTo(path(Service::App, "requestdeleteaccount")).empty());
@@ -229,7 +232,7 @@ TEST_F(SettingsScreen, DeletionIsConfirmedMarkedShownAndCancelled) {
         return reloaded && reloaded != panel && reloaded->deleteAccountExpiryDateObj->activeSelf();
     }));
     panel = engine::GameObject::findObjectOfType<SettingsPanelComponent>();
-    EXPECT_EQ(panel->deleteAccountLabel->text(), social::text("deleteAccountCancel"));
+    EXPECT_EQ(panel->deleteAccountLabel->text(), "Cancel Account Deletion");
     EXPECT_EQ(panel->deleteAccountExpiryText->text(),
               "Your account will be deleted on this date: " +
                   SettingsPanelComponent::formatDeletionDate(UserDataManager::instance().getUserDeletionDate()));
@@ -303,11 +306,15 @@ TEST_F(SettingsScreen, SignOutAsksFirstAndCancelKeepsEverything) {
     button->LogOut();
     ASSERT_TRUE(button->optionsPopUpDialog->activeSelf());
     engine::Transform* content = button->content->transform();
-    EXPECT_EQ(content->find("Header")->gameObject()->getComponent<engine::Text>()->text(),
-              social::text("NotificationsLogOutHeader"));
-    EXPECT_EQ(content->find("OKButton/Text")->gameObject()->getComponent<engine::Text>()->text(), social::text("cancel"));
-    EXPECT_EQ(content->find("CancelButton/Text")->gameObject()->getComponent<engine::Text>()->text(),
-              social::text("settingsSignOutLabel"));
+    auto shown = [&](const std::string& part) {
+        return content->find(part)->gameObject()->getComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(shown("Header"), "Sure you want to sign out?");
+    EXPECT_EQ(shown("BodyText"),
+              " Signing out now will sign you out of this profile and any active tasks, assessments or lessons.");
+    // The button named OK is the dialog's Cancel, and the one named Cancel signs out.
+    EXPECT_EQ(shown("OKButton/Text"), "Cancel");
+    EXPECT_EQ(shown("CancelButton/Text"), "Sign Out");
 
     const std::string file = UserDataManager::instance().userFilePath();
     ASSERT_TRUE(exists(file));

@@ -106,6 +106,7 @@ TEST_F(LanguageSelectFlow, ANewLearnerSeesTheTargetsOnlyWithTheFirstChosen) {
     EXPECT_TRUE(targets()[0]->isSelected());
     EXPECT_TRUE(list()->goButton->interactable);
     EXPECT_TRUE(flow()->backButtons[0]->gameObject()->activeSelf());
+    // Which of the two titles shows is what counts here; the titles' wording is the app text's.
     EXPECT_EQ(flow()->targetLanguagesText->text(), DataDefsManager::instance().text("languageSelectTitle"));
 
     flow()->backButtons[0]->press();
@@ -129,7 +130,9 @@ TEST_F(LanguageSelectFlow, AReturningLearnerSeesTheirLanguagesMarkedOnTop) {
     const auto all = targets();
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [](auto* o) { return o->isSelected(); }), 1);
     EXPECT_TRUE(list()->goButton->interactable);
-    EXPECT_EQ(flow()->targetLanguagesText->text(), DataDefsManager::instance().text("languageSelectTarget"));
+    EXPECT_EQ(flow()->targetLanguagesText->text(), DataDefsManager::instance().text("languageSelectTarget"))
+        << "the title of a learner who has a language";
+    EXPECT_NE(flow()->targetLanguagesText->text(), DataDefsManager::instance().text("languageSelectTitle"));
 }
 
 TEST_F(LanguageSelectFlow, EveryPopularEnglishCourseIsListedAtTheHeadOfThePopularGroup) {
@@ -195,7 +198,7 @@ TEST_F(LanguageSelectFlow, GoForAScanOnlyLanguageStoresItForTheScanner) {
     ASSERT_TRUE(openScreen());
     auto* arabic = target("ENG_ARA");
     ASSERT_TRUE(arabic);
-    EXPECT_EQ(arabic->descriptionDisplay->BaseText(), DataDefsManager::instance().text("SLObjectTranslatorOnly"));
+    EXPECT_EQ(arabic->descriptionDisplay->BaseText(), "Object Translator Only");
     arabic->onLanguageSelect();
     list()->goButton->press();
     ASSERT_TRUE(driveUntilSceneRequested("Scene_ScanObject"));
@@ -227,6 +230,8 @@ TEST_F(LanguageSelectFlow, ANewSourceLanguageReloadsTextsAndTargets) {
     EXPECT_EQ(UserDataManager::instance().getProfileSourceLanguage(), "SPA");
     EXPECT_EQ(LanguageDataManager::instance().appTextData()->sourceLanguage.value_or(""), "SPA");
     EXPECT_EQ(targets().size(), 3u);
+    // The screen's own texts are in the new language too.
+    EXPECT_EQ(flow()->targetLanguagesText->text(), "Quiero aprender");
 }
 
 TEST_F(LanguageSelectFlow, TheProgressCountsWordsTipsAndPhotos) {

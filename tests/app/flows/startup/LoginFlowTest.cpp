@@ -116,6 +116,9 @@ TEST_F(LoginFlow, AFailedLoginUpdateShowsTheScreens) {
 // What the learner is told when the server gives no answer: that it could not be reached.
 constexpr const char* unreachableText =
     "We can't connect right now. Please check your internet connection and try again.";
+// The replies' texts that the login screens show.
+constexpr const char* wrongPasswordText = "Email or password is incorrect.\nPlease try again.";
+constexpr const char* genericErrorText = "Something went wrong...\n Please check your internet connection and try again.";
 
 TEST_F(LoginFlow, AReturningLearnerWhoseServerDoesNotAnswerIsToldSoAndKeepsTheProgress) {
     struct Case {
@@ -167,7 +170,7 @@ TEST_F(LoginFlow, ARefusedLoginUpdateShowsItsErrorOverTheScreens) {
     ASSERT_TRUE(openLogin());
     ASSERT_TRUE(driveUntilErrorShown());
     ASSERT_TRUE(driveUntil([] { return !active(flow()->loadBlock); }));
-    EXPECT_EQ(errorBody(), DataDefsManager::instance().text("loginErrorWrong"));
+    EXPECT_EQ(errorBody(), wrongPasswordText);
 }
 
 TEST_F(LoginFlow, JourneysKeptOfflineAreUploadedBeforeTheLoginIsRepeated) {
@@ -302,7 +305,7 @@ TEST_F(LoginFlow, AWrongPasswordShowsTheMappedText) {
     EXPECT_TRUE(flow()->loginButton->interactable);
     flow()->loginButton->press();
     ASSERT_TRUE(driveUntilErrorShown());
-    EXPECT_EQ(errorBody(), DataDefsManager::instance().text("loginErrorWrong"));
+    EXPECT_EQ(errorBody(), wrongPasswordText);
     EXPECT_EQ(server->recorder().requestsTo(app("loginv2")).back().form.names(),
               (std::vector<std::string>{"username", "password", "platform", "bundleVersion", "operatingSystem",
                                         "deviceModel"}));
@@ -328,15 +331,17 @@ TEST_F(LoginFlow, AGoodLoginTakesTheServersDocumentAndMovesOn) {
 
 struct ErrorCase {
     const char* reply;
-    const char* textID;
+    const char* shown;
 };
 
 TEST_F(LoginFlow, EachServerErrorShowsItsText) {
     const ErrorCase cases[] = {
-        {R"({"error":"User not found."})", "loginErrorNotExist"},
-        {R"({"error":"Account already exists."})", "loginErrorAlreadyRegistered"},
-        {R"({"error":"Something else entirely."})", "errorGenericBody"},
-        {R"({"error":42})", "errorGenericBody"},
+        {R"({"error":"User not found."})",
+         "We can't find you in our database...\nIf you're new here, you can register as a new user."},
+        {R"({"error":"Account already exists."})",
+         "This account already exists...\nIf you've been here before, you can login using your details."},
+        {R"({"error":"Something else entirely."})", genericErrorText},
+        {R"({"error":42})", genericErrorText},
     };
     ASSERT_TRUE(openLogin());
     for (const ErrorCase& c : cases) {
@@ -346,16 +351,19 @@ TEST_F(LoginFlow, EachServerErrorShowsItsText) {
         type(flow()->loginPassword, "pass");
         flow()->onLogin();
         ASSERT_TRUE(driveUntilErrorShown()) << c.reply;
-        EXPECT_EQ(errorBody(), DataDefsManager::instance().text(c.textID)) << c.reply;
+        EXPECT_EQ(errorBody(), c.shown) << c.reply;
     }
     EXPECT_FALSE(harness->logContains("Scene_MainMenu"));
 }
 
+// The bodies are read through their ids: this is about which of the two the reply picks, whatever
+// their wording.
 TEST_F(LoginFlow, ASuspendedInstitutionShowsTheLockout) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"error":"Institution is suspended.","institutionType":"WORKPLACE"})", "loginLockoutBlockerBodyWorkplace"},
         {R"({"error":"Institution is suspended."})", "loginLockoutBlockerBodySchools"},
     };
+    std::vector<std::string> shown;
     for (const auto& [reply, body] : cases) {
         ASSERT_TRUE(openLogin());
         server->faults().setNext(app("loginv2"), Fault::error(200, reply));
@@ -365,7 +373,9 @@ TEST_F(LoginFlow, ASuspendedInstitutionShowsTheLockout) {
         ASSERT_TRUE(driveUntil([] { return flow()->lockoutBlocker->gameObject()->activeInHierarchy(); })) << reply;
         EXPECT_EQ(flow()->lockoutBlocker->bodyText->text(), DataDefsManager::instance().text(body));
         EXPECT_FALSE(active(flow()->errorDialog));
+        shown.push_back(flow()->lockoutBlocker->bodyText->text());
     }
+    EXPECT_NE(shown.front(), shown.back()) << "a workplace and a school are told apart";
 }
 
 TEST_F(LoginFlow, TheLockoutsLogOutDeletesTheLearnersDataAndStartsAgain) {
