@@ -22,6 +22,7 @@ TEST_F(CategoryDifficulty, LabelSetFollowsStudentJourneyLanguageAndESOL) {
     const LearnerLabelContext esolNotEAL{.userIsStudent = true, .userIsESOL = true, .journeyLanguageIsEAL = false};
     const LearnerLabelContext ealNotStudent{.userIsStudent = false, .userIsESOL = true, .journeyLanguageIsEAL = true};
 
+    // Labels of a fixed wording are written out; the others are read through the id the group takes.
     EXPECT_EQ(label(0, plain), "Beginner");
     EXPECT_EQ(label(1, plain), "Intermediate");
     EXPECT_EQ(label(2, plain), "Advanced");

@@ -118,7 +118,8 @@ TEST_F(DataDefsLookups, FooterOptionsGiveTitlesTextIdsAndDescriptions) {
     EXPECT_EQ(defs().getFooterOptionTitle(3), "");
     EXPECT_EQ(defs().getFooterOptionTitleSource(8), "LSuperChallenge2TogglePrompt");
     EXPECT_EQ(defs().getFooterOptionTitle(8), "");
-    EXPECT_EQ(defs().getFooterOptionDesc(7), defs().stringDefs->SLLanguageCourseBody);
+    EXPECT_EQ(defs().getFooterOptionDesc(7), "Start learning your language!");
+    // Which text the scan option describes itself with, whatever its wording.
     EXPECT_EQ(defs().getFooterOptionDesc(5), defs().stringDefs->SODesc);
     EXPECT_EQ(defs().getFooterOptionDesc(0), "");
     for (int32_t outside : {10, 11, -1}) {
@@ -143,7 +144,7 @@ TEST_F(DataDefsLookups, SkillLabelsAndMotivationHeadings) {
     EXPECT_EQ(defs().getStrengthDisplayName(""), "");
 
     EXPECT_EQ(defs().getMotivationText("MOTIVATION_1"), "You're a star!");
-    EXPECT_EQ(defs().getMotivationText("MOTIVATION_6"), defs().stringDefs->motivation6Heading);
+    EXPECT_EQ(defs().getMotivationText("MOTIVATION_6"), "We see a big future for you!");
     for (const char* other : {"MOTIVATION_0", "MOTIVATION_7", "MOTIVATION_10", "motivation_1", ""}) {
         EXPECT_EQ(defs().getMotivationText(other), "") << other;
     }

@@ -142,7 +142,8 @@ TEST_F(TextTableReplacement, AnAppTextDocumentHoldingOnlyOkReplacesTheTableWhole
     defs.stringDefs = document->stringDefs;
     EXPECT_EQ(defs.stringDefs->get("ok"), "Vale");
     EXPECT_EQ(defs.stringDefs->get("cancel"), "Cancel");
-    EXPECT_EQ(defs.getErrorStringByID("User not found.", true), StringDataDefs().loginErrorNotExist);
+    EXPECT_EQ(defs.getErrorStringByID("User not found.", true),
+              "We can't find you in our database...\nIf you're new here, you can register as a new user.");
     EXPECT_NE(defs.getRandomIntroOutroFact(), "");
 }
 

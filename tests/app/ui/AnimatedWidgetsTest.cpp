@@ -57,6 +57,7 @@ TEST_F(Widgets, TheBannerBarTakesTheColourOfTheTaskKind) {
     banner->_lessonColour = {0, 1, 0, 1};
     banner->_asessmentColour = {1, 0, 0, 1};
     harness.step();
+    // A title names its kind with the kind's label, whatever that label's wording.
     const std::string lesson = DataDefsManager::instance().text("lessonChallengeLabel");
     const std::string assessment = DataDefsManager::instance().text("assessmentLabel");
     struct Case {

@@ -79,6 +79,7 @@ TEST_F(HeaderBar, TheExperiencePanelSlidesInThenOutAgain) {
     auto* panel = bar->xpPrompt->transform();
     bar->onXP();
     EXPECT_TRUE(panel->gameObject()->activeSelf());
+    // The panel's header is its text of the table, whatever its wording.
     EXPECT_EQ(bar->xpPromptHeader->text(), DataDefsManager::instance().text("headerXPDescriptionHeader"));
     harness.stepSeconds(1.5);
     EXPECT_NEAR(panel->localPosition().x, 0, 0.5);

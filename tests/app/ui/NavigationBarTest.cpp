@@ -77,6 +77,7 @@ TEST_F(NavigationBar, HighlightsTheScreensOwnItemInTheBarsColour) {
     EXPECT_TRUE(nav->schoolIcon->activeSelf());
     EXPECT_EQ(nav->welcomeMessageName->text(), "Ada");
     EXPECT_EQ(nav->welcomeMessage->text(), "Hello");
+    // The label is its text of the table, whatever its wording.
     EXPECT_EQ(nav->home->text(), DataDefsManager::instance().text("FooterHomeButton"));
     // The labels follow the screen's source-text switch.
     auto* converter = nav->profile->getComponent<SourceTextConverter>();

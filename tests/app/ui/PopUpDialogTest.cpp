@@ -72,7 +72,7 @@ TEST_F(PopUpDialogs, BothTemplatesMakeStandardDialogsThatAnnounceOKOnTheirOwnDis
         first->uiOKButton->press();
         EXPECT_EQ(firstPresses.ids, std::vector{PopUpStandardButtons::OK});
         EXPECT_TRUE(secondPresses.ids.empty());
-        EXPECT_EQ(popup::labelOf(first->uiOKButton)->text(), DataDefsManager::instance().text("ok"));
+        EXPECT_EQ(popup::labelOf(first->uiOKButton)->text(), "OK");
         engine::destroy(first->gameObject());
         engine::destroy(second->gameObject());
         harness.step();
@@ -97,7 +97,7 @@ TEST_F(PopUpDialogs, ANullHeaderKeepsTheHeaderAndReplacesTheBody) {
 
 TEST_F(PopUpDialogs, OptionLabelsAreWrittenStraightOrInReverse) {
     auto* dialog = openOption();
-    EXPECT_EQ(popup::labelOf(dialog->uiCancelButton)->text(), DataDefsManager::instance().text("cancel"));
+    EXPECT_EQ(popup::labelOf(dialog->uiCancelButton)->text(), "Cancel");
     dialog->overrideButtonText("X", "Y");
     EXPECT_EQ(popup::labelOf(dialog->uiOKButton)->text(), "X");
     EXPECT_EQ(popup::labelOf(dialog->uiCancelButton)->text(), "Y");

@@ -43,8 +43,7 @@ TEST_F(JourneyFlowTest, CategoryLessonFeatureChoiceThenTheLessonScene) {
     EXPECT_EQ(users.selectedLessonID.value_or(""), "FOOD_1");
     LessonFeaturesComponent* panel = model().lessonFeatureSelectPanel().get();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(LessonFeaturesComponent::buttonLabel(panel->lessonButton.get())->text(),
-              DataDefsManager::instance().text("LJFeatureLesson"));
+    EXPECT_EQ(LessonFeaturesComponent::buttonLabel(panel->lessonButton.get())->text(), "Start lesson");
     EXPECT_EQ(panel->lessonButton->transform()->siblingIndex(), 0);
     EXPECT_FALSE(model().footerBarComponent()->gameObject()->activeSelf() &&
                  model().footerBarComponent()->gameObject()->activeInHierarchy());
@@ -176,8 +175,9 @@ TEST_F(JourneyFlowTest, TheStickerScannerOnlyShowsAPopUp) {
     auto dialogs = engine::GameObject::findObjectsOfType<PopUpDialogControllerStandard>();
     bool shown = false;
     for (auto* dialog : dialogs) {
-        if (dialog->uiBodyText && dialog->uiBodyText->text() == DataDefsManager::instance().text("scanZQUnavailable")) {
+        if (dialog->uiBodyText && dialog->uiBodyText->text() == "This feature is currently unavailable.") {
             shown = true;
+            EXPECT_EQ(dialog->uiHeaderText->text(), "Scan Pindlets");
             dialog->onOK();
         }
     }

@@ -32,8 +32,6 @@ namespace {
 constexpr const char* language = "ENG_FRE";
 constexpr const char* category = "FOOD";
 
-std::string text(const std::string& id) { return DataDefsManager::instance().text(id); }
-
 class LessonWidgetTest : public WidgetTest {
 protected:
     // Content with one category of `lessonCount` vocabulary lessons, and the learner's journey with
@@ -195,13 +193,13 @@ TEST_F(TipCardTest, KindsByTypeLetter) {
 
 TEST_F(TipCardTest, AnIdiomTipWearsTheGrammarBannerAndAnUnknownKindIsACultureTip) {
     card()->initTip(tip("I"), "1/2", "Next", false, LessonTipAreaComponent::TipTypes::Idiom, false, true);
-    EXPECT_EQ(card()->tipTypeText->text(), text("LTipIdiom"));
+    EXPECT_EQ(card()->tipTypeText->text(), "Idiom tip");
     EXPECT_EQ(card()->tipBannerIcon->color, colour(&ColourDataDefs::grammarOrange));
     EXPECT_EQ(card()->tipCountText->text(), "1/2");
     EXPECT_EQ(card()->goButtonText->text(), "Next");
 
     card()->initTip(tip("C"), "", "", false, static_cast<LessonTipAreaComponent::TipTypes>(9), false, false);
-    EXPECT_EQ(card()->tipTypeText->text(), text("LTipCultureUnlocalised"));
+    EXPECT_EQ(card()->tipTypeText->text(), "Culture tip");
     EXPECT_EQ(card()->tipBannerIcon->color, colour(&ColourDataDefs::tipRed));
 }
 
@@ -212,7 +210,7 @@ TEST_F(TipCardTest, HeaderColoursAndButtons) {
     EXPECT_EQ(card()->headerText->text(), "<color=#3C3C3C>Le</color> chat");
     EXPECT_EQ(card()->headerText2->text(), "<color=#FFFFFF>Le</color> chat");
     EXPECT_TRUE(card()->audioButton->gameObject()->activeSelf());
-    EXPECT_EQ(card()->audioButtonText->text(), text("audio"));
+    EXPECT_EQ(card()->audioButtonText->text(), "Audio");
     EXPECT_TRUE(card()->externalURLButton->gameObject()->activeSelf());
     EXPECT_EQ(LessonTipAreaComponent::_santiseStringColour("#FF6400 #ff6400", false), "#FF6400 #3C3C3C");
 }
@@ -280,7 +278,7 @@ TEST_F(LessonWidgetTest, TheGraduationReportCountsTheWholeCourse) {
     EXPECT_EQ(report->txtLesson->text(), "2/4");
     EXPECT_EQ(report->txtGame->text(), "1/1");
     // A language missing from the language list leaves a blank before the caption.
-    EXPECT_EQ(report->txtTitle->text(), " " + text("LGraduationReportCard"));
+    EXPECT_EQ(report->txtTitle->text(), " Report Card");
     EXPECT_EQ(report->txtName->text(), "Ana");
 
     learner().userJourneys->journeys.at(language)->categories.at(category)->gameData->highScore = 49999;

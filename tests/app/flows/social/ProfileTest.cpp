@@ -25,6 +25,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/app/TextFitCheck.h"
 #include "tests/app/flows/social/SocialTestFixture.h"
 
 namespace socialtest {
@@ -60,11 +61,12 @@ TEST_F(Profile, AChosenAvatarIsUploadedCachedAndTheSceneReloads) {
     ASSERT_EQ(chooser->avatarObjects.size(), chooser->avatars.size());
     chooser->avatarObjects[1]->getComponent<engine::Button>()->press();
     EXPECT_EQ(photo->selectedTexture(), chooser->avatars[1]);
+    // The chosen option takes the selected label, whatever its wording.
     EXPECT_EQ(chooser->avatarObjects[1]->getComponentInChildren<engine::Text>(true)->text(), social::text("avatarSelected"));
 
     photo->onQuit();
     ASSERT_TRUE(photo->confirmPanel->activeSelf());
-    EXPECT_EQ(photo->confirmPopUp->uiHeaderText->text(), social::text("avatarSaveChanges"));
+    EXPECT_EQ(photo->confirmPopUp->uiHeaderText->text(), "Save changes?");
     photo->confirmPopUp->onOK();
     EXPECT_FALSE(photo->isOpen());
     EXPECT_TRUE(exists(photoPath()));
@@ -275,17 +277,20 @@ TEST_F(Statistics, TheGameScanStopsALevelAtItsFirstWeakGame) {
 }
 
 TEST_F(Statistics, ThePanelAndTheReportCardShowTheFigures) {
+    // In Spanish, where a caption and its untranslated twin differ.
+    ASSERT_TRUE(testsupport::useSamplePackText("SPA"));
     auto* canvas = social::makeSceneCanvas();
     LeaderboardStats* stats = social::makeStatsPanel("Stats", canvas->transform(), true);
     auto dispatcher = TovikLibs::Generic::EventsDispatcher::eventsDispatcherCreate("Test");
     stats->initLeaderBoardStats(dispatcher);
-    EXPECT_EQ(stats->myStats->text(), social::text("gameStats"));
+    EXPECT_EQ(stats->myStats->text(), "Mis estadísticas");
+    EXPECT_EQ(stats->xpText->text(), "XP obtenidos: ");
     EXPECT_EQ(stats->lessonsCount->text(), "3/120");
     EXPECT_EQ(stats->highScoreCount->text(), "75,000");
     EXPECT_EQ(stats->wordsLearnedCount->text(), "12");
     EXPECT_EQ(stats->xpCount->text(), std::to_string(UserDataManager::instance().getJourneyXP()));
     dispatcher->dispatch(SourceTextEvent());
-    EXPECT_EQ(stats->xpText->text(), social::text("leaderboardXPUnlocalised"));
+    EXPECT_EQ(stats->xpText->text(), "XP Achieved: ");
 
     LanguageDataManager::instance().setCategoriesData(nullptr);
     stats->initLeaderBoardStats(nullptr);

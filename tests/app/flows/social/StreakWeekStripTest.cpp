@@ -3,7 +3,6 @@
 #include "app/data/UserDataManager.h"
 #include "app/data/UserDownloadComponent.h"
 #include "app/flows/social/SocialLayout.h"
-#include "app/flows/social/SocialText.h"
 #include "app/flows/social/StreakOverviewComponent.h"
 #include "app/flows/social/StreaksComponent.h"
 #include "app/ui/TextComponent.h"
@@ -122,7 +121,7 @@ TEST_F(StreakWeekStrip, FetchesTheRecordFromTheServerAndStaysLoadingWhenItFails)
     engine::GameObject::create("Clients")->addComponent<UserDownloadComponent>();
     StreakOverviewComponent* s = strip({10, 1, 2024});
     s->init();
-    EXPECT_EQ(s->txtLoadingText->text(), social::text("streakLoading"));
+    EXPECT_EQ(s->txtLoadingText->text(), "Loading your day streaks");
     const std::string streaks = path(Service::App, "streaks");
     ASSERT_TRUE(driveUntil([&] { return coverAlpha(s) == 0; }));
     EXPECT_EQ(value(lastTo(streaks), "userID"), ana.id);
