@@ -123,8 +123,8 @@ TEST_F(JourneyWidgetsTest, TheFilterBarTogglesItsSelectionAndReportsEveryChange)
     filter->forceWorkplace();
     filter->forceAll();
     EXPECT_EQ(*selection, (std::vector<std::string>{"Workplace", "General"}));
-    EXPECT_EQ(filter->btnDefault->gameObject()->getComponent<engine::Image>()->color,
-              DataDefsManager::instance().colourDefs.appBlue.toColor());
+    // Selected, a button takes the app's blue.
+    EXPECT_EQ(filter->btnDefault->gameObject()->getComponent<engine::Image>()->color, (Colour32{16, 160, 243, 255}.toColor()));
 }
 
 TEST_F(JourneyWidgetsTest, GraduationPercentRoundsHalfToEvenAndStopsShortOfFull) {
