@@ -12,7 +12,7 @@ void MatchIconChallengeOptionPanelComponent::_submLateUpdate() {
     for (engine::Transform* child : transform()->children()) {
         if (child->gameObject()->activeSelf()) ++shown;
     }
-    const int32_t columns = std::max(1, gridLayout->constraintCount);
+    const int32_t columns = std::max<int32_t>(1, gridLayout->constraintCount);
     const int32_t rows = std::max(1, (shown + columns - 1) / columns);
     const engine::Rect area = rectTransform()->rect();
     const float across = (area.width - static_cast<float>(columns - 1) * gridLayout->spacing.x) / static_cast<float>(columns);

@@ -45,6 +45,7 @@ void TextComponent::setTextConfig() {
     }
     if (_fontID != DataDefsManager::instance().fontDefs.defaultFontID && font) loadFontVariant();
     if (!keepAlignment) mirrorAlignment(_isRTL, true);
+    shownTextChanged();  // the display form follows the direction
 }
 
 void TextComponent::overrideTextToRTL(bool isRTL, const std::optional<std::string>& sourceLanguage,
@@ -55,18 +56,21 @@ void TextComponent::overrideTextToRTL(bool isRTL, const std::optional<std::strin
     setText(textToDisplay);
     if (_fontID != DataDefsManager::instance().fontDefs.defaultFontID) loadFontVariant();
     if (!keepAlignment && _isRTL) mirrorAlignment(true, false);
+    shownTextChanged();
 }
 
 void TextComponent::overrideIsSource() {
     isSource = true;
     _fontID = LanguageDataManager::instance().getSourceLanguageFont(_sourceLanguage);
     loadFontVariant();
+    shownTextChanged();
 }
 
 void TextComponent::overrideTargetFont() {
     isSource = false;
     _fontID = LanguageDataManager::instance().getTargetLanguageFont(_targetLanguage);
     loadFontVariant();
+    shownTextChanged();
 }
 
 void TextComponent::loadFontVariant() {

@@ -20,7 +20,7 @@ public:
 
     void Awake() override;
     std::string text() const override;
-    void setText(const std::string& value) override { _text = value; }
+    void setText(const std::string& value) override { setStoredText(value); }
     const std::string& BaseText() const { return _text; }
 
     const std::optional<std::string>& sourceLanguage() const { return _sourceLanguage; }

@@ -183,7 +183,9 @@ Vector3 RectTransform::localPosition() const { return world().localPosition; }
 
 void RectTransform::setLocalPosition(Vector3 p) {
     anchoredPosition = Vector2{p.x, p.y} - anchorReference(parentRect());
-    _localPosition.z = p.z;
+    Vector3 position = _localPosition;
+    position.z = p.z;
+    _localPosition = position;
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - Vector2::scale(sizeDelta, pivot); }

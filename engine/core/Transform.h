@@ -3,7 +3,7 @@
 // anchored layout of interface objects. The world placement is kept between reads and made again
 // only when the object's own fields or those of an object above it have changed since; the fields
 // themselves are compared, so code that writes RectTransform's public fields directly is never
-// shown a stale placement.
+// shown a stale placement. Every write that changes a field is counted (see Watched.h).
 
 #include <array>
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ public:
     void setLocalRotation(Quaternion q) { _localRotation = q; }
     Vector3 localScale() const { return _localScale; }
     void setLocalScale(Vector3 s) { _localScale = s; }
-    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    Vector3 localEulerAngles() const { return _localRotation.value().eulerAngles(); }
     void setLocalEulerAngles(Vector3 deg) { _localRotation = Quaternion::euler(deg); }
 
     Vector3 position() const;
@@ -44,7 +45,7 @@ public:
     Vector3 inverseTransformPoint(Vector3 world) const;
     Vector3 transformDirection(Vector3 local) const { return rotation() * local; }
     void translate(Vector3 delta) { setPosition(position() + delta); }
-    void rotate(Vector3 eulerDeg) { _localRotation = _localRotation * Quaternion::euler(eulerDeg); }
+    void rotate(Vector3 eulerDeg) { _localRotation = _localRotation.value() * Quaternion::euler(eulerDeg); }
 
     Transform* parent() const { return _parent; }
     // Keeps the world position, rotation and scale unless told otherwise.
@@ -104,9 +105,9 @@ protected:
     const World& world() const;
     Rect parentRect() const { return _parent ? _parent->world().rect : Rect{}; }
 
-    Vector3 _localPosition;
-    Quaternion _localRotation;
-    Vector3 _localScale{1, 1, 1};
+    Watched<Vector3> _localPosition;
+    Watched<Quaternion> _localRotation;
+    Watched<Vector3> _localScale{Vector3{1, 1, 1}};
 
 private:
     Transform* _parent = nullptr;
@@ -119,11 +120,11 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 anchoredPosition;
-    Vector2 sizeDelta{100, 100};
-    Vector2 pivot{0.5f, 0.5f};
+    Watched<Vector2> anchorMin{Vector2{0.5f, 0.5f}};
+    Watched<Vector2> anchorMax{Vector2{0.5f, 0.5f}};
+    Watched<Vector2> anchoredPosition{Vector2{}};
+    Watched<Vector2> sizeDelta{Vector2{100, 100}};
+    Watched<Vector2> pivot{Vector2{0.5f, 0.5f}};
 
     // The local position follows the anchored position, the anchors and the parent's rectangle.
     Vector3 localPosition() const override;

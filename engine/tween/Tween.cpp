@@ -309,19 +309,19 @@ Tween Tweens::moveLocalY(Transform* target, float to, double duration) {
 
 Tween Tweens::moveAnchored(RectTransform* target, Vector2 to, double duration) {
     return tweenOf(
-        target, duration, [](const RectTransform& t) { return t.anchoredPosition; },
+        target, duration, [](const RectTransform& t) -> Vector2 { return t.anchoredPosition; },
         [](RectTransform& t, Vector2 from, Vector2 end, float e) { t.anchoredPosition = lerp(from, end, e); }, to);
 }
 
 Tween Tweens::moveAnchoredX(RectTransform* target, float to, double duration) {
     return tweenOf(
-        target, duration, [](const RectTransform& t) { return t.anchoredPosition.x; },
+        target, duration, [](const RectTransform& t) -> float { return t.anchoredPosition.x; },
         [](RectTransform& t, float from, float end, float e) { t.anchoredPosition.x = lerp(from, end, e); }, to);
 }
 
 Tween Tweens::moveAnchoredY(RectTransform* target, float to, double duration) {
     return tweenOf(
-        target, duration, [](const RectTransform& t) { return t.anchoredPosition.y; },
+        target, duration, [](const RectTransform& t) -> float { return t.anchoredPosition.y; },
         [](RectTransform& t, float from, float end, float e) { t.anchoredPosition.y = lerp(from, end, e); }, to);
 }
 

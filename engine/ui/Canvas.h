@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Watched.h"
 #include "engine/scene3d/Camera.h"
 
 namespace engine {
@@ -20,11 +21,11 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
 public:
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int32_t sortingOrder = 0;
-    bool overrideSorting = false;
+    Watched<RenderMode> renderMode{RenderMode::ScreenSpaceOverlay};
+    Watched<int32_t> sortingOrder{0};
+    Watched<bool> overrideSorting{false};
     float planeDistance = 100;
-    float referencePixelsPerUnit = 100;
+    Watched<float> referencePixelsPerUnit{100.0f};
     // The camera of a camera canvas, and the event camera of a world canvas (the main camera when none).
     Ref<Camera> worldCamera;
 
@@ -53,7 +54,7 @@ public:
     Vector2 pixelSize() const;
 
 private:
-    float _scaleFactor = 1;
+    Watched<float> _scaleFactor{1.0f};
 };
 
 // Screen point to a point in a rectangle's local space (on its plane), through the event camera of

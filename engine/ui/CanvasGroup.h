@@ -3,15 +3,16 @@
 // one ignores its parents.
 
 #include "engine/core/Component.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    Watched<bool> interactable{true};
+    Watched<bool> blocksRaycasts{true};
+    Watched<bool> ignoreParentGroups{false};
 };
 
 // The combined effect of the groups above an object (the object's own included).

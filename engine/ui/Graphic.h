@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ using UIMesh = std::vector<MeshBatch>;
 class Graphic : public Component {
 public:
     Color color = Color::white();
-    bool raycastTarget = true;
+    Watched<bool> raycastTarget{true};
     // Draws only outside the mask it sits in (within any outer masks); inside no mask, as usual.
     bool showOutsideMask = false;
 

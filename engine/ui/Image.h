@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/Watched.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
@@ -24,15 +25,15 @@ struct FillOrigin {
 
 class Image : public Graphic, public LayoutSource {
 public:
-    std::shared_ptr<Sprite> sprite;
-    ImageType type = ImageType::Simple;
+    Watched<std::shared_ptr<Sprite>> sprite;
+    Watched<ImageType> type{ImageType::Simple};
     bool preserveAspect = false;
     bool fillCenter = true;
     FillMethod fillMethod = FillMethod::Radial360;
     int32_t fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
-    float pixelsPerUnitMultiplier = 1;
+    Watched<float> pixelsPerUnitMultiplier{1.0f};
 
     void populateMesh(UIMesh& mesh) override;
     // Sizes the rectangle to the sprite's pixels.

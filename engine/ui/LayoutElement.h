@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
@@ -32,11 +33,11 @@ struct LayoutController {
 
 class LayoutElement : public Component, public LayoutSource {
 public:
-    bool ignoreLayout = false;
-    float minWidthValue = -1, minHeightValue = -1;
-    float preferredWidthValue = -1, preferredHeightValue = -1;
-    float flexibleWidthValue = -1, flexibleHeightValue = -1;
-    int32_t priority = 1;
+    Watched<bool> ignoreLayout{false};
+    Watched<float> minWidthValue{-1.0f}, minHeightValue{-1.0f};
+    Watched<float> preferredWidthValue{-1.0f}, preferredHeightValue{-1.0f};
+    Watched<float> flexibleWidthValue{-1.0f}, flexibleHeightValue{-1.0f};
+    Watched<int32_t> priority{1};
 
     float minWidth() const override { return minWidthValue; }
     float preferredWidth() const override { return preferredWidthValue; }

@@ -215,9 +215,9 @@ void GridLayoutGroup::calculateLayoutInputHorizontal() {
     const auto count = static_cast<int32_t>(layoutChildren().size());
     int32_t minColumns = 0, preferredColumns = 0;
     if (constraint == Constraint::FixedColumnCount) {
-        minColumns = preferredColumns = std::max(1, constraintCount);
+        minColumns = preferredColumns = std::max<int32_t>(1, constraintCount);
     } else if (constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = static_cast<int32_t>(std::ceil(float(count) / float(std::max(1, constraintCount)) - 0.001f));
+        minColumns = preferredColumns = static_cast<int32_t>(std::ceil(float(count) / float(std::max<int32_t>(1, constraintCount)) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int32_t>(std::ceil(std::sqrt(float(count))));
@@ -230,9 +230,9 @@ void GridLayoutGroup::calculateLayoutInputVertical() {
     const auto count = static_cast<int32_t>(layoutChildren().size());
     int32_t minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
-        minRows = static_cast<int32_t>(std::ceil(float(count) / float(std::max(1, constraintCount)) - 0.001f));
+        minRows = static_cast<int32_t>(std::ceil(float(count) / float(std::max<int32_t>(1, constraintCount)) - 0.001f));
     } else if (constraint == Constraint::FixedRowCount) {
-        minRows = std::max(1, constraintCount);
+        minRows = std::max<int32_t>(1, constraintCount);
     } else {
         const float width = rectTransform()->rect().width;
         const int32_t cellCountX = std::max(1, static_cast<int32_t>(std::floor((width - float(padding.horizontal()) + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
@@ -257,10 +257,10 @@ void GridLayoutGroup::setCells(int32_t axis) {
     const Rect r = rectTransform()->rect();
     int32_t cellCountX = 1, cellCountY = 1;
     if (constraint == Constraint::FixedColumnCount) {
-        cellCountX = std::max(1, constraintCount);
+        cellCountX = std::max<int32_t>(1, constraintCount);
         cellCountY = std::max(1, static_cast<int32_t>(std::ceil(float(count) / float(cellCountX) - 0.001f)));
     } else if (constraint == Constraint::FixedRowCount) {
-        cellCountY = std::max(1, constraintCount);
+        cellCountY = std::max<int32_t>(1, constraintCount);
         cellCountX = std::max(1, static_cast<int32_t>(std::ceil(float(count) / float(cellCountY) - 0.001f)));
     } else {
         cellCountX = cellSize.x + spacing.x <= 0 ? INT32_MAX

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Watched.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -16,12 +17,34 @@ struct RectOffset {
     int32_t left = 0, right = 0, top = 0, bottom = 0;
     int32_t horizontal() const { return left + right; }
     int32_t vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
+};
+
+// Padding is written side by side as often as whole (`group->padding.top = 12`).
+template <> class Watched<RectOffset> {
+public:
+    Watched<int32_t> left, right, top, bottom;
+
+    explicit Watched(const RectOffset& o) : left(o.left), right(o.right), top(o.top), bottom(o.bottom) {}
+    Watched(const Watched&) = default;
+    Watched& operator=(const Watched& other) { return *this = other.value(); }
+    Watched& operator=(const RectOffset& o) {
+        left = o.left;
+        right = o.right;
+        top = o.top;
+        bottom = o.bottom;
+        return *this;
+    }
+    operator RectOffset() const { return value(); }
+    RectOffset value() const { return {left, right, top, bottom}; }
+    int32_t horizontal() const { return left + right; }
+    int32_t vertical() const { return top + bottom; }
 };
 
 class LayoutGroup : public Component, public LayoutSource, public LayoutController {
 public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    Watched<RectOffset> padding{RectOffset{}};
+    Watched<TextAnchor> childAlignment{TextAnchor::UpperLeft};
 
     float minWidth() const override { return _min[0]; }
     float preferredWidth() const override { return _preferred[0]; }
@@ -47,14 +70,14 @@ private:
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
-    bool childControlWidth = true;
-    bool childControlHeight = true;
-    bool childScaleWidth = false;
-    bool childScaleHeight = false;
-    bool reverseArrangement = false;
+    Watched<float> spacing{0.0f};
+    Watched<bool> childForceExpandWidth{true};
+    Watched<bool> childForceExpandHeight{true};
+    Watched<bool> childControlWidth{true};
+    Watched<bool> childControlHeight{true};
+    Watched<bool> childScaleWidth{false};
+    Watched<bool> childScaleHeight{false};
+    Watched<bool> reverseArrangement{false};
 
 protected:
     void calcAlongAxis(int32_t axis, bool isVertical);
@@ -86,12 +109,12 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Vector2 cellSize{100, 100};
-    Vector2 spacing;
-    Corner startCorner = Corner::UpperLeft;
-    Axis startAxis = Axis::Horizontal;
-    Constraint constraint = Constraint::Flexible;
-    int32_t constraintCount = 2;
+    Watched<Vector2> cellSize{Vector2{100, 100}};
+    Watched<Vector2> spacing{Vector2{}};
+    Watched<Corner> startCorner{Corner::UpperLeft};
+    Watched<Axis> startAxis{Axis::Horizontal};
+    Watched<Constraint> constraint{Constraint::Flexible};
+    Watched<int32_t> constraintCount{2};
 
     void calculateLayoutInputHorizontal() override;
     void calculateLayoutInputVertical() override;
@@ -106,8 +129,8 @@ private:
 class ContentSizeFitter : public Component, public LayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    Watched<FitMode> horizontalFit{FitMode::Unconstrained};
+    Watched<FitMode> verticalFit{FitMode::Unconstrained};
 
     bool controlsSelf() const override { return true; }
     void setLayoutHorizontal() override { fit(0); }
@@ -121,8 +144,8 @@ private:
 class AspectRatioFitter : public Component, public LayoutController {
 public:
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
-    AspectMode aspectMode = AspectMode::None;
-    float aspectRatio = 1;
+    Watched<AspectMode> aspectMode{AspectMode::None};
+    Watched<float> aspectRatio{1.0f};
 
     bool controlsSelf() const override { return true; }
     void setLayoutHorizontal() override {}

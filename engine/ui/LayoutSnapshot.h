@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Watched.h"
+
 namespace engine {
 
 class GameObject;
@@ -21,6 +23,7 @@ public:
 private:
     void add(const GameObject* go);
     template <class T> void put(const T& value);
+    template <class T> void put(const Watched<T>& field) { put(field.value()); }
     std::vector<uint32_t> _values;
     bool _complete = true;
 };

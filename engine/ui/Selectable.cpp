@@ -6,7 +6,14 @@
 
 namespace engine {
 
-bool Selectable::isInteractable() const { return interactable && groupStateOf(gameObject()).interactable; }
+bool Selectable::isInteractable() const {
+    const ChangeStamp now = ChangeStamp::now();
+    if (!(_interactableAt == now)) {
+        _interactableThen = interactable && groupStateOf(gameObject()).interactable;
+        _interactableAt = now;
+    }
+    return _interactableThen;
+}
 
 SelectionState Selectable::currentSelectionState() const {
     if (!isInteractable()) return SelectionState::Disabled;

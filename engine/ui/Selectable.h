@@ -3,6 +3,7 @@
 // so) and the colour tint of the target graphic for normal, highlighted, pressed, selected and
 // disabled. `Button` adds the click event.
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
@@ -34,7 +35,7 @@ class Selectable : public Component,
                    public SelectHandler,
                    public DeselectHandler {
 public:
-    bool interactable = true;
+    Watched<bool> interactable{true};
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     Ref<Graphic> targetGraphic;
@@ -63,6 +64,9 @@ protected:
 private:
     SelectionState _shownState = SelectionState::Normal;
     bool _shown = false;
+    // The flags above it change only by watched writes or in the hierarchy: found again only then.
+    mutable ChangeStamp _interactableAt{UINT64_MAX, UINT64_MAX};
+    mutable bool _interactableThen = false;
 };
 
 class Button : public Selectable, public PointerClickHandler {

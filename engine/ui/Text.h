@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Watched.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
@@ -16,21 +17,22 @@ class Text : public Graphic, public LayoutSource {
 public:
     Text();
 
-    std::shared_ptr<Font> font;
-    int32_t fontSize = 14;
-    FontStyle fontStyle = FontStyle::Normal;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
-    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
-    bool resizeTextForBestFit = false;
-    int32_t resizeTextMinSize = 10;
-    int32_t resizeTextMaxSize = 40;
-    float lineSpacing = 1;
-    bool supportRichText = true;
+    Watched<std::shared_ptr<Font>> font;
+    Watched<int32_t> fontSize{14};
+    Watched<FontStyle> fontStyle{FontStyle::Normal};
+    Watched<TextAnchor> alignment{TextAnchor::UpperLeft};
+    Watched<HorizontalWrapMode> horizontalOverflow{HorizontalWrapMode::Wrap};
+    Watched<VerticalWrapMode> verticalOverflow{VerticalWrapMode::Truncate};
+    Watched<bool> resizeTextForBestFit{false};
+    Watched<int32_t> resizeTextMinSize{10};
+    Watched<int32_t> resizeTextMaxSize{40};
+    Watched<float> lineSpacing{1.0f};
+    Watched<bool> supportRichText{true};
 
-    // The text as shown; a derived widget may show another form than it stores.
+    // The text as shown; a derived widget may show another form than it stores, and tells of a
+    // change to that form through `shownTextChanged`.
     virtual std::string text() const { return _text; }
-    virtual void setText(const std::string& value) { _text = value; }
+    virtual void setText(const std::string& value) { setStoredText(value); }
 
     // The layout at the current rectangle and canvas scale.
     const TextLayout& cachedTextGenerator();
@@ -43,6 +45,12 @@ public:
     float preferredHeight() const override;
 
 protected:
+    void setStoredText(const std::string& value) {
+        if (value == _text) return;
+        _text = value;
+        shownTextChanged();
+    }
+    static void shownTextChanged() { Changes::note(); }
     std::string _text;
 
 private:

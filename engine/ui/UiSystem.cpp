@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -210,22 +211,40 @@ struct RaycastTargets {
     std::vector<Canvas*> canvases;
     std::vector<OfCanvas> lists;
     bool made = false;
+    // Some target sits in a shape mask, whose hits follow the pixels its graphic draws.
+    bool shapeMasked = false;
 
     const std::vector<OfCanvas>& current() {
         std::vector<Canvas*> now = UiSystem::canvasesInDrawOrder();
         if (made && hierarchyVersion == GameObject::hierarchyVersion() && canvases == now) return lists;
         lists.clear();
+        shapeMasked = false;
         int32_t depth = 0;
         for (Canvas* canvas : now) {
             OfCanvas& list = lists.emplace_back(OfCanvas{canvas, {}});
             GameObject* root = canvas->gameObject();
-            visit(root, startState(canvas), root, [&](Graphic* graphic, const VisitState&) { list.targets.push_back({graphic, ++depth}); });
+            visit(root, startState(canvas), root, [&](Graphic* graphic, const VisitState& state) {
+                list.targets.push_back({graphic, ++depth});
+                shapeMasked = shapeMasked || state.shapes;
+            });
         }
         canvases = std::move(now);
         hierarchyVersion = GameObject::hierarchyVersion();
         made = true;
         return lists;
     }
+};
+
+// The hits at the last point cast, while nothing they follow can have changed: the placements,
+// ray-cast flags, groups and clips of overlay canvases are watched fields, and their lists follow
+// the hierarchy. Hits through a camera or a shape mask follow more than that and are cast again.
+struct LastCast {
+    Vector2 point;
+    ChangeStamp stamp;
+    std::vector<RaycastResult> hits;
+    bool valid = false;
+
+    bool holds(Vector2 at) const { return valid && point == at && stamp == ChangeStamp::now(); }
 };
 
 // The graphic's mesh in world space, batch by batch, as `emit(texture, vertices, indices)`.
@@ -431,16 +450,21 @@ std::vector<Canvas*> UiSystem::canvasesInDrawOrder() {
 
 std::vector<RaycastResult> UiSystem::raycastAll(Vector2 point) {
     static RaycastTargets targets;
+    static LastCast last;
+    if (last.holds(point)) return last.hits;
     const Transform::ReadOnlyPass readOnly;
     // Overlays draw after every camera; cameras in their drawing order.
     const std::vector<Camera*> cameras = CameraSystem::camerasInDrawOrder();
     std::vector<RaycastResult> hits;
-    for (const RaycastTargets::OfCanvas& list : targets.current()) {
+    const auto& lists = targets.current();
+    bool overlaysOnly = !targets.shapeMasked;
+    for (const RaycastTargets::OfCanvas& list : lists) {
         Canvas* canvas = list.canvas;
         const Canvas* root = canvas->rootCanvas();
         Camera* camera = root->eventCamera();
         int32_t cameraRank = INT32_MAX;
         float distance = 0;
+        overlaysOnly = overlaysOnly && root->renderMode == RenderMode::ScreenSpaceOverlay;
         if (camera) {
             // A camera that draws into a texture is not on the screen.
             if (camera->targetTexture || !camera->pixelRect().contains(point)) continue;
@@ -468,14 +492,20 @@ std::vector<RaycastResult> UiSystem::raycastAll(Vector2 point) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.depth > b.depth;
     });
+    last = {point, ChangeStamp::now(), hits, overlaysOnly};
     return hits;
 }
 
 void UiSystem::layoutNow() {
     // Per root canvas: the tree as its last layout left it, kept while that layout changed nothing.
     static std::map<int64_t, LayoutSnapshot> settled;
-    std::map<int64_t, LayoutSnapshot> stillSettled;
+    // When every tree was settled: no watched field written and no hierarchy change since means
+    // that every snapshot would equal its settled one, so none is taken.
+    static std::optional<ChangeStamp> allSettledAt;
     fitCanvases();
+    if (allSettledAt && *allSettledAt == ChangeStamp::now()) return;
+    std::map<int64_t, LayoutSnapshot> stillSettled;
+    bool allSettled = true;
     for (Canvas* canvas : canvases()) {
         if (!canvas->isRootCanvas()) continue;
         GameObject* root = canvas->gameObject();
@@ -488,9 +518,14 @@ void UiSystem::layoutNow() {
         }
         layoutTree(root);
         LayoutSnapshot after;
-        if (known && after.take(root) && after == before) stillSettled.emplace(canvas->instanceId(), std::move(after));
+        if (known && after.take(root) && after == before) {
+            stillSettled.emplace(canvas->instanceId(), std::move(after));
+        } else {
+            allSettled = false;
+        }
     }
     settled = std::move(stillSettled);
+    allSettledAt = allSettled ? std::optional(ChangeStamp::now()) : std::nullopt;
 }
 
 void UiSystem::draw(Painter& painter) {

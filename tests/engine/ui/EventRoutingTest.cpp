@@ -355,4 +355,68 @@ TEST_F(Routing, ThePointerFindsWhatIsUnderItAfterEveryKindOfChange) {
     EXPECT_THAT(events(), ElementsAre("Card:enter", "Card:down", "Card:up", "Card:click", "Card:exit"));
 }
 
+// The pointer rests; what lies under it changes by a field written between frames.
+TEST_F(Routing, ARestingPointerMeetsWhatComesUnderItAndLeavesWhatGoes) {
+    uitest::makeImage("Below", canvas->transform(), {0, 0, 750, 1334}, Color::white());
+    auto* card = uitest::makeImage("Card", canvas->transform(), {100, 100, 100, 100}, Color::white());
+    card->gameObject()->addComponent<Probe>();
+    auto* group = card->gameObject()->addComponent<CanvasGroup>();
+    auto* cardRect = card->rectTransform();
+    auto* upper = uitest::makeCanvas("Upper", -1)->getComponent<Canvas>();
+    uitest::makeImage("Sheet", upper->transform(), {0, 0, 750, 400}, Color::white())->gameObject()->addComponent<Probe>();
+    Input::injectPointerMove({150, 150});
+    harness.step(2);
+    ASSERT_THAT(events(), ElementsAre("Card:enter"));
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<std::string> events;
+    };
+    const Change changes[] = {
+        {"the card no longer a target", [&] { card->raycastTarget = false; }, {"Card:exit"}},
+        {"the card a target again", [&] { card->raycastTarget = true; }, {"Card:enter"}},
+        {"its group lets rays through", [&] { group->blocksRaycasts = false; }, {"Card:exit"}},
+        {"its group stops them again", [&] { group->blocksRaycasts = true; }, {"Card:enter"}},
+        {"the card moved along one axis", [&] { cardRect->anchoredPosition.x = 400; }, {"Card:exit"}},
+        {"the card moved back", [&] { cardRect->anchoredPosition.x = 100; }, {"Card:enter"}},
+        {"the card's pivot", [&] { cardRect->pivot = {1, 1}; }, {"Card:exit"}},
+        {"the pivot back", [&] { cardRect->pivot = {0, 0}; }, {"Card:enter"}},
+        {"the card shrunk", [&] { cardRect->setLocalScale({0.2f, 0.2f, 1}); }, {"Card:exit"}},
+        {"the card at its size", [&] { cardRect->setLocalScale({1, 1, 1}); }, {"Card:enter"}},
+        {"a canvas sorted above it", [&] { upper->sortingOrder = 1; }, {"Card:exit", "Sheet:enter"}},
+        {"that canvas sorted below", [&] { upper->sortingOrder = -1; }, {"Sheet:exit", "Card:enter"}},
+        {"the same value written again", [&] { cardRect->anchoredPosition = {100, 100}; }, {}},
+    };
+    for (const Change& change : changes) {
+        events().clear();
+        change.apply();
+        harness.step();
+        EXPECT_EQ(events(), change.events) << change.what;
+        events().clear();
+        harness.step();
+        EXPECT_THAT(events(), ::testing::IsEmpty()) << change.what << ", a frame later";
+    }
+}
+
+// A control's look follows the flags that allow it to be pressed, its own and its groups', however
+// long the screen has been still.
+TEST_F(Routing, AControlShowsItIsDisabledWhenAFlagAboveItSaysSo) {
+    auto* image = uitest::makeImage("Button", canvas->transform(), {100, 100, 100, 100}, Color::white());
+    auto* button = image->gameObject()->addComponent<Button>();
+    button->colors.fadeDuration = 0;
+    auto* group = canvas->addComponent<CanvasGroup>();
+    harness.step(3);
+    ASSERT_EQ(button->currentSelectionState(), SelectionState::Normal);
+    group->interactable = false;
+    harness.step();
+    EXPECT_NEAR(image->fadeTint().a, button->colors.disabledColor.a, 1e-4f) << "a group that stops interaction";
+    group->interactable = true;
+    harness.step();
+    EXPECT_NEAR(image->fadeTint().a, 1, 1e-4f) << "the group allows it again";
+    group->setEnabled(false);
+    button->interactable = false;
+    harness.step();
+    EXPECT_NEAR(image->fadeTint().a, button->colors.disabledColor.a, 1e-4f) << "the control's own flag";
+}
+
 }  // namespace

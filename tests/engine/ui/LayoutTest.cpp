@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "UiTestKit.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Font.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -193,6 +195,7 @@ TEST_F(Layout, ASettledTreeIsLaidOutAgainWhenSomethingItReadsChanges) {
     content->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     auto* first = fixedChild(content->transform(), "First", {120, 30});
     auto* second = fixedChild(content->transform(), "Second", {120, 30});
+    Image* picture = nullptr;
     auto height = [&] {
         harness.step();
         return content->rectTransform()->rect().height;
@@ -212,12 +215,44 @@ TEST_F(Layout, ASettledTreeIsLaidOutAgainWhenSomethingItReadsChanges) {
         {"the group's spacing", [&] { group->spacing = 5; }, 110},
         {"the fitted size set by hand", [&] { content->rectTransform()->sizeDelta.y = 7; }, 110},
         {"a child destroyed", [&] { destroyImmediate(first->gameObject()); }, 55},
+        {"the group's top padding alone", [&] { group->padding.top = 10; }, 65},
+        {"a child left out of the layout", [&] { content->transform()->find("Third")->gameObject()->getComponent<LayoutElement>()->ignoreLayout = true; }, 40},
+        {"a picture added", [&] { picture = uitest::makeImage("Picture", content->transform(), {0, 0, 10, 10}, Color::white()); }, 45},
+        {"the picture's sprite", [&] { picture->sprite = uitest::discSprite(40); }, 85},
+        {"the picture's pixels per unit", [&] { picture->pixelsPerUnitMultiplier = 2; }, 65},
+        {"the picture sliced without a border", [&] { picture->type = ImageType::Sliced; }, 45},
     };
     for (const Change& change : changes) {
         change.apply();
         EXPECT_FLOAT_EQ(height(), change.height) << change.what;
         EXPECT_FLOAT_EQ(height(), change.height) << change.what << ", a frame later";
     }
+}
+
+TEST_F(Layout, ASettledLabelIsMeasuredAgainWhenItsWordsOrLettersChange) {
+    auto* label = GameObject::createRect("Label", parent->transform())->addComponent<Text>();
+    label->font = Resources::load<Font>("Fonts/ProximaNova-Bold");
+    label->fontSize = 20;
+    label->setText("One line");
+    auto* fitter = label->gameObject()->addComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto size = [&] {
+        harness.step();
+        return label->rectTransform()->rect().size();
+    };
+    harness.step(3);
+    const Vector2 oneLine = size();
+    ASSERT_GT(oneLine.y, 0);
+    label->setText("One line\nand a longer second line");
+    const Vector2 twoLines = size();
+    EXPECT_GT(twoLines.y, 1.5f * oneLine.y);
+    EXPECT_GT(twoLines.x, oneLine.x);
+    label->fontSize = 40;
+    const Vector2 larger = size();
+    EXPECT_GT(larger.y, 1.5f * twoLines.y);
+    label->lineSpacing = 2;
+    EXPECT_GT(size().y, 1.5f * larger.y);
 }
 
 }  // namespace
