@@ -1,6 +1,6 @@
 // The table of every sound the app plays: the app's own clips (made at build time into assets/Audio)
-// and the content's, each with the test that hears it where the learner hears it, or, where none does
-// yet, what is still to be listened to. A clip added to the assets without a row fails here.
+// and the content's, each with the test that hears it where the learner hears it. A clip added to the
+// assets without a row fails here, and so does a row that no test listens to.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 struct SoundRow {
     const char* sound;    // the resource path of an app clip, or what the content plays
-    const char* checkedBy;  // the test that listens for it where the learner would hear it; empty where none does yet
+    const char* checkedBy;  // the test that listens for it where the learner would hear it
 };
 
 constexpr SoundRow kAppSounds[] = {
@@ -28,34 +28,34 @@ constexpr SoundRow kAppSounds[] = {
     {"Audio/Games/Incorrect", "GameSoundsTest.ARightAndAWrongTapSoundTheirOwnEffects"},
     {"Audio/Games/Pause", "GameSoundsTest.PauseSilencesEffectsAndMusicAndResumeBringsTheMusicBack"},
     {"Audio/Games/OnResults", "GameSoundsTest.TheResultsSoundPlaysAndNothingIsHeardOnceTheSceneHasGone"},
-    {"Audio/Games/InCorrect", ""},
-    {"Audio/Games/ScoreIncrease", ""},
-    {"Audio/Games/WordTap/WordTapHand", ""},
-    {"Audio/Games/WordSearch/TileMove", ""},
-    {"Audio/Games/WordSearch/TileReveal", ""},
-    {"Audio/Games/WordSearch/Reveal", ""},
-    {"Audio/Games/Balloon/BalloonPop", ""},
-    {"Audio/Games/Basketball/basketball_01", ""},
-    {"Audio/Games/Basketball/basketball_02", ""},
-    {"Audio/Games/Devozu/quakeRockDestroyed", ""},
-    {"Audio/Games/Divez/BubbleSound", ""},
-    {"Audio/Games/Domino/dominoSound", ""},
-    {"Audio/Games/DuvodUvada/CorrectNut", ""},
-    {"Audio/Games/DuvodUvada/IncorrectNut", ""},
-    {"Audio/Games/Plane/PlaneHum", ""},
-    {"Audio/Games/Plane/planeSound", ""},
-    {"Audio/Games/Racer/BlowUp", ""},
-    {"Audio/Games/Rocky/Boom", ""},
-    {"Audio/Games/Rozezuz/Ricochet", ""},
-    {"Audio/Games/Rozezuz/TinHit", ""},
-    {"Audio/Games/Sparky/eleBadSpark", ""},
-    {"Audio/Games/Sparky/elePlug", ""},
-    {"Audio/Games/Vururazi/SpaceShipLOW", ""},
+    {"Audio/Games/InCorrect", "Effects/VururaziSoundsTest.TheSaucerHumsButNotUnderThePauseAndAWrongCrateSoundsWrong/1"},
+    {"Audio/Games/ScoreIncrease", "WordSearchSoundsTest.EachTileTheDragTakesTicksThenTheWordSoundsRightAndTheScoreCountsUp"},
+    {"Audio/Games/WordTap/WordTapHand", "GameSoundsTest.EachCardThatComesUpSoundsTheHand"},
+    {"Audio/Games/WordSearch/TileMove", "WordSearchSoundsTest.EachTileTheDragTakesTicksThenTheWordSoundsRightAndTheScoreCountsUp"},
+    {"Audio/Games/WordSearch/TileReveal", "WordSearchSoundsTest.ASkipRevealsTheWordTileByTileWithASoundForEach"},
+    {"Audio/Games/WordSearch/Reveal", "WordSearchSoundsTest.TheAnswerIsRevealedWithItsSoundOnce"},
+    {"Audio/Games/Balloon/BalloonPop", "Effects/BalloonsSoundsTest.AMatchedPairPopsAndAMismatchSoundsWrong/1"},
+    {"Audio/Games/Basketball/basketball_01", "Effects/BasketballSoundsTest.ABallOnTheRimBouncesWithItsSound/1"},
+    {"Audio/Games/Basketball/basketball_02", "Effects/BasketballSoundsTest.ABallOnTheRimBouncesWithItsSound/1"},
+    {"Audio/Games/Devozu/quakeRockDestroyed", "Effects/DevozuSoundsTest.TheTappedIntruderCrumblesWithItsSoundOnlyWithEffectsOn/1"},
+    {"Audio/Games/Divez/BubbleSound", "Effects/DivezSoundsTest.TheBubblesLoopButNotUnderThePauseNorOnceTheWordIsFound/1"},
+    {"Audio/Games/Domino/dominoSound", "Taps/VevadSoundsTest.TheTappedDominoClicksAndSoundsItsVerdict/0"},
+    {"Audio/Games/DuvodUvada/CorrectNut", "Effects/DuvodUvadaSoundsTest.AWrongAndARightNutSoundTheirOwnCrackOnlyWithEffectsOn/1"},
+    {"Audio/Games/DuvodUvada/IncorrectNut", "Effects/DuvodUvadaSoundsTest.AWrongAndARightNutSoundTheirOwnCrackOnlyWithEffectsOn/1"},
+    {"Audio/Games/Plane/PlaneHum", "Effects/PlaneSoundsTest.TheSkyHumsButNotUnderThePauseAndEachPlaneFliesInWithItsSound/1"},
+    {"Audio/Games/Plane/planeSound", "Effects/PlaneSoundsTest.TheSkyHumsButNotUnderThePauseAndEachPlaneFliesInWithItsSound/1"},
+    {"Audio/Games/Racer/BlowUp", "Effects/RacerSoundsTest.ACrashBlowsTheCarUpWithItsSoundOnce/1"},
+    {"Audio/Games/Rocky/Boom", "RockyGameTest.TheOtherRocksBurstSilentlyUnderTheRightAnswer"},
+    {"Audio/Games/Rozezuz/Ricochet", "Effects/RozezuzSoundsTest.EveryShotRingsAMissSoundsWrongAndAHitRingsTheTin/1"},
+    {"Audio/Games/Rozezuz/TinHit", "Effects/RozezuzSoundsTest.EveryShotRingsAMissSoundsWrongAndAHitRingsTheTin/1"},
+    {"Audio/Games/Sparky/eleBadSpark", "Effects/SparkySoundsTest.AWrongConnectionSparksAndARightOnePlugsIn/1"},
+    {"Audio/Games/Sparky/elePlug", "Effects/SparkySoundsTest.AWrongConnectionSparksAndARightOnePlugsIn/1"},
+    {"Audio/Games/Vururazi/SpaceShipLOW", "Effects/VururaziSoundsTest.TheSaucerHumsButNotUnderThePauseAndAWrongCrateSoundsWrong/1"},
     {"Audio/Lesson/Motivation0", "LessonSoundsTest.TheFanfaresAndTheResultsChimeSoundAndTheLessonLeavesNoSound"},
     {"Audio/Lesson/Motivation1", "LessonSoundsTest.TheFanfaresAndTheResultsChimeSoundAndTheLessonLeavesNoSound"},
     {"Audio/Lesson/Motivation2", "LessonSoundsTest.TheFanfaresAndTheResultsChimeSoundAndTheLessonLeavesNoSound"},
     {"Audio/Lesson/Motivation3", "LessonSoundsTest.TheFanfaresAndTheResultsChimeSoundAndTheLessonLeavesNoSound"},
-    {"Audio/UI/KeyboardClick", ""},
+    {"Audio/UI/KeyboardClick", "Writing.EachTappedKeyClicksOnceAsItLands"},
 };
 
 // Sounds of the content and of the lesson scene's own chimes, which are not asset files.
@@ -65,11 +65,23 @@ constexpr SoundRow kOtherSounds[] = {
     {"the lesson's right-answer chime", "LessonSoundsTest.TheNewWordCardSaysItsWordAndATappedAnswerSoundsItsVerdict"},
     {"the lesson's wrong-answer chime", "LessonSoundsTest.AWrongTapSoundsTheIncorrectChimeAndNotTheWord"},
     {"the lesson's results chime", "LessonSoundsTest.TheFanfaresAndTheResultsChimeSoundAndTheLessonLeavesNoSound"},
-    {"the word on the journey's cards", ""},
-    {"each challenge's audio button and opening audio", ""},
-    {"the listening passage, its pause and resume in the assessment", ""},
-    {"the assessment's answer sounds", ""},
-    {"the object scan's spoken word", ""},
+    {"the word on the journey's cards", "LearnWordsCarouselTest.TheAudioButtonSaysTheWordOfTheCardInFront"},
+    {"the word of the listening challenge (CHALLENGE_5), as it opens and from its audio button",
+     "Challenges/LessonChallengeAudioTest.TheWordIsHeardAsTheScreenOpensAndAgainForATapOnItsAudioButton/0"},
+    {"the word of the picture listening challenge (CHALLENGE_14), as it opens and from its audio button",
+     "Challenges/LessonChallengeAudioTest.TheWordIsHeardAsTheScreenOpensAndAgainForATapOnItsAudioButton/1"},
+    {"the word of the listening challenge (CHALLENGE_16), as it opens and from its audio button",
+     "Challenges/LessonChallengeAudioTest.TheWordIsHeardAsTheScreenOpensAndAgainForATapOnItsAudioButton/2"},
+    {"the word of the writing challenge (CHALLENGE_18), as it opens and from its audio button",
+     "Challenges/LessonChallengeAudioTest.TheWordIsHeardAsTheScreenOpensAndAgainForATapOnItsAudioButton/3"},
+    {"the listening passage, its pause and resume in the assessment",
+     "AssessmentFlowTest.ThePassageIsHeardInItsPlayerAndStopsAndGoesOnWithThePause"},
+    {"the assessment's answer sounds (none: it does not judge aloud)", "AssessmentFlowTest.TappedAnswersSoundNoVerdict"},
+    {"the object scan's spoken word", "ScanFlowTest.TheTranslationIsSaidAsItArrivesAndEachAudioButtonSaysItsWord"},
+    {"the settings screen's music switch, in the game and after a restart",
+     "Switches/GameSoundsSettingsTest.TheSwitchMutesOnlyWhatItNamesInTheGameAndAfterARestart/0"},
+    {"the settings screen's sound-effects switch, in the game and after a restart",
+     "Switches/GameSoundsSettingsTest.TheSwitchMutesOnlyWhatItNamesInTheGameAndAfterARestart/1"},
 };
 
 TEST(SoundTable, EveryClipTheAppMakesHasARowAndEveryRowsClipLoads) {
@@ -90,8 +102,8 @@ TEST(SoundTable, EveryClipTheAppMakesHasARowAndEveryRowsClipLoads) {
     }
 }
 
-// Where the table names a test, that test must exist, so a renamed or removed one is seen.
-TEST(SoundTable, EveryTestTheTableNamesIsOneOfTheSuite) {
+// Every row names a test, and that test exists, so a renamed or removed one is seen.
+TEST(SoundTable, EveryRowNamesATestOfTheSuite) {
     std::set<std::string> tests;
     const auto* unit = ::testing::UnitTest::GetInstance();
     for (int s = 0; s < unit->total_test_suite_count(); ++s) {
@@ -103,7 +115,7 @@ TEST(SoundTable, EveryTestTheTableNamesIsOneOfTheSuite) {
     std::vector<SoundRow> all(std::begin(kAppSounds), std::end(kAppSounds));
     all.insert(all.end(), std::begin(kOtherSounds), std::end(kOtherSounds));
     for (const auto& row : all) {
-        if (*row.checkedBy) EXPECT_TRUE(tests.count(row.checkedBy)) << row.sound << ": no test " << row.checkedBy;
+        EXPECT_TRUE(tests.count(row.checkedBy)) << row.sound << ": no test \"" << row.checkedBy << "\"";
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include <cctype>
 
+#include <algorithm>
 #include <any>
 
 #include "app/challenges/WritingChallengeComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/challenges/ChallengeTestFixture.h"
 
 using namespace challengetest;
@@ -68,6 +71,35 @@ TEST_F(Writing, EveryKeyClicksEvenOneTheLinesRefuse) {
         click->stop();
         challenge->keyboard()->KeyPressed(key);
         EXPECT_TRUE(click->isPlaying()) << key;
+    }
+}
+
+// The learner taps the answer line, then keys of the drawn keyboard: each tap clicks once, as it lands.
+TEST_F(Writing, EachTappedKeyClicksOnceAsItLands) {
+    auto* challenge = lesson();
+    const auto centre = [](engine::GameObject* object) { return engine::UiSystem::screenBounds(object->rectTransform()).center(); };
+    auto* line = challenge->textInput()->gameObject()->getComponentInChildren<engine::Button>();
+    ASSERT_NE(line, nullptr);
+    harness.tap(centre(line->gameObject()));
+    harness.stepSeconds(1);
+    ASSERT_TRUE(challenge->keyboard()->isVisible);
+    const auto click = soundcheck::resourceClip("Audio/UI/KeyboardClick");
+    ASSERT_NE(click, nullptr);
+    soundcheck::SoundRecording recording;
+    std::vector<double> tapped;
+    for (const std::string key : {"h", "i", "Backspace", "Done"}) {
+        const auto keys = challenge->keyboard()->keys();
+        const auto found = std::find_if(keys.begin(), keys.end(), [&](engine::GameObject* k) { return k->name == key; });
+        ASSERT_NE(found, keys.end()) << key;
+        tapped.push_back(recording.seconds());
+        harness.tap(centre(*found));
+        harness.stepSeconds(0.25);
+    }
+    EXPECT_EQ(challenge->textInput()->GetAnswer(), "h") << "the taps landed on their keys";
+    tapped.push_back(recording.seconds());
+    for (size_t i = 0; i + 1 < tapped.size(); ++i) {
+        EXPECT_TRUE(soundcheck::heardOnce(recording, *click, tapped[i], tapped[i + 1])) << i;
+        EXPECT_NEAR(soundcheck::startOf(recording, *click, tapped[i], tapped[i + 1]), tapped[i], 0.05) << i;
     }
 }
 

@@ -2,6 +2,7 @@
 // "Scene_GameEngine" over a small category: one completed lesson of eight words in a journey whose
 // learner has a game record and plays offline, loaded headless with fresh stores.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,15 @@ protected:
     void play() {
         ASSERT_TRUE(harness->click("UI Canvas/Game/Game-Intro(Clone)/Backdrop/PlayButton"));
         harness->step(8);
+    }
+
+    // Steps until `done` holds, at most `seconds` of game time; false when it never did.
+    bool stepUntil(const std::function<bool()>& done, double seconds = 30) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (done()) return true;
+            harness->step(1);
+        }
+        return done();
     }
 
     FSMGameEngineStates flowState() const { return FSMGameEngineComponent::find()->currentState(); }

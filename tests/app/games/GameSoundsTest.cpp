@@ -1,13 +1,17 @@
 // What the learner hears in the game scene, played with taps: the start sound, the two music loops,
-// the answer sounds of a game, the pause, the two switches of the pause menu (at once and after a
-// restart) and the results; nothing once the scene has gone.
+// the answer sounds of a game, the hand of a card that comes up, the pause, the two switches of the
+// pause menu (at once and after a restart) and of the settings screen, and the results; nothing once
+// the scene has gone.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/games/engine/GameMusicComponent.h"
 #include "app/games/engine/PauseComponent.h"
+#include "app/flows/social/SocialScenes.h"
 #include "app/games/word/WordTapCard.h"
 #include "app/games/word/WordTapGameComponent.h"
 #include "engine/core/Resources.h"
@@ -175,6 +179,41 @@ TEST_F(GameSoundsTest, ARightAndAWrongTapSoundTheirOwnEffects) {
     EXPECT_TRUE(heardOnce(recording, *correct, rightAt - 0.1, recording.seconds()));
 }
 
+TEST_F(GameSoundsTest, EachCardThatComesUpSoundsTheHand) {
+    UserDataManager::instance().userData()->userProfile->audioMusic = false;  // the hand alone
+    startWordTap();
+    WordTapGameComponent* game = WordTapGameComponent::Instance();
+    const auto hand = gameClip("WordTap/WordTapHand");
+    std::map<CardComponent*, int32_t> states;
+    const auto cards = game->game->getComponentsInChildren<CardComponent>(true);
+    for (CardComponent* card : cards) states[card] = card->model->state;
+    SoundRecording recording;
+    std::vector<double> ups;  // where the sound of a frame in which a card began to come up begins
+    for (int frame = 0; frame < 300; ++frame) {
+        const double at = recording.seconds();
+        harness->step(1);
+        bool up = false;
+        for (CardComponent* card : cards) {
+            up = up || (card->model->state != 0 && states[card] == 0);
+            states[card] = card->model->state;
+        }
+        if (up) ups.push_back(at);
+    }
+    ASSERT_GE(ups.size(), 2u) << "cards came up";
+    // The effects source plays one sound at a time: a card that comes up within the hand's length of
+    // another cuts its sound short, so each card is heard where it comes up alone.
+    int alone = 0;
+    for (size_t i = 0; i < ups.size(); ++i) {
+        const bool before = i == 0 || ups[i] - ups[i - 1] > hand->length();
+        const bool after = i + 1 == ups.size() || ups[i + 1] - ups[i] > hand->length();
+        if (!before || !after || ups[i] + hand->length() > recording.seconds()) continue;
+        alone += 1;
+        EXPECT_TRUE(heardOnce(recording, *hand, ups[i] - 0.01, ups[i] + 0.02)) << "the card that came up at " << ups[i] << " s";
+    }
+    EXPECT_GE(alone, 1);
+    EXPECT_LE(engine::testing::findClip(recording, *hand).size(), ups.size()) << "no hand without a card";
+}
+
 TEST_F(GameSoundsTest, PauseSilencesEffectsAndMusicAndResumeBringsTheMusicBack) {
     startWordTap();
     harness->stepSeconds(1);
@@ -241,6 +280,44 @@ TEST_F(GameSoundsTest, TheEffectsSwitchMutesOnlyTheEffectsAtOnceAndAfterARestart
     // With every effect off, what is heard is the music.
     EXPECT_GT(engine::testing::loudness(recording, pressed + 0.5, recording.seconds()), 0.05f) << "the music is on";
 }
+
+// The two switches of the settings screen, tapped where they are drawn: each silences in the game
+// what it names and nothing else, in the next game and after a restart.
+struct SettingsSwitch {
+    const char* slider;
+    bool music;  // the music switch, else the sound-effects switch
+};
+
+class GameSoundsSettingsTest : public GameSoundsTest, public ::testing::WithParamInterface<SettingsSwitch> {};
+
+TEST_P(GameSoundsSettingsTest, TheSwitchMutesOnlyWhatItNamesInTheGameAndAfterARestart) {
+    const SettingsSwitch turnedOff = GetParam();
+    registerSocialScenes();
+    ASSERT_TRUE(harness->loadScene("Scene_Settings"));
+    harness->step(3);
+    tapObject(engine::GameObject::find(turnedOff.slider));
+    harness->step(2);
+    const auto& profile = UserDataManager::instance().userData()->userProfile;
+    ASSERT_EQ(profile->audioMusic, !turnedOff.music);
+    ASSERT_EQ(profile->audioSFX, turnedOff.music);
+
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "in the next game");
+        if (restarted) restart();
+        SoundRecording recording;
+        const double pressed = openAndPlayForTwoSeconds(recording);
+        if (turnedOff.music) {
+            EXPECT_TRUE(heardOnce(recording, *start, pressed, pressed + 0.2)) << "effects are on";
+            EXPECT_LT(musicMatch(recording, pressed, recording.seconds()), 0.5f) << "no music";
+        } else {
+            EXPECT_TRUE(notHeard(recording, *start)) << "no start sound";
+            EXPECT_GT(musicMatch(recording, pressed + 0.3, recording.seconds()), 0.9f) << "the music is on";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, GameSoundsSettingsTest,
+                         ::testing::Values(SettingsSwitch{"MusicSlider", true}, SettingsSwitch{"SFXSlider", false}));
 
 TEST_F(GameSoundsTest, TheResultsSoundPlaysAndNothingIsHeardOnceTheSceneHasGone) {
     startWordTap();

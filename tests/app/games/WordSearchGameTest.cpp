@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/app/ScreenshotCheck.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
 namespace {
@@ -203,6 +204,67 @@ TEST_F(WordSearchGameTest, TheHowToPlayShowsTheGridPictureStepByStep) {
     EXPECT_LT(chosen.b, 0.15f);
     const engine::Color plain = tile(1, 1);
     EXPECT_GT(plain.r + plain.g + plain.b, 2.8f) << "the next tile of the path is still white";
+}
+
+// What the learner hears of the word search, with the music off so that the effects are heard alone.
+class WordSearchSoundsTest : public WordSearchGameTest {
+protected:
+    void SetUp() override {
+        WordSearchGameTest::SetUp();
+        UserDataManager::instance().userData()->userProfile->audioMusic = false;
+        startWordSearch();
+        ASSERT_NE(game, nullptr);
+    }
+
+    // The starts of `clip` in [from, to).
+    static std::vector<double> starts(const soundcheck::SoundRecording& recording, const std::string& clip, double from,
+                                      double to) {
+        std::vector<double> found;
+        for (const auto& heard : engine::testing::findClip(recording, *soundcheck::resourceClip(clip), from)) {
+            if (heard.start < to) found.push_back(heard.start);
+        }
+        return found;
+    }
+
+    void tapTheOptionButton() { harness->tap(engine::UiSystem::screenBounds(game->btn_option->rectTransform()).center()); }
+};
+
+TEST_F(WordSearchSoundsTest, EachTileTheDragTakesTicksThenTheWordSoundsRightAndTheScoreCountsUp) {
+    soundcheck::SoundRecording recording;
+    dragThrough(game->positions);
+    const double released = recording.seconds();
+    ASSERT_FALSE(game->is_timer_active) << "the word was recognised";
+    ASSERT_TRUE(stepUntil([&] { return flowState() == FSMGameEngineStates::Score; }, 5));
+    const double countUp = recording.seconds();
+    harness->stepSeconds(0.5);
+
+    EXPECT_EQ(starts(recording, "Audio/Games/WordSearch/TileMove", 0, released).size(), game->positions.size())
+        << "one tick for each tile taken";
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *soundcheck::resourceClip("Audio/Games/GameCorrect"), released - 0.05,
+                                      released + 0.1));
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *soundcheck::resourceClip("Audio/Games/ScoreIncrease"), countUp - 0.05,
+                                      countUp + 0.1));
+}
+
+TEST_F(WordSearchSoundsTest, TheAnswerIsRevealedWithItsSoundOnce) {
+    soundcheck::SoundRecording recording;
+    ASSERT_TRUE(stepUntil([&] { return game->is_revealed; }, 15));
+    const double revealed = recording.seconds();
+    harness->stepSeconds(3);
+    const auto reveal = soundcheck::resourceClip("Audio/Games/WordSearch/Reveal");
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *reveal, revealed - 0.05, revealed + 0.05));
+    EXPECT_TRUE(soundcheck::notHeard(recording, *reveal, revealed + 0.05)) << "the first time only";
+}
+
+TEST_F(WordSearchSoundsTest, ASkipRevealsTheWordTileByTileWithASoundForEach) {
+    soundcheck::SoundRecording recording;
+    tapTheOptionButton();
+    ASSERT_TRUE(game->has_skipped);
+    const double skipped = recording.seconds();
+    harness->stepSeconds(0.33 * static_cast<double>(game->positions.size()) + 0.3);
+    const auto reveals = starts(recording, "Audio/Games/WordSearch/TileReveal", 0, recording.seconds());
+    ASSERT_EQ(reveals.size(), game->positions.size()) << "one sound for each tile";
+    for (size_t i = 0; i < reveals.size(); ++i) EXPECT_NEAR(reveals[i] - skipped, 0.33 * static_cast<double>(i), 0.05) << i;
 }
 
 }  // namespace

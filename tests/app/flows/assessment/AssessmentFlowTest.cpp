@@ -41,7 +41,9 @@
 #include "server/Server.h"
 #include "server/ServicePaths.h"
 #include "tests/server/TestServerOptions.h"
+#include "tests/app/PackSounds.h"
 #include "tests/app/ScreenshotCheck.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/data/StoreTestFixture.h"
 #include "tests/app/flows/assessment/AssessmentTestData.h"
 
@@ -402,6 +404,91 @@ TEST_F(AssessmentFlowTest, PausingAfterThePassageHasEndedPlaysNothing) {
     EXPECT_FALSE(source->isPlaying());
     flow()->onPause();
     EXPECT_FALSE(source->isPlaying());
+}
+
+// What the learner hears of a listening question whose passage is the pack's long recording: it plays
+// in its player once it has arrived, stops under the pause, goes on from where it stopped after the
+// resume, and a pause after its end plays nothing; once the scene has gone nothing is heard.
+TEST_F(AssessmentFlowTest, ThePassageIsHeardInItsPlayerAndStopsAndGoesOnWithThePause) {
+    const std::string passage = packsounds::mediaAddress(server->baseAddress()) + "/audio/FRE_NATURE_3_passage.ogg";
+    for (const auto& [discipline, grades] : assessment->assessmentItems) {
+        for (const auto& [grade, items] : grades) {
+            for (const auto& listed : items) {
+                listed->questions.front()->questionAudio = passage;
+                listed->questions.front()->longAudio = true;
+            }
+        }
+    }
+    const auto heard = packsounds::audioAt(passage);
+    ASSERT_NE(heard, nullptr);
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    auto* source = flow()->controller().model().contentAudioSource.get();
+    ASSERT_NE(source, nullptr);
+    soundcheck::SoundRecording recording;
+    ASSERT_TRUE(driveUntil([&] { return source->isPlaying(); }));
+    const double began = recording.seconds();
+    harness->stepSeconds(1.5);
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *heard, 0, recording.seconds())) << "the passage, from its start";
+    EXPECT_NEAR(soundcheck::startOf(recording, *heard, 0, recording.seconds()), began, 0.05);
+
+    ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+    const double paused = recording.seconds();
+    const float stoppedAt = source->time();
+    harness->stepSeconds(1);
+    EXPECT_TRUE(soundcheck::silent(recording, paused, recording.seconds())) << "nothing under the pause";
+
+    // The rest of the passage, from where the pause stopped it.
+    const auto from = static_cast<size_t>(stoppedAt * static_cast<float>(heard->frequency())) * heard->channels();
+    engine::AudioClip rest("rest", heard->channels(), heard->frequency(),
+                           std::vector<float>(heard->data().begin() + static_cast<std::ptrdiff_t>(from), heard->data().end()));
+    ASSERT_TRUE(harness->click("Canvas/PausePopUp/PopUpDialog/OKButton"));
+    const double resumed = recording.seconds();
+    ASSERT_TRUE(driveUntil([&] { return recording.seconds() > resumed + rest.length() + 0.5; }, 15));
+    EXPECT_TRUE(soundcheck::heardOnce(recording, rest, resumed - 0.05, resumed + 0.1)) << "the passage goes on";
+    EXPECT_TRUE(soundcheck::notHeard(recording, *heard, paused)) << "it does not start again";
+
+    // The passage has ended: the pause and the resume play nothing.
+    const double ended = recording.seconds();
+    flow()->onPause();
+    harness->stepSeconds(1);
+    flow()->onPause();
+    harness->stepSeconds(1);
+    EXPECT_TRUE(soundcheck::silent(recording, ended, recording.seconds()));
+    EXPECT_TRUE(soundcheck::silentOnceTheSceneHasGone(*harness, recording));
+}
+
+// The assessment does not judge aloud: a right and a wrong tapped answer sound no verdict.
+TEST_F(AssessmentFlowTest, TappedAnswersSoundNoVerdict) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    auto& model = flow()->controller().model();
+    ASSERT_NE(model.correctAudioClip, nullptr);
+    ASSERT_NE(model.incorrectAudioClip, nullptr);
+    soundcheck::SoundRecording recording;
+    for (const char* answer : {"dog", "cat"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+        harness->step(45);
+        auto* challenge = harness->findComponent<InChallengeComponent>("Canvas/Screens/QuestionScreen")
+                              ->currentChallengeComponent.get();
+        ASSERT_NE(challenge, nullptr);
+        engine::GameObject* choice = nullptr;
+        for (auto* label : challenge->gameObject()->getComponentsInChildren<engine::Text>()) {
+            if (label->text() == answer) choice = label->gameObject();
+        }
+        ASSERT_NE(choice, nullptr);
+        harness->tap(engine::UiSystem::screenBounds(choice->rectTransform()).center());
+        harness->step(5);
+        harness->tap(engine::UiSystem::screenBounds(challenge->continueButton->rectTransform()).center());
+        ASSERT_TRUE(driveUntil([&] { return state() != FSMAssessmentStates::InChallenge; }));
+        harness->stepSeconds(1);
+    }
+    EXPECT_TRUE(soundcheck::notHeard(recording, *model.correctAudioClip));
+    EXPECT_TRUE(soundcheck::notHeard(recording, *model.incorrectAudioClip));
 }
 
 // The header's "i" button shows where it has a help video to play: not on the home screen; on a

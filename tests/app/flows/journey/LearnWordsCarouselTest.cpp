@@ -1,5 +1,5 @@
 // The word-card screen: cards laid out along the carousel, swipes that move the card in front and
-// its marker, flips, removal, and leaving the screen.
+// its marker, flips, removal, the word said by the card's audio button, and leaving the screen.
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/app/PackSounds.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/flows/journey/JourneyFlowFixture.h"
 
 namespace journeytest {
@@ -261,6 +263,46 @@ TEST_F(LearnWordsCarouselTest, APressedAudioButtonReportsTheSideInFront) {
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_EQ(reported[0], WordCarouselItemComponent::LanguageOptions::TARGET);
     EXPECT_EQ(reported[1], WordCarouselItemComponent::LanguageOptions::SOURCE);
+}
+
+// The audio button of the card in front says its word, once, as its audio arrives from the server;
+// after a swipe the next card's button says the next word; a word still playing stops when the
+// cards go.
+TEST_F(LearnWordsCarouselTest, TheAudioButtonSaysTheWordOfTheCardInFront) {
+    auto categories = packsounds::categoriesServedBy(server->baseAddress());
+    ASSERT_NE(categories, nullptr);
+    LanguageDataManager::instance().setCategoriesData(categories);
+    openCards();
+    harness->stepSeconds(1.2);
+    const auto laid = cards();
+    soundcheck::SoundRecording recording;
+    for (size_t front = 0; front < 2; ++front) {
+        SCOPED_TRACE(front);
+        auto* card = laid[front]->getComponent<WordCarouselItemComponent>();
+        ASSERT_EQ(frontWord(), card->wordData->wordID);
+        const auto said = packsounds::audioAt(card->wordData->audioURL);
+        ASSERT_NE(said, nullptr);
+        const double tapped = recording.seconds();
+        harness->tap(centreOf(engine::UiSystem::screenBounds(card->playAudioButton->rectTransform())));
+        ASSERT_TRUE(driveUntil([&] { return recording.seconds() > tapped + said->length() + 0.5; }));
+        EXPECT_TRUE(soundcheck::heardOnce(recording, *said, tapped, recording.seconds()));
+        for (engine::GameObject* other : laid) {
+            const auto& word = other->getComponent<WordCarouselItemComponent>()->wordData;
+            if (word->wordID == card->wordData->wordID) continue;
+            EXPECT_TRUE(soundcheck::notHeard(recording, *packsounds::audioAt(word->audioURL), tapped)) << word->wordID;
+        }
+        swipeCard(laid[front], -260);
+    }
+    // Back while the third card speaks: the word stops with the cards.
+    auto* card = laid[2]->getComponent<WordCarouselItemComponent>();
+    const auto said = packsounds::audioAt(card->wordData->audioURL);
+    const double tapped = recording.seconds();
+    harness->tap(centreOf(engine::UiSystem::screenBounds(card->playAudioButton->rectTransform())));
+    ASSERT_TRUE(driveUntil([&] { return soundcheck::startOf(recording, *said, tapped, recording.seconds()) >= 0; }));
+    press(model().learnWordBackButton.get());
+    const double back = recording.seconds();
+    ASSERT_TRUE(driveUntil([&] { return state() == States::FeatureSelect && recording.seconds() > back + 1; }));
+    EXPECT_TRUE(soundcheck::silent(recording, back + 0.02, recording.seconds())) << "the word goes with its card";
 }
 
 }  // namespace

@@ -1,21 +1,22 @@
 // What the learner hears in a lesson, played with taps against the local server: the word on its
 // new-word card, the right and wrong chimes of a tapped answer and the word after a right one, the
-// motivation fanfares, the results chime, silence once the lesson has gone, and the sound-effects
-// switch, which silences the chimes, the word after an answer and the fanfares but not the new-word card.
+// motivation fanfares, the results chime, silence once the lesson has gone, the sound-effects
+// switch, which silences the chimes, the word after an answer and the fanfares but not the new-word
+// card, and the word of each challenge that speaks it, as its screen opens and from its audio button.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/challenges/BaseLessonChallengeAnswerOptionComponent.h"
+#include "app/challenges/ListeningChallengeComponent.h"
+#include "app/challenges/ListeningIconComponent.h"
+#include "app/challenges/WritingChallengeComponent.h"
 #include "app/flows/lesson/LessonFlashCardAreaComponent.h"
 #include "app/flows/lesson/MotivationController.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Files.h"
 #include "engine/ui/UiSystem.h"
-#include "server/ContentPack.h"
-#include "server/ServicePaths.h"
+#include "tests/app/PackSounds.h"
 #include "tests/app/SoundCheck.h"
 #include "tests/app/flows/lesson/LessonFlowFixture.h"
 
@@ -31,26 +32,9 @@ protected:
     // so the lesson downloads each word's audio.
     void SetUp() override {
         LessonFlowTest::SetUp();
-        const auto pack = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content" / "documents" /
-                          "categories-ENG_FRE.json";
-        auto text = engine::platform::Files::readText(pack.string());
-        ASSERT_TRUE(text.has_value());
-        const std::string media =
-            server->baseAddress() + std::string(quorvia::server::mediaPath) + "media";
-        auto read = engine::json::fromJson<std::shared_ptr<CategoriesDataModel>>(
-            quorvia::server::withMediaAddress(*text, media));
-        ASSERT_TRUE(read.ok());
-        LanguageDataManager::instance().setCategoriesData(*read);
-    }
-
-    // A word's audio as the pack's file holds it (the address's last segment names the file).
-    static std::shared_ptr<engine::AudioClip> packAudio(const std::string& address) {
-        const auto file = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content" / "media" / "audio" /
-                          address.substr(address.find_last_of('/') + 1);
-        auto bytes = engine::platform::Files::readBytes(file.string());
-        EXPECT_TRUE(bytes.has_value()) << file;
-        std::string error;
-        return bytes ? engine::AudioClip::decode(*bytes, error, file.filename().string()) : nullptr;
+        auto categories = packsounds::categoriesServedBy(server->baseAddress());
+        ASSERT_NE(categories, nullptr);
+        LanguageDataManager::instance().setCategoriesData(categories);
     }
 
     // The lesson's words whose audio starts in [from, to), in order of time.
@@ -58,7 +42,7 @@ protected:
         std::vector<std::pair<double, std::string>> heard;
         const auto lesson = LanguageDataManager::instance().getLessonByID(lessontest::category, lessontest::lessonID, false);
         for (const auto& [id, word] : *lesson->words) {
-            auto clip = packAudio(word->audioURL);
+            auto clip = packsounds::audioAt(word->audioURL);
             if (!clip) continue;
             for (const auto& start : engine::testing::findClip(recording, *clip, from)) {
                 if (start.start < to) heard.emplace_back(start.start, id);
@@ -214,5 +198,52 @@ TEST_F(LessonSoundsTest, TheFanfaresAndTheResultsChimeSoundAndTheLessonLeavesNoS
 
     EXPECT_TRUE(soundcheck::silentOnceTheSceneHasGone(*harness, recording));
 }
+
+// The challenges that speak their word: it is heard once, a moment after the screen is set up, and
+// once more for a tap on the screen's audio button.
+engine::RectTransform* audioButtonOf(BaseLessonChallengeComponent* shown) {
+    engine::GameObject* button = nullptr;
+    if (auto* icons = dynamic_cast<ListeningIconComponent*>(shown)) button = icons->audioButton.get();
+    if (auto* listening = dynamic_cast<ListeningChallengeComponent*>(shown)) button = listening->audioButtonObj.get();
+    if (auto* writing = dynamic_cast<WritingChallengeComponent*>(shown)) button = writing->audioButton.get();
+    return button ? button->rectTransform() : nullptr;
+}
+
+class LessonChallengeAudioTest : public LessonSoundsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LessonChallengeAudioTest, TheWordIsHeardAsTheScreenOpensAndAgainForATapOnItsAudioButton) {
+    auto lesson = LanguageDataManager::instance().getLessonByID(lessontest::category, lessontest::lessonID, false);
+    ASSERT_NE(lesson, nullptr);
+    lesson->challengeData = std::vector<std::string>{GetParam()};
+    lesson->levelledChallengeCount = {4, 4};
+    SoundRecording recording;
+    loadLesson();
+    double opened = 0;
+    ASSERT_TRUE(stepUntil([&] {
+        if (state() == FSMLessonStates::PreChallenge && controller().stateCurrent() == FSMLessonStates::PreChallenge) {
+            auto& area = model().flashcardAreaComponent;
+            auto* header = area ? area->newWordHeader.get() : nullptr;
+            if (header && header->activeInHierarchy() && area->continueButton) tapRect(area->continueButton.get());
+        }
+        opened = recording.seconds();
+        return state() == FSMLessonStates::InChallenge && challenge() != nullptr;
+    }, 6000));
+    ASSERT_EQ(model().selectedChallengeID, GetParam());
+    const std::string word = model().currentWordData->wordID;
+    const auto said = packsounds::audioAt(model().currentWordData->audioURL);
+    ASSERT_NE(said, nullptr);
+    harness->stepSeconds(0.5 + said->length());
+    EXPECT_EQ(wordsHeard(recording, opened, recording.seconds()), std::vector<std::string>{word}) << "the opening audio";
+    EXPECT_NEAR(soundcheck::startOf(recording, *said, opened, recording.seconds()), opened + 0.2, 0.1);
+
+    harness->stepSeconds(1.5);  // the screen has come in
+    const double tapped = recording.seconds();
+    tapRect(audioButtonOf(challenge()));
+    harness->stepSeconds(0.5 + said->length());
+    EXPECT_EQ(wordsHeard(recording, tapped, recording.seconds()), std::vector<std::string>{word}) << "the audio button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenges, LessonChallengeAudioTest,
+                         ::testing::Values("CHALLENGE_5", "CHALLENGE_14", "CHALLENGE_16", "CHALLENGE_18"));
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/flows/scan/ScanObjectComponent.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiSystem.h"
 #include "server/ContentPack.h"
 #include "server/ScanDictionary.h"
 #include "tests/app/ScreenshotCheck.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/flows/scan/ScanFlowFixture.h"
 
 namespace scantest {
@@ -89,6 +91,39 @@ TEST_F(ScanFlowTest, WalksFromTheVersionCheckThroughCaptureAndAnalysisToTheResul
 
     EXPECT_TRUE(driveUntilReceived(1));
     EXPECT_FALSE(server->recorder().requestsTo(path(clienttest::Service::App, "trackuseractivity")).empty());
+}
+
+// The translated word is said once as its sound arrives, the source word only when its button is
+// tapped, each button says its own word again, and nothing is heard once the scene has gone.
+TEST_F(ScanFlowTest, TheTranslationIsSaidAsItArrivesAndEachAudioButtonSaysItsWord) {
+    openToCapture();
+    pressShutter();
+    ASSERT_TRUE(reach(States::Results));
+    soundcheck::SoundRecording recording;
+    const char* targetButton = "Canvas/ResultsPanel/TargetRow/AudioButton";
+    const char* sourceButton = "Canvas/ResultsPanel/SourceRow/AudioButton";
+    ASSERT_TRUE(driveUntil([&] { return visible(targetButton) && visible(sourceButton); }));
+    const double arrived = recording.seconds();
+    auto* target = harness->findComponent<engine::AudioSource>(targetButton);
+    auto* source = harness->findComponent<engine::AudioSource>(sourceButton);
+    ASSERT_TRUE(target && target->clip());
+    ASSERT_TRUE(source && source->clip());
+    const auto translated = target->clip();
+    const auto original = source->clip();
+    harness->stepSeconds(translated->length() + 0.5);
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *translated, 0, recording.seconds())) << "the translation, unasked";
+    EXPECT_NEAR(soundcheck::startOf(recording, *translated, 0, recording.seconds()), arrived, 0.1);
+    EXPECT_TRUE(soundcheck::notHeard(recording, *original)) << "the source word waits for its button";
+
+    for (const auto& [button, clip] : {std::pair{targetButton, translated}, std::pair{sourceButton, original}}) {
+        SCOPED_TRACE(button);
+        const double tapped = recording.seconds();
+        ASSERT_TRUE(harness->click(button));
+        harness->stepSeconds(clip->length() + 0.5);
+        EXPECT_TRUE(soundcheck::heardOnce(recording, *clip, tapped, tapped + 0.1));
+        EXPECT_TRUE(soundcheck::notHeard(recording, clip == translated ? *original : *translated, tapped));
+    }
+    EXPECT_TRUE(soundcheck::silentOnceTheSceneHasGone(*harness, recording));
 }
 
 TEST_F(ScanFlowTest, ThePhotoGoesWithTheTimeOutOfMediaUploads) {

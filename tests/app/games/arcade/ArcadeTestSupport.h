@@ -5,6 +5,7 @@
 // finish passes through Score, a skip goes straight to End_Game), with the pause menu opened and
 // closed by its own buttons.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "app/games/engine/FSMGameEngineController.h"
 #include "app/games/engine/GameSceneTools.h"
 #include "app/games/engine/PauseComponent.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -24,6 +26,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 
 namespace arcadetest {
@@ -135,15 +138,6 @@ protected:
         harness->step(3);
     }
 
-    // Steps until `done` holds, at most `seconds` of game time; false when it never did.
-    bool stepUntil(const std::function<bool()>& done, double seconds = 30) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (done()) return true;
-            harness->step(1);
-        }
-        return done();
-    }
-
     // More words for the category's lesson (before the scene opens), for games that ask for many.
     void addWords(const std::vector<std::pair<std::string, std::string>>& pairs) {
         auto lesson = categoryRecord->lessons->begin()->second;
@@ -157,6 +151,14 @@ protected:
     }
 
     float elapsed() const { return engine()->timer()->total_time; }
+
+    // The learner's switches as her file holds them when the scene opens: the music off, so that the
+    // game's own sounds are heard alone, and the sound effects as asked.
+    void listenToEffects(bool on) {
+        auto& profile = UserDataManager::instance().userData()->userProfile;
+        profile->audioSFX = on;
+        profile->audioMusic = false;
+    }
 
     // Seconds left on the countdown with the time that passed added back: it changes only by the
     // time the game gives or takes.
@@ -194,6 +196,30 @@ protected:
             if (engine::Text* text = GameSceneTools::textIn(child->gameObject())) word += text->text();
         }
         return word;
+    }
+
+    struct PlacedSound {
+        double at;  // seconds into the recording
+        std::string name;
+    };
+
+    // Steps for `seconds`, noting each sound object that a game places (its name begins with
+    // `prefix`) as it appears, with its time in `recording`.
+    std::vector<PlacedSound> soundsPlaced(const soundcheck::SoundRecording& recording, const std::string& prefix,
+                                          double seconds) {
+        std::vector<PlacedSound> placed;
+        std::vector<engine::Ref<engine::GameObject>> seen;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            harness->step(1);
+            for (engine::AudioSource* source : engine::GameObject::findObjectsOfType<engine::AudioSource>(true)) {
+                engine::GameObject* object = source->gameObject();
+                if (object->name.rfind(prefix, 0) != 0) continue;
+                if (std::any_of(seen.begin(), seen.end(), [&](const auto& known) { return known.get() == object; })) continue;
+                seen.emplace_back(object);
+                placed.push_back({recording.seconds(), object->name});
+            }
+        }
+        return placed;
     }
 
     // Steps for `seconds`, counting the score count-ups the engine enters.

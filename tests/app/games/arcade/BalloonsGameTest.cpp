@@ -17,6 +17,7 @@
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -315,5 +316,40 @@ TEST_F(BalloonsGameTest, ThePacksLongestWordsAreDrawnInsideTheirBalloons) {
         }
     }
 }
+
+// A matched pair pops with the balloon sound and a mismatched one sounds wrong, only while the
+// learner allows sound effects.
+class BalloonsSoundsTest : public BalloonsGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BalloonsSoundsTest, AMatchedPairPopsAndAMismatchSoundsWrong) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    startBalloons();
+    const auto pop = soundcheck::resourceClip("Audio/Games/Balloon/BalloonPop");
+    const auto wrong = soundcheck::resourceClip("Audio/Games/Incorrect");
+    const std::string first = balloons().front()->id;
+    std::string other;
+    for (BalloonDataModel* b : balloons()) {
+        if (b->id != first) other = b->id;
+    }
+    soundcheck::SoundRecording recording;
+    pick(balloon(first, false), Pointer::Touch);
+    pick(balloon(other, true), Pointer::Touch);
+    harness->stepSeconds(1);
+    const double rightFrom = recording.seconds();
+    pick(balloon(first, false), Pointer::Touch);
+    pick(balloon(first, true), Pointer::Touch);
+    harness->stepSeconds(0.5);
+    if (!effects) {
+        EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
+        return;
+    }
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *wrong, 0, rightFrom));
+    EXPECT_TRUE(soundcheck::notHeard(recording, *pop, 0, rightFrom)) << "a mismatch pops nothing";
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *pop, rightFrom, rightFrom + 0.2));
+    EXPECT_TRUE(soundcheck::notHeard(recording, *wrong, rightFrom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, BalloonsSoundsTest, ::testing::Bool());
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -313,5 +314,32 @@ TEST_F(BasketballGameTest, TheScreenShowsTheHoopAndTheRack) {
     EXPECT_GT(board.g, 0.9f);
     EXPECT_GT(board.b, 0.9f);
 }
+
+// A ball that meets the rim bounces off it with one of the two bounce sounds, only while the learner
+// allows sound effects.
+class BasketballSoundsTest : public BasketballGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BasketballSoundsTest, ABallOnTheRimBouncesWithItsSound) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    startBasketball();
+    soundcheck::SoundRecording recording;
+    throwBall(rackBall(false), Pointer::Touch, 0.95f);  // onto the right-hand post of the rim
+    const auto bounces = soundsPlaced(recording, "basketball_0", 2.5);
+    if (!effects) {
+        EXPECT_TRUE(bounces.empty());
+        EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
+        return;
+    }
+    ASSERT_FALSE(bounces.empty()) << "the ball did not meet the rim";
+    for (const auto& bounce : bounces) {
+        const std::string clip = bounce.name.substr(0, bounce.name.find("_sound"));
+        EXPECT_TRUE(soundcheck::heardOnce(recording, *soundcheck::resourceClip("Audio/Games/Basketball/" + clip),
+                                          bounce.at - 0.05, bounce.at + 0.05))
+            << bounce.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, BasketballSoundsTest, ::testing::Bool());
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -192,5 +193,28 @@ TEST_F(DevozuGameTest, TheScreenShowsTheTowerOfLetterRocks) {
     EXPECT_NEAR(colour.b, 0.6f, 0.06f);
     EXPECT_FALSE(stone->getComponentInChildren<engine::TextMesh>(true)->text.empty());
 }
+
+// The crumbling rock is heard as the intruder goes, only while the learner allows sound effects.
+class DevozuSoundsTest : public DevozuGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DevozuSoundsTest, TheTappedIntruderCrumblesWithItsSoundOnlyWithEffectsOn) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    startDevozu();
+    harness->stepSeconds(2);
+    const auto crumble = soundcheck::resourceClip("Audio/Games/Devozu/quakeRockDestroyed");
+    ASSERT_NE(crumble, nullptr);
+    soundcheck::SoundRecording recording;
+    press(pointOf(rock(true)), Pointer::Touch);
+    const double tapped = recording.seconds();
+    harness->stepSeconds(1);
+    if (effects) {
+        EXPECT_TRUE(soundcheck::heardOnce(recording, *crumble, 0, tapped + 0.1));
+    } else {
+        EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, DevozuSoundsTest, ::testing::Bool());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -375,5 +376,36 @@ TEST_F(DuvodUvadaGameTest, TheScreenShowsTheSunsetAndThePuzzleWord) {
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '_'), 1) << shown;
     EXPECT_GE(shown.size(), 4u);
 }
+
+// A wrong nut thuds and a right one cracks, each with its own sound, only while the learner allows
+// sound effects.
+class DuvodUvadaSoundsTest : public DuvodUvadaGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DuvodUvadaSoundsTest, AWrongAndARightNutSoundTheirOwnCrackOnlyWithEffectsOn) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    startDuvodUvada();
+    const auto thud = soundcheck::resourceClip("Audio/Games/DuvodUvada/IncorrectNut");
+    const auto crack = soundcheck::resourceClip("Audio/Games/DuvodUvada/CorrectNut");
+    ASSERT_NE(thud, nullptr);
+    ASSERT_NE(crack, nullptr);
+    soundcheck::SoundRecording recording;
+    swipe(holdNut(wrongLetter()), Pointer::Touch);
+    harness->stepSeconds(2.2);
+    addNut();
+    const double rightFrom = recording.seconds();
+    swipe(holdNut(Init::missingLetter01), Pointer::Touch);
+    harness->stepSeconds(1);
+    if (effects) {
+        EXPECT_TRUE(soundcheck::heardOnce(recording, *thud, 0, rightFrom));
+        EXPECT_TRUE(soundcheck::notHeard(recording, *crack, 0, rightFrom)) << "a wrong nut does not crack";
+        EXPECT_TRUE(soundcheck::heardOnce(recording, *crack, rightFrom, recording.seconds()));
+        EXPECT_TRUE(soundcheck::notHeard(recording, *thud, rightFrom));
+    } else {
+        EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, DuvodUvadaSoundsTest, ::testing::Bool());
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -308,6 +309,40 @@ TEST_F(PlaneGameTest, TheScreenShowsTheSkyAndAPlaneWithItsBanner) {
     EXPECT_GT(paper.r, 0.6f) << "the plane's body is drawn at its place";
     EXPECT_EQ(GameSceneTools::descriptionText()->text(), "Tap CORRECT spelling");
 }
+
+// The sky hums until the pause menu opens and again after resume; each plane that flies in sets
+// off its sound, only while the learner allows sound effects.
+class PlaneSoundsTest : public PlaneGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlaneSoundsTest, TheSkyHumsButNotUnderThePauseAndEachPlaneFliesInWithItsSound) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    const auto hum = soundcheck::resourceClip("Audio/Games/Plane/PlaneHum");
+    const auto flyIn = soundcheck::resourceClip("Audio/Games/Plane/planeSound");
+    soundcheck::SoundRecording recording;
+    startPlane();
+    const auto made = soundsPlaced(recording, "planeSound0_", 4);
+    ASSERT_FALSE(made.empty()) << "no plane flew in";
+    if (effects) {
+        EXPECT_NEAR(soundcheck::startOf(recording, *flyIn, made[0].at - 0.05, made[0].at + 0.1), made[0].at, 0.05)
+            << "the first plane's sound";
+    } else {
+        EXPECT_TRUE(soundcheck::notHeard(recording, *flyIn));
+    }
+    EXPECT_GT(engine::testing::matchAnywhere(recording, *hum, 0.5, made[0].at), 0.9f) << "the sky hums";
+
+    openPause("PlaneGame2D_Mobile(Clone)");
+    const double paused = recording.seconds();
+    harness->stepSeconds(1);
+    EXPECT_TRUE(soundcheck::silent(recording, paused, recording.seconds())) << "nothing under the pause menu";
+    resume();
+    const double resumed = recording.seconds();
+    harness->stepSeconds(1);
+    EXPECT_GT(engine::testing::matchAnywhere(recording, *hum, resumed, recording.seconds()), 0.9f) << "the hum is back";
+    EXPECT_TRUE(soundcheck::silentOnceTheSceneHasGone(*harness, recording));
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, PlaneSoundsTest, ::testing::Bool());
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Selectable.h"
 #include "tests/app/ScreenshotCheck.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
@@ -312,5 +313,33 @@ TEST_F(RacerGameTest, TheOpeningViewShowsTheRoadTheCarAndTheSpelledWord) {
     const std::string word = shownWord();
     EXPECT_EQ(std::count(word.begin(), word.end(), '_'), 1) << word;
 }
+
+// A crash blows the car up with its sound once, even when the wreck meets a second obstacle, and
+// silently when the learner has turned sound effects off.
+class RacerSoundsTest : public RacerGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RacerSoundsTest, ACrashBlowsTheCarUpWithItsSoundOnce) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    startRacer();
+    quietRoad();
+    waitForIntro();
+    const auto blowUp = soundcheck::resourceClip("Audio/Games/Racer/BlowUp");
+    soundcheck::SoundRecording recording;
+    placeAhead(1);
+    placeAhead(2)->transform()->translate({0, 0, 60});
+    harness->stepSeconds(0.3);
+    ASSERT_TRUE(player->gameOVer);
+    const double crashed = recording.seconds();
+    harness->stepSeconds(1.5);
+    if (effects) {
+        EXPECT_TRUE(soundcheck::heardOnce(recording, *blowUp, 0, crashed));
+        EXPECT_TRUE(soundcheck::notHeard(recording, *blowUp, crashed)) << "one crash, one blast";
+    } else {
+        EXPECT_TRUE(soundcheck::notHeard(recording, *blowUp));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, RacerSoundsTest, ::testing::Bool());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene3d/SpriteRenderer.h"
 #include "engine/scene3d/TextMesh.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -223,6 +224,21 @@ TEST_F(RockyGameTest, TheFirstFrameShowsLabelledRocksInSpace) {
     EXPECT_LT(sky.r, 0.15f);
     EXPECT_GT(sky.b, sky.r);
     ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-rocky.png"));
+}
+
+// The right rock sounds right and the other rocks burst with their blast sound muted: the learner
+// hears the verdict, not the blasts.
+TEST_F(RockyGameTest, TheOtherRocksBurstSilentlyUnderTheRightAnswer) {
+    listenToEffects(true);
+    startRocky();
+    const auto blast = soundcheck::resourceClip("Audio/Games/Rocky/Boom");
+    const auto right = soundcheck::resourceClip("Audio/Games/GameCorrect");
+    soundcheck::SoundRecording recording;
+    press(arcadetest::surfacePointOf(rock(true)), Pointer::Touch);
+    harness->stepSeconds(1.5);
+    ASSERT_TRUE(GameSceneTools::child(rock(false), "RockPieces")->activeSelf()) << "the other rocks burst";
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *right, 0, 0.1));
+    EXPECT_TRUE(soundcheck::notHeard(recording, *blast));
 }
 
 }  // namespace

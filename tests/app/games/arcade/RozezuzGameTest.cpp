@@ -17,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -292,5 +293,41 @@ TEST_F(RozezuzGameTest, TheScreenShowsTheGalleryAndTheWord) {
     EXPECT_GT(ring.r, 0.6f);
     EXPECT_LT(ring.g, 0.4f);
 }
+
+// Every shot rings out; a miss sounds wrong and a hit rings on the tin, all only while the learner
+// allows sound effects.
+class RozezuzSoundsTest : public RozezuzGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RozezuzSoundsTest, EveryShotRingsAMissSoundsWrongAndAHitRingsTheTin) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    useTargetWord("caballo");
+    startRozezuz();
+    const auto gunshot = soundcheck::resourceClip("Audio/Games/Rozezuz/Ricochet");
+    const auto tinHit = soundcheck::resourceClip("Audio/Games/Rozezuz/TinHit");
+    const auto wrong = soundcheck::resourceClip("Audio/Games/InCorrect");
+    engine::GameObject* tin = waitForTin(false);
+    ASSERT_NE(tin, nullptr);
+    soundcheck::SoundRecording recording;
+    shoot(tin, Pointer::Touch);
+    harness->stepSeconds(1);
+    tin = waitForTin(true);
+    ASSERT_NE(tin, nullptr);
+    const double hitFrom = recording.seconds();
+    shoot(tin, Pointer::Touch);
+    harness->stepSeconds(1);
+    if (!effects) {
+        EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
+        return;
+    }
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *gunshot, 0, 0.1)) << "the missing shot";
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *wrong, 0, hitFrom));
+    EXPECT_TRUE(soundcheck::notHeard(recording, *tinHit, 0, hitFrom)) << "a miss does not ring the tin";
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *gunshot, hitFrom, hitFrom + 0.1)) << "the hitting shot";
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *tinHit, hitFrom, hitFrom + 0.1));
+    EXPECT_TRUE(soundcheck::notHeard(recording, *wrong, hitFrom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, RozezuzSoundsTest, ::testing::Bool());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene3d/LineRenderer.h"
 #include "engine/scene3d/SpriteRenderer.h"
 #include "engine/scene3d/TextMesh.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -210,5 +211,34 @@ TEST_F(SparkyGameTest, TheFirstFrameShowsColouredWiresAndTheirLabels) {
     EXPECT_NEAR(blue.b, 233 / 255.0f, 0.08f) << "the second wire is blue (20, 176, 233)";
     ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-sparky.png"));
 }
+
+// A wrong connection sparks and a right one plugs in, each with its own sound, only while the
+// learner allows sound effects.
+class SparkySoundsTest : public SparkyGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SparkySoundsTest, AWrongConnectionSparksAndARightOnePlugsIn) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    startSparky();
+    const auto spark = soundcheck::resourceClip("Audio/Games/Sparky/eleBadSpark");
+    const auto plug = soundcheck::resourceClip("Audio/Games/Sparky/elePlug");
+    engine::GameObject* wire = children("LeftSide")[0];
+    soundcheck::SoundRecording recording;
+    connect(Pointer::Touch, wire, endFor(wire, false));
+    harness->stepSeconds(0.5);
+    const double rightFrom = recording.seconds();
+    connect(Pointer::Touch, wire, endFor(wire, true));
+    harness->stepSeconds(0.5);
+    if (!effects) {
+        EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
+        return;
+    }
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *spark, 0, rightFrom));
+    EXPECT_TRUE(soundcheck::notHeard(recording, *plug, 0, rightFrom));
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *plug, rightFrom, recording.seconds()));
+    EXPECT_TRUE(soundcheck::notHeard(recording, *spark, rightFrom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, SparkySoundsTest, ::testing::Bool());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/SceneTextCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
@@ -247,5 +248,39 @@ TEST_F(VevadGameTest, ThePacksLongestWordsAreDrawnInsideTheirFaces) {
         }
     }
 }
+
+// The tapped domino falls with its click and the verdict's sound, only while the learner allows
+// sound effects.
+struct DominoTap {
+    bool effects;
+    bool right;
+};
+
+class VevadSoundsTest : public VevadGameTest, public ::testing::WithParamInterface<DominoTap> {};
+
+TEST_P(VevadSoundsTest, TheTappedDominoClicksAndSoundsItsVerdict) {
+    const DominoTap tap = GetParam();
+    listenToEffects(tap.effects);
+    startVevad();
+    harness->stepSeconds(3);
+    DomSpeed* domino = dominoInView(tap.right);
+    ASSERT_NE(domino, nullptr);
+    const auto click = soundcheck::resourceClip("Audio/Games/Domino/dominoSound");
+    const auto right = soundcheck::resourceClip("Audio/Games/GameCorrect");
+    const auto wrong = soundcheck::resourceClip("Audio/Games/Incorrect");
+    soundcheck::SoundRecording recording;
+    press(ArcadeTap::screenPointOf(domino->transform()->position()), Pointer::Touch);
+    harness->stepSeconds(1);
+    if (!tap.effects) {
+        EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
+        return;
+    }
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *click, 0, 0.1));
+    EXPECT_TRUE(soundcheck::heardOnce(recording, tap.right ? *right : *wrong, 0, 0.1));
+    EXPECT_TRUE(soundcheck::notHeard(recording, tap.right ? *wrong : *right));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, VevadSoundsTest,
+                         ::testing::Values(DominoTap{true, true}, DominoTap{true, false}, DominoTap{false, true}));
 
 }  // namespace

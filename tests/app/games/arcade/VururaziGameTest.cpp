@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -351,5 +352,40 @@ TEST_F(VururaziGameTest, TheScreenShowsTheLetteredCrates) {
     EXPECT_FALSE(GameSceneTools::descriptionText("Text (1)")->text().empty());
     EXPECT_NE(engine::GameObject::find("ufo"), nullptr);
 }
+
+// The saucer hums while the round runs, falls silent under the pause menu and hums again on resume;
+// a wrong crate sounds wrong. With sound effects off none of it is heard.
+class VururaziSoundsTest : public VururaziGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VururaziSoundsTest, TheSaucerHumsButNotUnderThePauseAndAWrongCrateSoundsWrong) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    const auto hum = soundcheck::resourceClip("Audio/Games/Vururazi/SpaceShipLOW");
+    const auto wrong = soundcheck::resourceClip("Audio/Games/InCorrect");
+    soundcheck::SoundRecording recording;
+    startVururazi();
+    const double wrongAt = recording.seconds();
+    tapCrate(wrongCrate(), Pointer::Touch);
+    harness->stepSeconds(0.8);
+    const double pausing = recording.seconds();
+    openPause("VururaziGame2D_Mobile(Clone)");
+    const double paused = recording.seconds();
+    harness->stepSeconds(1);
+    const double resuming = recording.seconds();
+    resume();
+    harness->stepSeconds(1.5);
+    if (!effects) {
+        EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
+        return;
+    }
+    EXPECT_GT(engine::testing::matchAnywhere(recording, *hum, 0.5, wrongAt), 0.9f) << "the saucer hums";
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *wrong, wrongAt, pausing));
+    EXPECT_TRUE(soundcheck::silent(recording, paused, resuming)) << "nothing under the pause menu";
+    EXPECT_GT(engine::testing::matchAnywhere(recording, *hum, resuming + 0.3, recording.seconds()), 0.9f)
+        << "the hum is back after resume";
+    EXPECT_TRUE(soundcheck::silentOnceTheSceneHasGone(*harness, recording));
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, VururaziSoundsTest, ::testing::Bool());
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "tests/app/SoundCheck.h"
 #include "tests/app/games/arcade/ArcadeTestSupport.h"
 
 namespace {
@@ -393,5 +394,45 @@ TEST_F(DivezGameTest, TheScreenShowsTheFishAndTheWord) {
     EXPECT_EQ(shown->text(), expected().shown);
     EXPECT_TRUE(shown->gameObject()->activeInHierarchy());
 }
+
+// The starts of the bubbles' loop in [from, to).
+size_t bubbleStarts(const soundcheck::SoundRecording& recording, const engine::AudioClip& bubbles, double from, double to) {
+    const auto heard = engine::testing::findClip(recording, bubbles, from);
+    return static_cast<size_t>(std::count_if(heard.begin(), heard.end(), [&](const auto& h) { return h.start < to; }));
+}
+
+// The bubbles go on under the sea while the round runs, stop under the pause menu and come back on
+// resume, and stop when the word is found; with sound effects off there are none.
+class DivezSoundsTest : public DivezGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DivezSoundsTest, TheBubblesLoopButNotUnderThePauseNorOnceTheWordIsFound) {
+    const bool effects = GetParam();
+    listenToEffects(effects);
+    const auto bubbles = soundcheck::resourceClip("Audio/Games/Divez/BubbleSound");
+    const double loop = bubbles->length();
+    soundcheck::SoundRecording recording;
+    startDivez();
+    harness->stepSeconds(2);
+    const double pausing = recording.seconds();
+    openPause("DivezGame2D_Mobile(Clone)");
+    const double paused = recording.seconds();
+    harness->stepSeconds(1.5);
+    const double resuming = recording.seconds();
+    resume();
+    harness->stepSeconds(2.5);
+    const double found = recording.seconds();
+    tapFish(fishShowing(expected().hidden.front()), Pointer::Touch);
+    harness->stepSeconds(1.5);
+    if (!effects) {
+        EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
+        return;
+    }
+    EXPECT_GE(bubbleStarts(recording, *bubbles, 0, pausing), static_cast<size_t>(pausing / loop) - 1) << "the bubbles loop";
+    EXPECT_TRUE(soundcheck::silent(recording, paused, resuming)) << "nothing under the pause menu";
+    EXPECT_GE(bubbleStarts(recording, *bubbles, resuming, found), 1u) << "the bubbles are back after resume";
+    EXPECT_EQ(bubbleStarts(recording, *bubbles, found, recording.seconds()), 0u) << "the bubbles stop with the found word";
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, DivezSoundsTest, ::testing::Bool());
 
 }  // namespace
