@@ -12,10 +12,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/SpriteRenderer.h"
 #include "engine/scene3d/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -203,6 +207,109 @@ bool showsAtAll(const engine::Graphic* graphic) {
            graphic->color.a * graphic->fadeTint().a * groupAlpha(graphic->gameObject()) > 0.01f;
 }
 
+Rect boundsOf(std::initializer_list<Vector3> points) {
+    float x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (const Vector3& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0};
+}
+
+// Within, give or take a pixel and a half of the rounding of glyph quads.
+bool contains(const Rect& outer, const Rect& inner) {
+    constexpr float slack = 1.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+std::string describe(const Rect& r) {
+    std::ostringstream out;
+    out.precision(0);
+    out << std::fixed << "x " << r.x << " to " << r.x + r.width << ", y " << r.y << " to " << r.y + r.height;
+    return out.str();
+}
+
+// What a camera draws as it shows on the frame: as it is for a camera that draws the screen;
+// through the raw image that shows its texture for one that draws into a texture (the 3D games).
+struct SceneView {
+    engine::Camera* camera = nullptr;
+    engine::RawImage* image = nullptr;  // none: the camera draws the screen
+    Rect shown;                         // the part of the frame the view is seen in
+
+    Vector3 toFrame(Vector3 world) const {
+        const Vector3 point = camera->worldToScreenPoint(world);
+        if (!image) return point;
+        const Vector2 size = camera->targetSize();
+        const Rect bounds = engine::UiSystem::screenBounds(image->rectTransform());
+        const Rect uv = image->uvRect;
+        const float u = (point.x / size.x - uv.x) / uv.width, v = (point.y / size.y - uv.y) / uv.height;
+        return {bounds.x + u * bounds.width, bounds.y + v * bounds.height, point.z};
+    }
+
+    // Something over the whole screen (a pop-up, the pause menu) lies over the view at this point.
+    bool coveredAt(Vector2 point, const Pixels& frame) const {
+        return image && hiddenByALayer(image->gameObject(), image, point, frame);
+    }
+};
+
+std::optional<SceneView> sceneViewOf(const GameObject* go, const Pixels& frame) {
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        if (!camera->enabled() || !camera->gameObject()->activeInHierarchy() || !camera->drawsLayer(go->layer)) continue;
+        if (!camera->targetTexture) {
+            return SceneView{camera, nullptr, {0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)}};
+        }
+        for (engine::RawImage* image : GameObject::findObjectsOfType<engine::RawImage>()) {
+            if (image->texture.get() == camera->targetTexture.get() && showsAtAll(image)) {
+                return SceneView{camera, image, visiblePart(image->gameObject(), frame)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The frame rectangle of the piece a scene text stands on: what the renderers of its parent and of
+// the parent's other children draw, while some of it is in view.
+std::optional<Rect> pieceUnder(engine::TextMesh* text, const SceneView& view) {
+    engine::Transform* parent = text->transform()->parent();
+    if (!parent) return std::nullopt;
+    std::optional<Rect> piece;
+    const auto add = [&](const engine::Component* renderer, const std::vector<Vector3>& corners) {
+        if (!renderer->enabled() || isUnder(renderer->gameObject(), text->gameObject()) || corners.empty()) return;
+        float x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+        for (const Vector3& corner : corners) {
+            const Vector3 p = view.toFrame(renderer->transform()->transformPoint(corner));
+            if (p.z <= 0) return;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        const Rect drawn{x0, y0, x1 - x0, y1 - y0};
+        piece = piece ? unite(*piece, drawn) : drawn;
+    };
+    for (engine::SpriteRenderer* sprite : parent->gameObject()->getComponentsInChildren<engine::SpriteRenderer>()) {
+        if (!sprite->sprite || sprite->color.a <= 0.01f) continue;
+        const Rect r = sprite->localRect();
+        add(sprite, {{r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}});
+    }
+    for (engine::MeshRenderer* mesh : parent->gameObject()->getComponentsInChildren<engine::MeshRenderer>()) {
+        const auto* filter = mesh->getComponent<engine::MeshFilter>();
+        if (filter && filter->mesh) add(mesh, filter->mesh->vertices);
+    }
+    if (!piece) return std::nullopt;
+    const Rect seen = intersect(*piece, view.shown);
+    if (seen.width * seen.height < 16) return std::nullopt;
+    return piece;
+}
+
 // The labels' checks, on the frame drawn and the frame drawn with every label clear.
 class LabelChecks {
 public:
@@ -249,8 +356,17 @@ public:
 
     void check(engine::TextMesh* text) {
         GameObject* go = text->gameObject();
-        engine::Camera* camera = cameraFor(go);
-        if (!camera || text->text.empty()) return;
+        const std::optional<SceneView> view = sceneViewOf(go, _drawn);
+        if (!view) return;
+        const std::string path = pathOf(go);
+        const std::optional<Rect> piece = pieceUnder(text, *view);
+        if (text->text.empty()) {
+            // A piece drawn in view with nothing on it: the word it was given did not arrive.
+            if (piece && !view->coveredAt(intersect(*piece, view->shown).center(), _drawn)) {
+                _faults.push_back({ScreenRule::NotEmpty, path, "the piece it stands on is drawn, but it shows no text"});
+            }
+            return;
+        }
         const engine::TextLayout& layout = text->layout();
         if (layout.quads.empty()) return;
         float x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
@@ -261,25 +377,24 @@ public:
             y1 = std::max(y1, quad.rect.y + quad.rect.height);
         }
         const float unit = text->unitsPerPixel();
-        const auto project = [&](float x, float y) {
-            return camera->worldToScreenPoint(go->transform()->transformPoint({x * unit, y * unit, 0}));
-        };
+        const auto project = [&](float x, float y) { return view->toFrame(go->transform()->transformPoint({x * unit, y * unit, 0})); };
         const Vector3 bottomLeft = project(x0, y0), bottomRight = project(x1, y0), topLeft = project(x0, y1),
                       topRight = project(x1, y1);
         if (bottomLeft.z <= 0 || bottomRight.z <= 0) return;  // behind the camera
-        const float sx0 = std::min({bottomLeft.x, bottomRight.x, topLeft.x, topRight.x});
-        const float sx1 = std::max({bottomLeft.x, bottomRight.x, topLeft.x, topRight.x});
-        const float sy0 = std::min({bottomLeft.y, bottomRight.y, topLeft.y, topRight.y});
-        const float sy1 = std::max({bottomLeft.y, bottomRight.y, topLeft.y, topRight.y});
-        const Ink ink = inkIn(onScreen({sx0, sy0, sx1 - sx0, sy1 - sy0}, _drawn), _drawn, _clear);
+        const Rect drawnText = boundsOf({bottomLeft, bottomRight, topLeft, topRight});
+        const Ink ink = inkIn(onScreen(intersect(drawnText, view->shown), _drawn), _drawn, _clear);
         if (ink.pixels.empty()) return;
-        const std::string path = pathOf(go);
         if (bottomRight.x < bottomLeft.x) {
             _faults.push_back({ScreenRule::NotMirrored, path, "\"" + text->text + "\" drawn mirrored"});
         }
-        // Scene text has no box of its own: it must stay within the screen.
-        if (sx0 < -0.5f || sy0 < -0.5f || sx1 > _drawn.width + 0.5f || sy1 > _drawn.height + 0.5f) {
-            _faults.push_back({ScreenRule::Fits, path, "\"" + text->text + "\" runs off the screen"});
+        // Scene text has no box of its own: it keeps to the piece it stands on, or, standing on
+        // none, to the view it is drawn in.
+        const Rect within = piece ? *piece : view->shown;
+        if (!contains(within, drawnText)) {
+            std::ostringstream what;
+            what << "\"" << text->text << "\" runs " << (piece ? "over the piece it stands on" : "out of its view") << ": drawn "
+                 << describe(drawnText) << ", " << (piece ? "the piece " : "the view ") << describe(within);
+            _faults.push_back({ScreenRule::Fits, path, what.str()});
         }
         const float pixelsPerFontPixel = std::fabs(bottomRight.x - bottomLeft.x) / std::max(1.0f, x1 - x0);
         const float units = static_cast<float>(text->pixelSize()) * pixelsPerFontPixel * 750.0f / _drawn.width;
@@ -301,13 +416,6 @@ private:
             return camera->worldToScreenPoint(world);
         }
         return world;
-    }
-
-    static engine::Camera* cameraFor(const GameObject* go) {
-        for (engine::Camera* camera : engine::Camera::allCameras()) {
-            if (!camera->targetTexture && camera->drawsLayer(go->layer)) return camera;
-        }
-        return nullptr;
     }
 
     void expectContrast(const std::string& path, const std::string& text, Color colour, bool large, const Ink& ink) {

@@ -4,7 +4,10 @@
 //   wider, none dropped), is not drawn mirrored, and stands out from what is drawn behind it by
 //   4.5:1, or 3:1 when large or bold and for icons (the contrast of WCAG 2 AA, which asks none of
 //   the text of a control that cannot be used now);
-// - a control's label (a button's or toggle's, a field's placeholder while it is empty) is not empty;
+//   A scene text (the 3D games draw theirs into a texture shown on their screen) has no box of its
+//   own: it keeps to the piece it stands on, or to its view when it stands on none;
+// - a control's label (a button's or toggle's, a field's placeholder while it is empty) is not empty,
+//   nor is the scene text of a piece drawn in view;
 // - every enabled button and toggle takes a tap at its drawn centre, its label drawn within it;
 // - every picture shows its pixels where it stands, not its placeholder and not a blank.
 // What is behind a label is read from the same frame drawn with every label made clear.

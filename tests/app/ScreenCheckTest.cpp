@@ -1,5 +1,5 @@
-// The screen check on a small screen of its own: the sound screen passes, and each way of breaking
-// it is caught on the control that was broken.
+// The screen check on small screens of its own: the sound screen and a 3D game's view pass, and each
+// way of breaking them is caught on the control or scene text that was broken.
 
 #include "tests/app/ScreenCheck.h"
 
@@ -8,7 +8,12 @@
 #include <functional>
 
 #include "app/flows/journey/JourneyLayout.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/SpriteRenderer.h"
+#include "engine/scene3d/TextMesh.h"
 #include "tests/app/ui/WidgetTestFixture.h"
 
 namespace {
@@ -75,20 +80,18 @@ struct Breakage {
 
 class ScreenCheckBreakage : public ScreenCheck, public ::testing::WithParamInterface<Breakage> {};
 
-TEST_P(ScreenCheckBreakage, IsCaughtOnTheBrokenControl) {
-    GetParam().breakIt(*screen);
-    harness.step(2);
+// The screen's faults include one of `rule` on `control`; the screen fails on it, and its waiver
+// lets off that one fault.
+void expectCaughtOn(ScreenRule rule, const std::string& control) {
     const auto faults = testsupport::screenFaults();
-    const std::string control = GetParam().control;
     bool caught = false;
     for (const auto& fault : faults) {
         const bool onIt = fault.control.size() >= control.size() &&
                           fault.control.compare(fault.control.size() - control.size(), control.size(), control) == 0;
-        caught = caught || (onIt && fault.rule == GetParam().rule);
+        caught = caught || (onIt && fault.rule == rule);
     }
-    EXPECT_TRUE(caught) << "no \"" << testsupport::ruleName(GetParam().rule) << "\" fault on " << control << " among "
+    EXPECT_TRUE(caught) << "no \"" << testsupport::ruleName(rule) << "\" fault on " << control << " among "
                         << faults.size() << " faults";
-    // The screen fails on it, and its waiver lets off that one fault.
     const auto failuresOf = [](const std::vector<testsupport::ScreenWaiver>& waivers) {
         ::testing::TestPartResultArray results;
         {
@@ -103,9 +106,15 @@ TEST_P(ScreenCheckBreakage, IsCaughtOnTheBrokenControl) {
     const auto unwaived = failuresOf({});
     EXPECT_EQ(unwaived.size(), faults.size());
     EXPECT_TRUE(std::any_of(unwaived.begin(), unwaived.end(), [&](const std::string& m) {
-        return m.find(control) != std::string::npos && m.find(testsupport::ruleName(GetParam().rule)) != std::string::npos;
+        return m.find(control) != std::string::npos && m.find(testsupport::ruleName(rule)) != std::string::npos;
     }));
-    EXPECT_EQ(failuresOf({{control, GetParam().rule, "broken on purpose"}}).size(), faults.size() - 1);
+    EXPECT_EQ(failuresOf({{control, rule, "broken on purpose"}}).size(), faults.size() - 1);
+}
+
+TEST_P(ScreenCheckBreakage, IsCaughtOnTheBrokenControl) {
+    GetParam().breakIt(*screen);
+    harness.step(2);
+    expectCaughtOn(GetParam().rule, GetParam().control);
 }
 
 const Breakage kBreakages[] = {
@@ -144,6 +153,98 @@ const Breakage kBreakages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, ScreenCheckBreakage, ::testing::ValuesIn(kBreakages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A 3D game's view as the games build theirs: a camera drawing into a texture that a raw image
+// shows on the screen, and on a light card in its scene a dark word.
+struct GameView {
+    engine::GameObject* card = nullptr;
+    engine::TextMesh* word = nullptr;
+
+    explicit GameView(engine::GameObject* canvas) {
+        Style::makeBackdrop("Page", canvas->transform(), engine::Color::white());
+        auto* shown = engine::GameObject::createRect("View", canvas->transform());
+        Style::place(shown->rectTransform(), {0.5f, 0.5f}, {0, 0}, {600, 600});
+        auto* image = shown->addComponent<engine::RawImage>();
+        auto* camera = engine::GameObject::create("3DGameCamera")->addComponent<engine::Camera>();
+        camera->transform()->setPosition({0, 0, -10});
+        camera->orthographic = true;
+        camera->orthographicSize = 2.5f;
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = {0.1f, 0.3f, 0.5f, 1};
+        camera->targetTexture = std::make_shared<engine::RenderTexture>(600, 600, 16);
+        image->texture = camera->targetTexture;
+
+        card = engine::GameObject::create("Card");
+        auto* face = card->addComponent<engine::SpriteRenderer>();
+        face->sprite = engine::Sprite::create(plain({1, 0.95f, 0.8f, 1}));
+        card->transform()->setLocalScale({4.5f, 2.3f, 1});  // 2.88 x 1.47 units: 346 x 177 pixels
+        auto* label = engine::GameObject::create("Word", card->transform());
+        label->transform()->setLocalScale({1 / 4.5f, 1 / 2.3f, 1});
+        label->transform()->setLocalPosition({0, 0, -0.05f});
+        word = label->addComponent<engine::TextMesh>();
+        word->text = "chat";
+        word->font = Style::boldFont();
+        word->fontSize = 48;
+        word->characterSize = 0.1f;
+        word->anchor = engine::TextAnchor::MiddleCenter;
+        word->alignment = engine::TextAlignment::Center;
+        word->color = {0.2f, 0.2f, 0.2f, 1};
+        word->sortingOrder = 1;
+    }
+
+    static std::shared_ptr<engine::Texture> plain(engine::Color colour) {
+        auto texture = std::make_shared<engine::Texture>(64, 64);
+        texture->setPixels(std::vector<engine::Color>(64 * 64, colour));
+        texture->apply();
+        return texture;
+    }
+};
+
+class GameViewCheck : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        view = std::make_unique<GameView>(canvas);
+        harness.step(2);
+    }
+    std::unique_ptr<GameView> view;
+};
+
+TEST_F(GameViewCheck, TheGameViewPassesAndItsWordIsChecked) {
+    for (const auto& fault : testsupport::screenFaults()) {
+        ADD_FAILURE() << fault.control << " (" << testsupport::ruleName(fault.rule) << "): " << fault.what;
+    }
+    // The word is seen through the raw image: made as light as its card, it fails.
+    view->word->color = {0.97f, 0.93f, 0.8f, 1};
+    harness.step(2);
+    expectCaughtOn(ScreenRule::Contrast, "Card/Word");
+}
+
+struct SceneTextBreakage {
+    const char* name;
+    std::function<void(GameView&)> breakIt;
+    ScreenRule rule;
+};
+
+class GameViewBreakage : public GameViewCheck, public ::testing::WithParamInterface<SceneTextBreakage> {};
+
+TEST_P(GameViewBreakage, IsCaughtOnTheWord) {
+    GetParam().breakIt(*view);
+    harness.step(2);
+    expectCaughtOn(GetParam().rule, "Card/Word");
+}
+
+const SceneTextBreakage kSceneTextBreakages[] = {
+    {"Mirrored", [](GameView& v) { v.word->transform()->setLocalScale({-1 / 4.5f, 1 / 2.3f, 1}); }, ScreenRule::NotMirrored},
+    {"SeenFromBehind", [](GameView& v) { v.card->transform()->setEulerAngles({0, 180, 0}); }, ScreenRule::NotMirrored},
+    {"RunsOverItsCard", [](GameView& v) { v.word->text = "le hamburger"; }, ScreenRule::Fits},
+    {"TwoLinesOverItsCard", [](GameView& v) { v.word->text = "la\npomme\nde terre"; }, ScreenRule::Fits},
+    {"EmptyOnItsCard", [](GameView& v) { v.word->text.clear(); }, ScreenRule::NotEmpty},
+    {"LowContrast", [](GameView& v) { v.word->color = {0.85f, 0.8f, 0.7f, 1}; }, ScreenRule::Contrast},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, GameViewBreakage, ::testing::ValuesIn(kSceneTextBreakages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,6 +18,11 @@
 #include "app/flows/startup/LanguageOptionComponent.h"
 #include "app/flows/startup/LanguageSelectComponent.h"
 #include "app/flows/startup/SourceLanguageOptionComponent.h"
+#include "app/games/engine/FSMGameEngineComponent.h"
+#include "app/games/engine/GameIntroComponent.h"
+#include "app/games/engine/GameSceneTools.h"
+#include "app/games/engine/PauseComponent.h"
+#include "app/games/engine/ResultStatComponent.h"
 #include "app/scenes.h"
 #include "engine/render/Graphics.h"
 #include "engine/testing/Registries.h"
@@ -118,6 +123,12 @@ protected:
     }
 
     void signUp(const std::string& email) {
+        ASSERT_NO_FATAL_FAILURE(fillInTheSignUp(email));
+        tap(login()->signUpButton.get());
+        ASSERT_TRUE(driveUntilScene("Scene_LanguageSelect", 30));
+    }
+
+    void fillInTheSignUp(const std::string& email) {
         check("sign-in kind");
         tap(login()->typePersonalText.get());
         check("sign-in method");
@@ -127,8 +138,6 @@ protected:
         typeInto(login()->signUpFirstName.get(), "Ana");
         typeInto(login()->signUpPassword.get(), "quorvia-pass");
         check("sign-up, filled in");
-        tap(login()->signUpButton.get());
-        ASSERT_TRUE(driveUntilScene("Scene_LanguageSelect", 30));
     }
 
     static FSMSelectLangageComponent* languages() { return engine::GameObject::findObjectOfType<FSMSelectLangageComponent>(); }
@@ -208,6 +217,109 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signUp(learnerEmail()));
         ASSERT_NO_FATAL_FAILURE(chooseFrench());
         ASSERT_TRUE(driveUntilState(States::CategorySelect));
+    }
+
+    // ---- the game zone ----
+
+    static FSMGameEngineStates gameState() {
+        FSMGameEngineComponent* flow = FSMGameEngineComponent::find();
+        return flow ? flow->currentState() : FSMGameEngineStates::Exit;
+    }
+
+    // The first category's games, opened from its lesson list once two of its lessons are done. The
+    // lessons are recorded through the user store's save of a finished lesson (what the lesson's
+    // results call), which writes the learner's file and posts the journeys to the local server.
+    void arriveInTheGameZone() {
+        ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+        ASSERT_NO_FATAL_FAILURE(openFirstCategory());
+        UserDataManager& user = UserDataManager::instance();
+        const auto category = LanguageDataManager::instance().getCategoryByID(user.selectedCategoryID.value_or(""), false);
+        ASSERT_NE(category, nullptr);
+        ASSERT_GE(category->lessons->size(), 2u);
+        auto lesson = category->lessons->begin();
+        for (int done = 0; done < 2; ++done, ++lesson) {
+            bool saved = false;
+            user.onLessonUpdate(lesson->first, true, 90, {}, [&] { saved = true; });
+            ASSERT_TRUE(driveUntil([&] { return saved; }, 30));
+        }
+        swipeUntilShown(model().lessonScrollRect.get(), model().gameButton->gameObject());
+        tap(model().gameButton.get());
+        ASSERT_TRUE(driveUntilScene("Scene_GameEngine", 30));
+        ASSERT_TRUE(driveUntil([] { return engine::GameObject::findObjectOfType<GameIntroComponent>() != nullptr; }));
+    }
+
+    // From the game menu, a session of one game: Play tapped, and the rotation that the scene has
+    // just made for the pack narrowed to that game, so each game of the twenty gets its own session.
+    void playOnly(int32_t game) {
+        auto* intro = engine::GameObject::findObjectOfType<GameIntroComponent>();
+        ASSERT_NE(intro, nullptr);
+        harness->tap(engine::UiSystem::screenBounds(intro->btn_play->rectTransform()).center());
+        ASSERT_EQ(gameState(), FSMGameEngineStates::Initialise);
+        *FSMGameEngineComponent::find()->controller().model().games = {game};
+    }
+
+    // The one-time tutorial standing over the game's screen until the learner taps, if one is up.
+    static engine::GameObject* howToPlayShown() {
+        for (const char* name : {"WordMatch-Intro_Mobile(Clone)", "WordSearch-Intro_Mobile(Clone)", "StarWord-Intro(Clone)",
+                                 "RockyGame-Intro_Mobile(Clone)"}) {
+            engine::GameObject* panel = engine::GameObject::find(name);
+            if (panel && panel->activeInHierarchy()) return panel;
+        }
+        return nullptr;
+    }
+
+    static engine::Button* shownButtonNamed(const std::string& name) {
+        for (engine::Button* button : engine::GameObject::findObjectsOfType<engine::Button>()) {
+            if (button->gameObject()->name == name && button->gameObject()->activeInHierarchy()) return button;
+        }
+        return nullptr;
+    }
+
+    // One game's session in the game zone, as the learner meets it: the game menu, the game's
+    // how-to-play (tapped away) or its start, its play a few seconds on, its pause menu (opened with
+    // the drawn pause button and left with Resume), and its results once the countdown has run out
+    // on a learner who does not answer; then Retry, back to the game menu.
+    void playInTheGameZone(int32_t game, const std::string& name, const std::vector<testsupport::ScreenWaiver>& waivers = {}) {
+        ASSERT_NO_FATAL_FAILURE(arriveInTheGameZone());
+        check("game menu", waivers);
+        ASSERT_NO_FATAL_FAILURE(playOnly(game));
+        ASSERT_TRUE(driveUntil([] { return gameState() == FSMGameEngineStates::In_Game; }));
+        harness->stepSeconds(1.0);
+        for (int wait = 0; wait < 30 && !howToPlayShown(); ++wait) harness->stepSeconds(0.1);
+        if (engine::GameObject* panel = howToPlayShown()) {
+            check(name + ", how to play", waivers);
+            engine::GameObject* play = GameSceneTools::child(panel, "PlayButton");
+            harness->tap(engine::UiSystem::screenBounds((play ? play : panel)->rectTransform()).center());
+            harness->step(2);
+            ASSERT_EQ(howToPlayShown(), nullptr) << name << ": the tap did not take the how-to-play away";
+        } else {
+            check(name + ", start", waivers);
+        }
+        harness->stepSeconds(3.0);
+        ASSERT_EQ(gameState(), FSMGameEngineStates::In_Game) << name << " left its turn without an answer";
+        check(name + ", playing", waivers);
+
+        engine::Button* pause = shownButtonNamed("PauseButton");
+        ASSERT_NE(pause, nullptr) << name << " shows no pause button";
+        tap(pause);
+        auto* menu = engine::GameObject::findObjectOfType<PauseComponent>();
+        ASSERT_NE(menu, nullptr) << name << ": the pause button opened no menu";
+        check(name + ", paused", waivers);
+        tap(menu->btn_resume.get());
+        ASSERT_EQ(engine::GameObject::findObjectOfType<PauseComponent>(), nullptr);
+
+        // 90 s of countdown, and what the games add: a start panel, the count-ups of turns that end
+        // on their own.
+        for (int second = 0; second < 200 && gameState() != FSMGameEngineStates::Results; ++second) harness->stepSeconds(1.0, 0.1);
+        ASSERT_EQ(gameState(), FSMGameEngineStates::Results) << name << ": the countdown never ran out";
+        harness->stepSeconds(2.0);
+        check(name + ", results", waivers);
+        auto* results = engine::GameObject::findObjectOfType<ResultStatComponent>();
+        ASSERT_NE(results, nullptr);
+        tap(results->view->btn_play.get());
+        ASSERT_TRUE(driveUntil([] { return engine::GameObject::findObjectOfType<GameIntroComponent>() != nullptr; }));
+        harness->stepSeconds(1.0);
+        check("game menu, after " + name, waivers);
     }
 
     std::string learnerEmail() const {
