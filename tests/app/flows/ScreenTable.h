@@ -10,6 +10,9 @@
 #include <map>
 
 #include "app/flows/journey/FSMLearningJourneyComponent.h"
+#include "app/flows/social/FSMLeaderboardsComponent.h"
+#include "app/flows/social/JoinClassComponent.h"
+#include "app/flows/social/LeaderboardSceneComponent.h"
 #include "app/ui/FooterBarComponent.h"
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/flows/journey/LessonButton.h"
@@ -73,6 +76,9 @@ protected:
         all.insert(all.end(), waivers.begin(), waivers.end());
         testsupport::expectScreenPasses(screen, all);
     }
+
+    static bool shown(const engine::Component* component) { return component && component->gameObject()->activeInHierarchy(); }
+    static bool shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
     // A tap where the learner sees the object.
     void tap(const engine::Component* on) {
@@ -208,6 +214,82 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signUp(learnerEmail()));
         ASSERT_NO_FATAL_FAILURE(chooseFrench());
         ASSERT_TRUE(driveUntilState(States::CategorySelect));
+    }
+
+    // ---- the profile ----
+
+    // A new learner on the profile from the journey's footer, its XP board loaded.
+    void openTheProfile() {
+        ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+        tapFooter("Profile");
+        ASSERT_TRUE(driveUntilScene("Scene_Leaderboard", 30));
+        ASSERT_TRUE(driveUntil(
+            [] {
+                auto* board = engine::GameObject::findObjectOfType<FSMLeaderboardsComponent>();
+                return board && shown(board->displayPanel.get());
+            },
+            30));
+    }
+
+    static LeaderboardSceneComponent* profile() { return engine::GameObject::findObjectOfType<LeaderboardSceneComponent>(); }
+    // The profile's scrolling list, below its card.
+    static engine::ScrollRect* profileList() {
+        return profile()->transform()->find("ListArea")->gameObject()->getComponentInChildren<engine::ScrollRect>();
+    }
+
+    // The profile's class form, filled in with the code and sent, then its success screen.
+    void joinClassFromTheProfile(const std::string& code) {
+        engine::GameObject* row = profileList()->content->find("ClassroomCode")->gameObject();
+        swipeUntilShown(profileList(), row);
+        tap(row);
+        auto* form = engine::GameObject::findObjectOfType<JoinClassComponent>();
+        ASSERT_NE(form, nullptr);
+        check("join a class");
+        tap(form->transform()->find("Panel/Column/HelpButton")->gameObject());
+        check("join a class, what a class code is");
+        tap(form->transform()->find("Panel/Column/HelpButton")->gameObject());
+        typeInto(form->codeField.get(), code);
+        typeInto(form->lastNameField.get(), "Lee");
+        check("join a class, filled in");
+        tap(form->transform()->find("Panel/Column/JoinButton")->gameObject());
+        ASSERT_TRUE(driveUntil([] { return engine::GameObject::findObjectOfType<JoinClassSuccessComponent>() != nullptr; }, 30));
+        check("joined a class");
+    }
+
+    // Frames until `scene`, the run's languages picked again wherever the start-up asks for them.
+    void driveOnTo(const std::string& scene) {
+        bool sourcePicked = false, targetPicked = false;
+        ASSERT_TRUE(driveUntil(
+            [&] {
+                if (!sourcePicked && sceneName() == "Scene_SourceSelect" && languageList() &&
+                    languageList()->optionsOf(0).size() == 2) {
+                    harness->stepSeconds(1.0);
+                    for (engine::GameObject* option : languageList()->optionsOf(0)) {
+                        auto* source = option->getComponent<SourceLanguageOptionComponent>();
+                        if (source->sourceLanguageData()->sourceLanguage == language()) tap(source);
+                    }
+                    tap(languageList()->goButton.get());
+                    sourcePicked = true;
+                }
+                if (!targetPicked && sceneName() == "Scene_LanguageSelect" && languages() &&
+                    languages()->currentState() == FSMSelectLanguageStates::Selecting) {
+                    LanguageSelectComponent* list = languages()->languageSelectComponent.get();
+                    for (engine::GameObject* option : list->optionsOf(0)) {
+                        auto* target = option->getComponent<LanguageOptionComponent>();
+                        if (target->languageData()->languageID == language() + "_FRE") tap(target);
+                    }
+                    tap(list->goButton.get());
+                    targetPicked = true;
+                }
+                return sceneName() == scene;
+            },
+            90));
+    }
+
+    // The success screen's Go: the app starts again with the learner signed in, on to `scene`.
+    void startAgainInto(const std::string& scene) {
+        tap(engine::GameObject::findObjectOfType<JoinClassSuccessComponent>()->transform()->find("Panel/GoButton")->gameObject());
+        ASSERT_NO_FATAL_FAILURE(driveOnTo(scene));
     }
 
     std::string learnerEmail() const {
