@@ -49,6 +49,17 @@ inline std::string runName(const Run& run) {
 // Controls let off on every screen, each with its reason.
 const std::vector<testsupport::ScreenWaiver>& waivers();
 
+// The class form's controls in the colour table's short pairs.
+inline const std::vector<testsupport::ScreenWaiver>& joinClassWaivers() {
+    using testsupport::ScreenRule;
+    static const std::vector<testsupport::ScreenWaiver> waivers = {
+        {"JoinClassPanel/Panel/Column/JoinButton/Text", ScreenRule::Contrast, "white on appBlue (#10A0F3): 2.86:1, the colour table's own pair"},
+        {"JoinClassPanel/Panel/Column/HelpButton/Text", ScreenRule::Contrast, "white on appBlue (#10A0F3): 2.86:1, the colour table's own pair"},
+        {"JoinClassSuccess/Panel/PrimaryIcon", ScreenRule::Contrast, "appOrange (#F9BA00) on white: 1.74:1, the colour table's own pair"},
+    };
+    return waivers;
+}
+
 class ScreenTable : public startuptest::StartupFlowTest, public ::testing::WithParamInterface<Run> {
 public:
     static void SetUpTestSuite() {
@@ -170,15 +181,18 @@ protected:
         return tiles;
     }
 
-    // Swipes the list up, a third of its height at a time, until the object's centre is in view.
+    // Swipes the list, a third of its height at a time, until the object's centre is in view: up for
+    // an object below the view, down for one above it.
     void swipeUntilShown(engine::ScrollRect* list, const engine::GameObject* object) {
         ASSERT_NE(list, nullptr);
         const engine::Rect view = engine::UiSystem::screenBounds(list->rectTransform());
         for (int swipe = 0; swipe < 12; ++swipe) {
             const engine::Vector2 centre = engine::UiSystem::screenBounds(object->rectTransform()).center();
-            if (centre.y > view.y + view.height * 0.15f) break;
-            const engine::Vector2 from{view.x + view.width * 0.5f, view.y + view.height * 0.3f};
-            harness->drag(from, {from.x, from.y + view.height * 0.35f}, 12);
+            const bool below = centre.y <= view.y + view.height * 0.15f;
+            const bool above = centre.y >= view.y + view.height * 0.85f;
+            if (!below && !above) break;
+            const engine::Vector2 from{view.x + view.width * 0.5f, view.y + view.height * (below ? 0.3f : 0.65f)};
+            harness->drag(from, {from.x, from.y + (below ? 1.0f : -1.0f) * view.height * 0.35f}, 12);
             harness->stepSeconds(0.8);
         }
     }
@@ -244,16 +258,16 @@ protected:
         tap(row);
         auto* form = engine::GameObject::findObjectOfType<JoinClassComponent>();
         ASSERT_NE(form, nullptr);
-        check("join a class");
+        check("join a class", joinClassWaivers());
         tap(form->transform()->find("Panel/Column/HelpButton")->gameObject());
-        check("join a class, what a class code is");
+        check("join a class, what a class code is", joinClassWaivers());
         tap(form->transform()->find("Panel/Column/HelpButton")->gameObject());
         typeInto(form->codeField.get(), code);
         typeInto(form->lastNameField.get(), "Lee");
-        check("join a class, filled in");
+        check("join a class, filled in", joinClassWaivers());
         tap(form->transform()->find("Panel/Column/JoinButton")->gameObject());
         ASSERT_TRUE(driveUntil([] { return engine::GameObject::findObjectOfType<JoinClassSuccessComponent>() != nullptr; }, 30));
-        check("joined a class");
+        check("joined a class", joinClassWaivers());
     }
 
     // Frames until `scene`, the run's languages picked again wherever the start-up asks for them.

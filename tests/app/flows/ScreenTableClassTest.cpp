@@ -41,6 +41,48 @@ private:
     quorvia::server::Database& _database;
 };
 
+using testsupport::ScreenRule;
+using testsupport::ScreenWaiver;
+
+constexpr const char* kWhiteOnBlue = "white on appBlue (#10A0F3): 2.86:1, the colour table's own pair";
+constexpr const char* kWhiteOnOrange = "white and appOrange (#F9BA00): 1.74:1, the colour table's own pair";
+constexpr const char* kWhiteOnGreen = "white and appGreen (#76C513): 2.15:1, the colour table's own pair";
+constexpr const char* kGreyOnPage = "appGrey (#747474) on appBGWhite (#F3F5F4): 4.27:1, the colour table's own pair";
+
+// The class's screens: the journey's task banners, the homework list and the assessment, where
+// their controls are drawn in the colour table's short pairs.
+const std::vector<ScreenWaiver> classWaivers = {
+    {"Banner Tasks Scroll View/CaptionHolder/Caption", ScreenRule::Contrast, kGreyOnPage},
+    {"FilterBar/GeneralFilter/Text", ScreenRule::Contrast, kWhiteOnBlue},
+    {"FilterBar/CurriculumFilter/Text", ScreenRule::Contrast, kWhiteOnBlue},
+    {"BannerTasks(Clone)/Header", ScreenRule::Contrast, kWhiteOnBlue},
+    {"Canvas/Header/TranslateButton/Icon", ScreenRule::Contrast, kWhiteOnBlue},
+    {"Canvas/Header/Counter/Count", ScreenRule::Contrast, kWhiteOnOrange},
+    {"HomeworkOption(Clone)/Status", ScreenRule::Contrast, kWhiteOnOrange},
+    {"TaskSubHeader(Clone)/Text", ScreenRule::Contrast, kGreyOnPage},
+    {"Canvas/Footer/SignOutButton/Text", ScreenRule::Contrast, "white on appRed (#E85858): 3.52:1, the colour table's own pair"},
+    // The assessment's header takes the colour of the assessment or of the discipline under way.
+    {"Canvas/Header/Title/Text", ScreenRule::Contrast, kWhiteOnOrange},
+    {"Canvas/Header/PauseButton/Text", ScreenRule::Contrast, kWhiteOnOrange},
+    {"Canvas/Header/HelpButton/Text", ScreenRule::Contrast, kWhiteOnOrange},
+    {"PracticeZonePanel/Button/Icon/Glyph", ScreenRule::Contrast, kWhiteOnBlue},
+    {"PracticeZonePanel/Button/Texts/Header/Text", ScreenRule::Contrast, kWhiteOnBlue},
+    {"PracticeZonePanel/Button/Texts/Body/Text", ScreenRule::Contrast, kWhiteOnBlue},
+    {"AssessmentDisciplineOption(Clone)/Button/BeginIcon/Glyph", ScreenRule::Contrast, kWhiteOnBlue},
+    {"AssessmentDisciplineOption(Clone)/Button/Icon/Glyph", ScreenRule::Contrast, "white on the discipline's colour of the colour table: 2.45:1, the table's own pair"},
+    {"QuestionScreen/TEMP_TEXT/Text", ScreenRule::Contrast, kGreyOnPage},
+    {"PlayButton/Icon", ScreenRule::Contrast, kWhiteOnOrange},
+    {"QuestionText", ScreenRule::Contrast, "appBlue on appBGWhite (#F3F5F4): 2.61:1, the colour table's own pair"},
+    {"DisciplineEndScreen/DisciplineIcon/Glyph", ScreenRule::Contrast, kWhiteOnGreen},
+    {"DisciplineEndScreen/DisciplineName/Text", ScreenRule::Contrast, kWhiteOnGreen},
+    {"DisciplineEndScreen/CompletedText/Text", ScreenRule::Contrast, kWhiteOnGreen},
+    {"DisciplineEndScreen/NextAssessmentButton/Text", ScreenRule::Contrast, kWhiteOnGreen},
+    {"ResultsScreen/Star/Glyph", ScreenRule::Contrast, kWhiteOnBlue},
+    {"ResultsScreen/Banner/Text", ScreenRule::Contrast, kWhiteOnBlue},
+    {"ResultsScreen/Title/Text", ScreenRule::Contrast, kWhiteOnBlue},
+    {"ResultsScreen/FinishButton/Text", ScreenRule::Contrast, kWhiteOnBlue},
+};
+
 FSMAssessmentComponent* assessment() { return engine::GameObject::findObjectOfType<FSMAssessmentComponent>(); }
 FSMAssessmentStates assessmentState() { return assessment() ? assessment()->currentState() : FSMAssessmentStates::Initialize; }
 
@@ -50,8 +92,13 @@ TEST_P(ScreenTable, JoinAClass) {
     ASSERT_NO_FATAL_FAILURE(joinClassFromTheProfile("QV-DEMO"));
     ASSERT_NO_FATAL_FAILURE(startAgainInto("Scene_LearningJourney"));
     ASSERT_TRUE(driveUntilState(States::CategorySelect));
-    ASSERT_TRUE(driveUntil([] { return !model().taskBanners.empty(); }, 30));
-    check("journey, the class's tasks");
+    // The sample class sets its tasks for English speakers; a Spanish speaker's banner says there are none.
+    if (language() == "ENG") {
+        ASSERT_TRUE(driveUntil([] { return !model().taskBanners.empty(); }, 30));
+    } else {
+        harness->stepSeconds(3.0);
+    }
+    check("journey, the class's tasks", classWaivers);
 }
 
 // The homework list of a learner whose class set only assessments, and the assessment it opens.
@@ -63,7 +110,7 @@ TEST_P(ScreenTable, Homework) {
     auto* list = engine::GameObject::findObjectOfType<UserAssignmentComponent>();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(driveUntil([&] { return list->scroll && list->scroll->transform()->childCount() > 0; }, 30));
-    check("homework");
+    check("homework", classWaivers);
     const auto rows = list->getHomeworkOptionItemComponents();
     // The sample class's assessment is set for English speakers.
     if (language() != "ENG") return;
@@ -71,7 +118,7 @@ TEST_P(ScreenTable, Homework) {
     tap(rows.front().get());
     ASSERT_TRUE(driveUntilScene("Scene_Assessment", 30));
     ASSERT_TRUE(driveUntil([] { return assessmentState() == FSMAssessmentStates::HomeScreen; }, 30));
-    check("assessment home, from the homework list");
+    check("assessment home, from the homework list", classWaivers);
 }
 
 // The assessment from the journey's task banner: its home, each question to the end of the first
@@ -88,7 +135,7 @@ TEST_P(ScreenTable, Assessment) {
     tap(model().taskBanners.front().get());
     ASSERT_TRUE(driveUntilScene("Scene_Assessment", 30));
     ASSERT_TRUE(driveUntil([] { return assessmentState() == FSMAssessmentStates::HomeScreen; }, 30));
-    check("assessment home");
+    check("assessment home", classWaivers);
     tap(harness->find("Canvas/Screens/HomeScreen/MiddlePanel/ContainerPanel/DisciplinePanelsContainer/"
                       "AssessmentDisciplineOption(Clone)/Button"));
 
@@ -104,7 +151,7 @@ TEST_P(ScreenTable, Assessment) {
             30));
         harness->stepSeconds(0.8);
         if (assessmentState() == FSMAssessmentStates::PostDiscipline) {
-            check("assessment, a discipline's end");
+            check("assessment, a discipline's end", classWaivers);
             disciplineEnded = true;
             tap(harness->find("Canvas/Screens/DisciplineEndScreen/ContinueButton"));
             ASSERT_TRUE(driveUntil([] { return assessmentState() != FSMAssessmentStates::PostDiscipline; }, 30));
@@ -113,10 +160,10 @@ TEST_P(ScreenTable, Assessment) {
         if (assessmentState() != FSMAssessmentStates::InChallenge) continue;
         auto& flowModel = assessment()->controller().model();
         const std::string discipline = assessment()->controller().currentDiscipline();
-        check("assessment, a " + discipline + " question");
+        check("assessment, a " + discipline + " question", classWaivers);
         if (!paused) {
             tap(harness->find("Canvas/Header/PauseButton"));
-            check("assessment, paused");
+            check("assessment, paused", classWaivers);
             tap(harness->find("Canvas/PausePopUp/PopUpDialog/OKButton"));
             paused = true;
         }
@@ -135,7 +182,7 @@ TEST_P(ScreenTable, Assessment) {
     ASSERT_EQ(assessmentState(), FSMAssessmentStates::Results);
     EXPECT_TRUE(paused && disciplineEnded);
     harness->stepSeconds(1.0);
-    check("assessment results");
+    check("assessment results", classWaivers);
 }
 
 }  // namespace
