@@ -54,7 +54,7 @@ inline const std::vector<testsupport::ScreenWaiver>& joinClassWaivers() {
     using testsupport::ScreenRule;
     static const std::vector<testsupport::ScreenWaiver> waivers = {
         {"JoinClassPanel/Panel/Column/JoinButton/Text", ScreenRule::Contrast, "white on appBlue (#10A0F3): 2.86:1, the colour table's own pair"},
-        {"JoinClassPanel/Panel/Column/HelpButton/Text", ScreenRule::Contrast, "white on appBlue (#10A0F3): 2.86:1, the colour table's own pair"},
+        {"JoinClassPanel/Panel/Column/HelpButton/Text", ScreenRule::Contrast, "appBlue (#10A0F3) on white: 2.86:1, the colour table's own pair"},
         {"JoinClassSuccess/Panel/PrimaryIcon", ScreenRule::Contrast, "appOrange (#F9BA00) on white: 1.74:1, the colour table's own pair"},
     };
     return waivers;
@@ -120,15 +120,19 @@ protected:
     static LanguageSelectComponent* languageList() { return engine::GameObject::findObjectOfType<LanguageSelectComponent>(); }
     static FSMLoginComponent* login() { return engine::GameObject::findObjectOfType<FSMLoginComponent>(); }
 
+    void tapTheRunsSourceLanguage() {
+        for (engine::GameObject* option : languageList()->optionsOf(0)) {
+            auto* source = option->getComponent<SourceLanguageOptionComponent>();
+            if (source->sourceLanguageData()->sourceLanguage == language()) tap(source);
+        }
+    }
+
     void chooseInterfaceLanguage() {
         ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
         check("source language, intro");
         ASSERT_TRUE(driveUntil([] { return languageList() && languageList()->optionsOf(0).size() == 2; }));
         check("source language");
-        for (engine::GameObject* option : languageList()->optionsOf(0)) {
-            auto* source = option->getComponent<SourceLanguageOptionComponent>();
-            if (source->sourceLanguageData()->sourceLanguage == language()) tap(source);
-        }
+        tapTheRunsSourceLanguage();
         check("source language, chosen");
         tap(languageList()->goButton.get());
         ASSERT_TRUE(driveUntil([] { return login() && login()->loginTypeScreen->activeInHierarchy(); }, 30));
@@ -150,14 +154,19 @@ protected:
 
     static FSMSelectLangageComponent* languages() { return engine::GameObject::findObjectOfType<FSMSelectLangageComponent>(); }
 
-    void chooseFrench() {
-        ASSERT_TRUE(driveUntil([] { return languages() && languages()->currentState() == FSMSelectLanguageStates::Selecting; }));
-        check("target language");
-        LanguageSelectComponent* list = languages()->languageSelectComponent.get();
+    // French from the run's language, on the list of target languages.
+    void tapFrench(LanguageSelectComponent* list) {
         for (engine::GameObject* option : list->optionsOf(0)) {
             auto* target = option->getComponent<LanguageOptionComponent>();
             if (target->languageData()->languageID == language() + "_FRE") tap(target);
         }
+    }
+
+    void chooseFrench() {
+        ASSERT_TRUE(driveUntil([] { return languages() && languages()->currentState() == FSMSelectLanguageStates::Selecting; }));
+        check("target language");
+        LanguageSelectComponent* list = languages()->languageSelectComponent.get();
+        tapFrench(list);
         check("target language, chosen");
         tap(list->goButton.get());
         ASSERT_TRUE(driveUntilScene("Scene_LearningJourney", 60));
@@ -278,20 +287,14 @@ protected:
                 if (!sourcePicked && sceneName() == "Scene_SourceSelect" && languageList() &&
                     languageList()->optionsOf(0).size() == 2) {
                     harness->stepSeconds(1.0);
-                    for (engine::GameObject* option : languageList()->optionsOf(0)) {
-                        auto* source = option->getComponent<SourceLanguageOptionComponent>();
-                        if (source->sourceLanguageData()->sourceLanguage == language()) tap(source);
-                    }
+                    tapTheRunsSourceLanguage();
                     tap(languageList()->goButton.get());
                     sourcePicked = true;
                 }
                 if (!targetPicked && sceneName() == "Scene_LanguageSelect" && languages() &&
                     languages()->currentState() == FSMSelectLanguageStates::Selecting) {
                     LanguageSelectComponent* list = languages()->languageSelectComponent.get();
-                    for (engine::GameObject* option : list->optionsOf(0)) {
-                        auto* target = option->getComponent<LanguageOptionComponent>();
-                        if (target->languageData()->languageID == language() + "_FRE") tap(target);
-                    }
+                    tapFrench(list);
                     tap(list->goButton.get());
                     targetPicked = true;
                 }

@@ -45,6 +45,7 @@ using testsupport::ScreenRule;
 using testsupport::ScreenWaiver;
 
 constexpr const char* kWhiteOnBlue = "white on appBlue (#10A0F3): 2.86:1, the colour table's own pair";
+constexpr const char* kBlueOnWhite = "appBlue (#10A0F3) on white: 2.86:1, the colour table's own pair";
 constexpr const char* kWhiteOnOrange = "white and appOrange (#F9BA00): 1.74:1, the colour table's own pair";
 constexpr const char* kWhiteOnGreen = "white and appGreen (#76C513): 2.15:1, the colour table's own pair";
 constexpr const char* kGreyOnPage = "appGrey (#747474) on appBGWhite (#F3F5F4): 4.27:1, the colour table's own pair";
@@ -53,9 +54,9 @@ constexpr const char* kGreyOnPage = "appGrey (#747474) on appBGWhite (#F3F5F4): 
 // their controls are drawn in the colour table's short pairs.
 const std::vector<ScreenWaiver> classWaivers = {
     {"Banner Tasks Scroll View/CaptionHolder/Caption", ScreenRule::Contrast, kGreyOnPage},
-    {"FilterBar/GeneralFilter/Text", ScreenRule::Contrast, kWhiteOnBlue},
-    {"FilterBar/CurriculumFilter/Text", ScreenRule::Contrast, kWhiteOnBlue},
-    {"BannerTasks(Clone)/Header", ScreenRule::Contrast, kWhiteOnBlue},
+    {"FilterBar/GeneralFilter/Text", ScreenRule::Contrast, kBlueOnWhite},
+    {"FilterBar/CurriculumFilter/Text", ScreenRule::Contrast, kBlueOnWhite},
+    {"BannerTasks(Clone)/Header", ScreenRule::Contrast, kBlueOnWhite},
     {"Canvas/Header/TranslateButton/Icon", ScreenRule::Contrast, kWhiteOnBlue},
     {"Canvas/Header/Counter/Count", ScreenRule::Contrast, kWhiteOnOrange},
     {"HomeworkOption(Clone)/Status", ScreenRule::Contrast, kWhiteOnOrange},
@@ -68,8 +69,8 @@ const std::vector<ScreenWaiver> classWaivers = {
     {"PracticeZonePanel/Button/Icon/Glyph", ScreenRule::Contrast, kWhiteOnBlue},
     {"PracticeZonePanel/Button/Texts/Header/Text", ScreenRule::Contrast, kWhiteOnBlue},
     {"PracticeZonePanel/Button/Texts/Body/Text", ScreenRule::Contrast, kWhiteOnBlue},
-    {"AssessmentDisciplineOption(Clone)/Button/BeginIcon/Glyph", ScreenRule::Contrast, kWhiteOnBlue},
-    {"AssessmentDisciplineOption(Clone)/Button/Icon/Glyph", ScreenRule::Contrast, "white on the discipline's colour of the colour table: 2.45:1, the table's own pair"},
+    {"AssessmentDisciplineOption(Clone)/Button/BeginIcon/Glyph", ScreenRule::Contrast, kBlueOnWhite},
+    {"AssessmentDisciplineOption(Clone)/Button/Icon/Glyph", ScreenRule::Contrast, "appBlue on the discipline tile's light blue of the colour table: 2.45:1, the table's own colours"},
     {"QuestionScreen/TEMP_TEXT/Text", ScreenRule::Contrast, kGreyOnPage},
     {"PlayButton/Icon", ScreenRule::Contrast, kWhiteOnOrange},
     {"QuestionText", ScreenRule::Contrast, "appBlue on appBGWhite (#F3F5F4): 2.61:1, the colour table's own pair"},

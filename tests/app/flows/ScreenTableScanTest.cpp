@@ -1,40 +1,21 @@
 // The screen table's road through the object scan, from the journey's footer: the camera view, its
 // language rows, the analysis and the result, with the engine's still capture as the camera.
 
-#include "app/flows/scan/FSMScanObjectComponent.h"
-#include "app/services/GameSettingsManager.h"
-#include "engine/capture/WebCamTexture.h"
-#include "engine/platform/DeviceServices.h"
-#include "engine/platform/Permissions.h"
-#include "engine/render/Texture.h"
 #include "tests/app/flows/ScreenTable.h"
+#include "tests/app/flows/scan/ScanFlowFixture.h"
 
 namespace screentable {
 namespace {
 
-// A phone's camera for as long as it lives: a still picture of a red block on blue, permissions
-// answered as after the phone's dialog, and the scan service on the local server.
+// A phone's camera for as long as it lives: the scan tests' still picture, permissions answered as
+// after the phone's dialog, and the scan service on the local server.
 class StillCamera {
 public:
     explicit StillCamera(const std::string& serverBase) {
-        GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
-        const std::string scan = serverBase + "/index.php/scan/";
-        settings.scanObjectDetermineURL = scan + "version";
-        settings.photoAnalysisURL2 = scan + "analysev2";
-        settings.photoAnalysisURL3 = scan + "analysev3";
-        settings.textTranslationURL1 = scan + "translate";
-        settings.textTranslationURL2 = scan + "translatev2";
-        settings.audioTranslationURL = scan + "audio";
-        GameSettingsManager::instance().setGameDataSettings(settings);
+        scantest::pointTheScanAt(serverBase);
         engine::platform::Permissions::current().resetForTests();
         engine::platform::hookPermissionAnswers();
-        auto picture = std::make_shared<engine::Texture>(750, 1334);
-        picture->fill(engine::Color(0, 0, 1, 1));
-        for (int32_t y = 1334 / 2 - 350; y < 1334 / 2 + 350; ++y) {
-            for (int32_t x = 375 - 300; x < 375 + 300; ++x) picture->setPixel(x, y, engine::Color(1, 0, 0, 1));
-        }
-        picture->apply();
-        engine::WebCamTexture::addStillDevice("Still", picture);
+        engine::WebCamTexture::addStillDevice("Still", scantest::stillPicture());
     }
     ~StillCamera() {
         engine::WebCamTexture::removeStillDevices();
