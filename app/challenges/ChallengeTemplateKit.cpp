@@ -122,11 +122,11 @@ Screen makeScreen(BaseLessonChallengeComponent* challenge) {
     background->raycastTarget = false;
 
     screen.prompt = Style::makeLabel("PromptText", screen.root->transform(), "", Style::bodySize,
-                                     engine::Color{139 / 255.0f, 142 / 255.0f, 143 / 255.0f, 1});
+                                     Style::colour(&ColourDataDefs::appHeaderGrey));
     placeBand(screen.prompt->rectTransform(), kPromptTop, kPromptHeight, Style::margin);
     screen.prompt->raycastTarget = false;
     screen.question = Style::makeLabel("QuestionText", screen.root->transform(), "", Style::titleSize,
-                                       engine::Color{47 / 255.0f, 164 / 255.0f, 240 / 255.0f, 1}, true);
+                                       Style::colour(&ColourDataDefs::appBlue), true);
     placeBand(screen.question->rectTransform(), kQuestionTop, kQuestionHeight, Style::margin);
     screen.question->raycastTarget = false;
 

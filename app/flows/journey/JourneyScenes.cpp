@@ -235,6 +235,10 @@ engine::GameObject* textBanner(const std::string& name, engine::Transform* paren
                                           engine::TextAnchor::UpperLeft);
     description->rectTransform()->setOffsetMin({Style::margin, 20});
     description->rectTransform()->setOffsetMax({-Style::margin, -88});
+    // A sentence longer than the banner's two lines (as some languages' are) is set smaller rather than cut.
+    description->resizeTextForBestFit = true;
+    description->resizeTextMinSize = Style::captionSize - 4;
+    description->resizeTextMaxSize = description->fontSize;
     if (header) *header = title;
     if (body) *body = description;
     if (preset) *preset = button;

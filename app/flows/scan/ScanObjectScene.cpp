@@ -24,6 +24,7 @@ namespace {
 constexpr float screenWidth = 750;
 constexpr float screenHeight = 1334;
 constexpr float cropSize = 540;
+constexpr float takePhotoPanelHeight = 240;
 constexpr float cropCentreY = 40;  // above the screen's centre, clear of the shutter
 constexpr float topBarHeight = 120;
 constexpr float sheetHeight = 640;
@@ -183,10 +184,11 @@ void buildCropWindow(FSMScanObjectComponent* flow, engine::Transform* canvas) {
 void buildTopBar(FSMScanObjectComponent* flow, engine::Transform* canvas) {
     engine::GameObject* bar = rect("TopBar", canvas);
     pinEdge(bar->rectTransform(), true, topBarHeight, Style::margin);
-    flow->backButton = iconButton("BackButton", bar->transform(), Style::Icon::back, colour(&ColourDataDefs::fullWhite, 0.9f),
-                                  ink(), Style::touchTarget, {0, 0.5f}, {Style::margin + Style::touchTarget / 2, 0});
-    flow->originalFlagButton = iconButton("FlagButton", bar->transform(), Style::Icon::translate,
-                                          colour(&ColourDataDefs::fullWhite, 0.9f), blue(), Style::touchTarget,
+    // Opaque discs: the camera's picture behind them must not dim their icons.
+    flow->backButton = iconButton("BackButton", bar->transform(), Style::Icon::back, white(), ink(), Style::touchTarget,
+                                  {0, 0.5f}, {Style::margin + Style::touchTarget / 2, 0});
+    flow->originalFlagButton = iconButton("FlagButton", bar->transform(), Style::Icon::translate, white(), blue(),
+                                          Style::touchTarget,
                                           {1, 0.5f}, {-(Style::margin + Style::touchTarget / 2), 0});
     // The flag covers the translate icon once the scan language has one.
     flow->originalFlag = flagImage("Flag", flow->originalFlagButton->transform(), {0.5f, 0.5f}, {0, 0}, 60);
@@ -251,7 +253,7 @@ void buildScreens(FSMScanObjectComponent* flow, engine::Transform* canvas) {
 // The shutter at the bottom of the capture screen.
 void buildTakePhotoPanel(FSMScanObjectComponent* flow, engine::Transform* canvas) {
     engine::GameObject* panel = rect("TakePhotoPanel", canvas);
-    pinEdge(panel->rectTransform(), false, 240, Style::margin);
+    pinEdge(panel->rectTransform(), false, takePhotoPanelHeight, Style::margin);
     engine::Button* shutter = iconButton("ShutterButton", panel->transform(), Style::Icon::camera, white(), blue(),
                                          150, {0.5f, 0.5f}, {0, 10});
     engine::Ref<FSMScanObjectComponent> ref(flow);
@@ -266,17 +268,19 @@ void buildAnalyzingPanel(FSMScanObjectComponent* flow, engine::Transform* canvas
     info->addComponent<ScanObjectInfoComponent>();
     engine::GameObject* panel = rect("AnalyzingPanel", info->transform());
     Style::stretch(panel->rectTransform());
+    // The card sits above the shutter, which the analysis leaves on the screen.
+    const float cardBottom = Style::margin + takePhotoPanelHeight;
     engine::GameObject* card = rect("Card", panel->transform());
-    pinEdge(card->rectTransform(), false, 260, Style::margin);
+    pinEdge(card->rectTransform(), false, 260, cardBottom);
     card->rectTransform()->sizeDelta = {-2 * Style::margin, 260};
     Style::makePanel("Background", card->transform(), white());
     engine::Text* state = Style::makeLabel("StateText", panel->transform(), "", Style::titleSize, ink(), true);
-    Style::place(state->rectTransform(), {0.5f, 0}, {0, Style::margin + 190}, {screenWidth - 4 * Style::margin, 60});
+    Style::place(state->rectTransform(), {0.5f, 0}, {0, cardBottom + 190}, {screenWidth - 4 * Style::margin, 60});
     engine::Text* descriptor = Style::makeLabel("DescriptorText", panel->transform(), "", Style::bodySize,
                                                 colour(&ColourDataDefs::appGrey));
-    Style::place(descriptor->rectTransform(), {0.5f, 0}, {0, Style::margin + 125}, {screenWidth - 4 * Style::margin, 70});
+    Style::place(descriptor->rectTransform(), {0.5f, 0}, {0, cardBottom + 125}, {screenWidth - 4 * Style::margin, 70});
     engine::GameObject* slider = rect("Slider", panel->transform());
-    Style::place(slider->rectTransform(), {0.5f, 0}, {0, Style::margin + 60}, {screenWidth - 6 * Style::margin, 24});
+    Style::place(slider->rectTransform(), {0.5f, 0}, {0, cardBottom + 60}, {screenWidth - 6 * Style::margin, 24});
     auto* track = slider->addComponent<engine::Image>();
     track->sprite = Style::roundedSprite();
     track->type = engine::ImageType::Sliced;

@@ -10,6 +10,9 @@
 #include <map>
 
 #include "app/flows/journey/FSMLearningJourneyComponent.h"
+#include "app/flows/social/FSMLeaderboardsComponent.h"
+#include "app/flows/social/JoinClassComponent.h"
+#include "app/flows/social/LeaderboardSceneComponent.h"
 #include "app/ui/FooterBarComponent.h"
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/flows/journey/LessonButton.h"
@@ -51,6 +54,17 @@ inline std::string runName(const Run& run) {
 // Controls let off on every screen, each with its reason.
 const std::vector<testsupport::ScreenWaiver>& waivers();
 
+// The class form's controls in the colour table's short pairs.
+inline const std::vector<testsupport::ScreenWaiver>& joinClassWaivers() {
+    using testsupport::ScreenRule;
+    static const std::vector<testsupport::ScreenWaiver> waivers = {
+        {"JoinClassPanel/Panel/Column/JoinButton/Text", ScreenRule::Contrast, "white on appBlue (#10A0F3): 2.86:1, the colour table's own pair"},
+        {"JoinClassPanel/Panel/Column/HelpButton/Text", ScreenRule::Contrast, "appBlue (#10A0F3) on white: 2.86:1, the colour table's own pair"},
+        {"JoinClassSuccess/Panel/PrimaryIcon", ScreenRule::Contrast, "appOrange (#F9BA00) on white: 1.74:1, the colour table's own pair"},
+    };
+    return waivers;
+}
+
 class ScreenTable : public startuptest::StartupFlowTest, public ::testing::WithParamInterface<Run> {
 public:
     static void SetUpTestSuite() {
@@ -78,6 +92,9 @@ protected:
         all.insert(all.end(), waivers.begin(), waivers.end());
         testsupport::expectScreenPasses(screen, all);
     }
+
+    static bool shown(const engine::Component* component) { return component && component->gameObject()->activeInHierarchy(); }
+    static bool shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
     // A tap where the learner sees the object.
     void tap(const engine::Component* on) {
@@ -108,15 +125,19 @@ protected:
     static LanguageSelectComponent* languageList() { return engine::GameObject::findObjectOfType<LanguageSelectComponent>(); }
     static FSMLoginComponent* login() { return engine::GameObject::findObjectOfType<FSMLoginComponent>(); }
 
+    void tapTheRunsSourceLanguage() {
+        for (engine::GameObject* option : languageList()->optionsOf(0)) {
+            auto* source = option->getComponent<SourceLanguageOptionComponent>();
+            if (source->sourceLanguageData()->sourceLanguage == language()) tap(source);
+        }
+    }
+
     void chooseInterfaceLanguage() {
         ASSERT_TRUE(harness->loadScene("Scene_SourceSelect"));
         check("source language, intro");
         ASSERT_TRUE(driveUntil([] { return languageList() && languageList()->optionsOf(0).size() == 2; }));
         check("source language");
-        for (engine::GameObject* option : languageList()->optionsOf(0)) {
-            auto* source = option->getComponent<SourceLanguageOptionComponent>();
-            if (source->sourceLanguageData()->sourceLanguage == language()) tap(source);
-        }
+        tapTheRunsSourceLanguage();
         check("source language, chosen");
         tap(languageList()->goButton.get());
         ASSERT_TRUE(driveUntil([] { return login() && login()->loginTypeScreen->activeInHierarchy(); }, 30));
@@ -142,14 +163,19 @@ protected:
 
     static FSMSelectLangageComponent* languages() { return engine::GameObject::findObjectOfType<FSMSelectLangageComponent>(); }
 
-    void chooseFrench() {
-        ASSERT_TRUE(driveUntil([] { return languages() && languages()->currentState() == FSMSelectLanguageStates::Selecting; }));
-        check("target language");
-        LanguageSelectComponent* list = languages()->languageSelectComponent.get();
+    // French from the run's language, on the list of target languages.
+    void tapFrench(LanguageSelectComponent* list) {
         for (engine::GameObject* option : list->optionsOf(0)) {
             auto* target = option->getComponent<LanguageOptionComponent>();
             if (target->languageData()->languageID == language() + "_FRE") tap(target);
         }
+    }
+
+    void chooseFrench() {
+        ASSERT_TRUE(driveUntil([] { return languages() && languages()->currentState() == FSMSelectLanguageStates::Selecting; }));
+        check("target language");
+        LanguageSelectComponent* list = languages()->languageSelectComponent.get();
+        tapFrench(list);
         check("target language, chosen");
         tap(list->goButton.get());
         ASSERT_TRUE(driveUntilScene("Scene_LearningJourney", 60));
@@ -173,15 +199,18 @@ protected:
         return tiles;
     }
 
-    // Swipes the list up, a third of its height at a time, until the object's centre is in view.
+    // Swipes the list, a third of its height at a time, until the object's centre is in view: up for
+    // an object below the view, down for one above it.
     void swipeUntilShown(engine::ScrollRect* list, const engine::GameObject* object) {
         ASSERT_NE(list, nullptr);
         const engine::Rect view = engine::UiSystem::screenBounds(list->rectTransform());
         for (int swipe = 0; swipe < 12; ++swipe) {
             const engine::Vector2 centre = engine::UiSystem::screenBounds(object->rectTransform()).center();
-            if (centre.y > view.y + view.height * 0.15f) break;
-            const engine::Vector2 from{view.x + view.width * 0.5f, view.y + view.height * 0.3f};
-            harness->drag(from, {from.x, from.y + view.height * 0.35f}, 12);
+            const bool below = centre.y <= view.y + view.height * 0.15f;
+            const bool above = centre.y >= view.y + view.height * 0.85f;
+            if (!below && !above) break;
+            const engine::Vector2 from{view.x + view.width * 0.5f, view.y + view.height * (below ? 0.3f : 0.65f)};
+            harness->drag(from, {from.x, from.y + (below ? 1.0f : -1.0f) * view.height * 0.35f}, 12);
             harness->stepSeconds(0.8);
         }
     }
@@ -320,6 +349,76 @@ protected:
         ASSERT_TRUE(driveUntil([] { return engine::GameObject::findObjectOfType<GameIntroComponent>() != nullptr; }));
         harness->stepSeconds(1.0);
         check("game menu, after " + name, waivers);
+    }
+
+    // ---- the profile ----
+
+    // A new learner on the profile from the journey's footer, its XP board loaded.
+    void openTheProfile() {
+        ASSERT_NO_FATAL_FAILURE(arriveOnTheJourney());
+        tapFooter("Profile");
+        ASSERT_TRUE(driveUntilScene("Scene_Leaderboard", 30));
+        ASSERT_TRUE(driveUntil(
+            [] {
+                auto* board = engine::GameObject::findObjectOfType<FSMLeaderboardsComponent>();
+                return board && shown(board->displayPanel.get());
+            },
+            30));
+    }
+
+    static LeaderboardSceneComponent* profile() { return engine::GameObject::findObjectOfType<LeaderboardSceneComponent>(); }
+    // The profile's scrolling list, below its card.
+    static engine::ScrollRect* profileList() {
+        return profile()->transform()->find("ListArea")->gameObject()->getComponentInChildren<engine::ScrollRect>();
+    }
+
+    // The profile's class form, filled in with the code and sent, then its success screen.
+    void joinClassFromTheProfile(const std::string& code) {
+        engine::GameObject* row = profileList()->content->find("ClassroomCode")->gameObject();
+        swipeUntilShown(profileList(), row);
+        tap(row);
+        auto* form = engine::GameObject::findObjectOfType<JoinClassComponent>();
+        ASSERT_NE(form, nullptr);
+        check("join a class", joinClassWaivers());
+        tap(form->transform()->find("Panel/Column/HelpButton")->gameObject());
+        check("join a class, what a class code is", joinClassWaivers());
+        tap(form->transform()->find("Panel/Column/HelpButton")->gameObject());
+        typeInto(form->codeField.get(), code);
+        typeInto(form->lastNameField.get(), "Lee");
+        check("join a class, filled in", joinClassWaivers());
+        tap(form->transform()->find("Panel/Column/JoinButton")->gameObject());
+        ASSERT_TRUE(driveUntil([] { return engine::GameObject::findObjectOfType<JoinClassSuccessComponent>() != nullptr; }, 30));
+        check("joined a class", joinClassWaivers());
+    }
+
+    // Frames until `scene`, the run's languages picked again wherever the start-up asks for them.
+    void driveOnTo(const std::string& scene) {
+        bool sourcePicked = false, targetPicked = false;
+        ASSERT_TRUE(driveUntil(
+            [&] {
+                if (!sourcePicked && sceneName() == "Scene_SourceSelect" && languageList() &&
+                    languageList()->optionsOf(0).size() == 2) {
+                    harness->stepSeconds(1.0);
+                    tapTheRunsSourceLanguage();
+                    tap(languageList()->goButton.get());
+                    sourcePicked = true;
+                }
+                if (!targetPicked && sceneName() == "Scene_LanguageSelect" && languages() &&
+                    languages()->currentState() == FSMSelectLanguageStates::Selecting) {
+                    LanguageSelectComponent* list = languages()->languageSelectComponent.get();
+                    tapFrench(list);
+                    tap(list->goButton.get());
+                    targetPicked = true;
+                }
+                return sceneName() == scene;
+            },
+            90));
+    }
+
+    // The success screen's Go: the app starts again with the learner signed in, on to `scene`.
+    void startAgainInto(const std::string& scene) {
+        tap(engine::GameObject::findObjectOfType<JoinClassSuccessComponent>()->transform()->find("Panel/GoButton")->gameObject());
+        ASSERT_NO_FATAL_FAILURE(driveOnTo(scene));
     }
 
     std::string learnerEmail() const {

@@ -144,21 +144,21 @@ TEST(ScreenTableCoverage, EveryRegisteredSceneAndPopUpIsListed) {
         {"Scene_LanguageSelect", "Journey, Settings"},
         {"Scene_LearningJourney", "Journey, GameZone"},
         {"Scene_Lesson", "Lesson"},
-        {"Scene_Leaderboard", "Footer"},
-        {"Scene_Settings", "Settings"},
+        {"Scene_Leaderboard", "Footer, ProfileFriends, ProfileEditor, ProfileActions, JoinAClass"},
+        {"Scene_Settings", "Settings, SettingsDialogs"},
         {"Scene_GameSettings", "none: it shows no screen, it loads the settings and moves on"},
         {"Scene_MainMenu", "MainMenu: its error pop-up and its loading panel"},
         {"Scene_GameEngine", "GameWordTap .. GameRacer: the game menu, and each game's start, play, pause and results"},
-        {"Scene_Assessment", "none yet"},
-        {"Scene_ScanObject", "none yet"},
-        {"Scene_Homework", "none yet"},
+        {"Scene_Assessment", "Assessment, Homework"},
+        {"Scene_ScanObject", "ScanObject"},
+        {"Scene_Homework", "Homework: a student whose class sets only assessments starts there"},
     };
     for (const std::string& name : engine::testing::registeredScenes()) {
         EXPECT_TRUE(scenes.count(name)) << name << " has no row in the screen table";
     }
     const std::map<std::string, std::string> popUps = {
         {"Templates/PopUpDialog", "GameZone: the locked game zone's pop-up is this dialog"},
-        {"Templates/PopUps/NewStandardPopUpDialog", "none yet"},
+        {"Templates/PopUps/NewStandardPopUpDialog", "SettingsDialogs: a failed request's pop-up is this dialog"},
     };
     for (const std::string& path : engine::testing::registeredTemplates()) {
         if (path.find("PopUp") == std::string::npos) continue;

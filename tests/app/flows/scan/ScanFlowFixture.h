@@ -35,18 +35,25 @@ inline std::shared_ptr<engine::Texture> stillPicture() {
     return picture;
 }
 
+// The scan service's addresses of the settings, on the local server at `serverBase`.
+inline void pointTheScanAt(const std::string& serverBase) {
+    GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
+    const std::string scan = serverBase + "/index.php/scan/";
+    settings.scanObjectDetermineURL = scan + "version";
+    settings.photoAnalysisURL2 = scan + "analysev2";
+    settings.photoAnalysisURL3 = scan + "analysev3";
+    settings.textTranslationURL1 = scan + "translate";
+    settings.textTranslationURL2 = scan + "translatev2";
+    settings.audioTranslationURL = scan + "audio";
+    GameSettingsManager::instance().setGameDataSettings(settings);
+}
+
 class ScanFlowTest : public clienttest::ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
+        pointTheScanAt(server->baseAddress());
         GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
-        const std::string scan = server->baseAddress() + "/index.php/scan/";
-        settings.scanObjectDetermineURL = scan + "version";
-        settings.photoAnalysisURL2 = scan + "analysev2";
-        settings.photoAnalysisURL3 = scan + "analysev3";
-        settings.textTranslationURL1 = scan + "translate";
-        settings.textTranslationURL2 = scan + "translatev2";
-        settings.audioTranslationURL = scan + "audio";
         settings.photoAnalysisDelay = 0.5;
         GameSettingsManager::instance().setGameDataSettings(settings);
         loadContent();
