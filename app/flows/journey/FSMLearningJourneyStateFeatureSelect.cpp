@@ -152,7 +152,7 @@ void State::_setBGColour() {
     LessonFeaturesComponent* panel = _controller->model().lessonFeatureSelectPanel().get();
     if (!panel || (user.userIsStudent() && !user.isPrimaryUI())) return;
     auto* icon = panel->lessonIconComponent.get();
-    auto sprite = icon && icon->lessonSprite ? icon->lessonSprite->sprite : nullptr;
+    auto sprite = icon && icon->lessonSprite ? icon->lessonSprite->sprite.value() : nullptr;
     if (!sprite || !sprite->texture()) return;
     const auto& texture = *sprite->texture();
     if (texture.width() <= 50 || texture.height() <= 50) return;
