@@ -64,8 +64,8 @@ void SliderButton::Toggle(bool on) {
 void SliderButton::Update() {
     if (sliderButton) {
         const float step = knobSpeed * static_cast<float>(engine::Time::deltaTime());
-        float& x = sliderButton->anchoredPosition.x;
-        x = std::fabs(targetX - x) <= step ? targetX : x + (targetX > x ? step : -step);
+        const float x = sliderButton->anchoredPosition.x;
+        sliderButton->anchoredPosition.x = std::fabs(targetX - x) <= step ? targetX : x + (targetX > x ? step : -step);
     }
     if (sliderFill) sliderFill->color = state ? activeColor : inactiveColor;
 }

@@ -87,8 +87,8 @@ TEST_F(Writing, EachTappedKeyClicksOnceAsItLands) {
     ASSERT_NE(click, nullptr);
     soundcheck::SoundRecording recording;
     std::vector<double> tapped;
-    for (const std::string key : {"h", "i", "Backspace", "Done"}) {
-        const auto keys = challenge->keyboard()->keys();
+    for (const std::string key : {"h", "i", "Backspace", "Capital"}) {
+        const auto keys = challenge->keyboard()->gameObject()->subtree();
         const auto found = std::find_if(keys.begin(), keys.end(), [&](engine::GameObject* k) { return k->name == key; });
         ASSERT_NE(found, keys.end()) << key;
         tapped.push_back(recording.seconds());
