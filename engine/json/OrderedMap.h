@@ -85,16 +85,26 @@ public:
     bool erase(std::string_view key) {
         auto found = _index.find(key);
         if (found == _index.end()) return false;
-        size_t position = found->second;
+        eraseAt({found->second});
+        return true;
+    }
+
+    // Drops the entries at these places (ascending), the rest keeping their order, in one sweep.
+    void eraseAt(const std::vector<size_t>& places) {
+        if (places.empty()) return;
         std::vector<value_type> kept;
-        kept.reserve(_entries.size() - 1);
+        kept.reserve(_entries.size());
+        size_t next = 0;
         for (size_t i = 0; i < _entries.size(); ++i) {
-            if (i != position) kept.emplace_back(std::move(_entries[i]));
+            if (next < places.size() && places[next] == i) {
+                ++next;
+                continue;
+            }
+            kept.emplace_back(std::move(_entries[i]));
         }
         _entries = std::move(kept);
         _index.clear();
         for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
-        return true;
     }
 
     void clear() {

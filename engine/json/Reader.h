@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/json/Node.h"
 #include "engine/json/RawJson.h"
@@ -64,12 +65,36 @@ void takeErased(RecordBuilder& builder, void* target, ValueEvent& event) {
     take(builder, *static_cast<T*>(target), event);
 }
 
-// A member present in the document replaces the constructor's value whole.
+// A member present in the document replaces the constructor's value whole; mending, a member that
+// does not fit leaves the value there was.
 template <class T>
 void takeFresh(RecordBuilder& builder, void* target, ValueEvent& event) {
     T& out = *static_cast<T*>(target);
+    if (!builder.mending()) {
+        out = T{};
+        take(builder, out, event);
+        return;
+    }
+    const size_t refusals = builder.refusals();
+    T kept = std::move(out);
     out = T{};
     take(builder, out, event);
+    if (builder.refusals() != refusals) out = std::move(kept);
+}
+
+// Keeps all but the elements at `places` (ascending, distinct), in order, in one sweep.
+template <class Sequence>
+void eraseAtPlaces(Sequence& items, const std::vector<size_t>& places) {
+    size_t next = 0, kept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (next < places.size() && places[next] == i) {
+            ++next;
+            continue;
+        }
+        if (kept != i) items[kept] = std::move(items[i]);
+        ++kept;
+    }
+    items.resize(kept);
 }
 
 // A document that is only null holds nothing to keep.
@@ -91,11 +116,17 @@ const ListShape& listShape() {
                                          bool item = false;
                                          take(builder, item, event);
                                          static_cast<T*>(list)->push_back(item);
+                                     },
+                                     [](void* list, const std::vector<size_t>& places) {
+                                         eraseAtPlaces(*static_cast<T*>(list), places);
                                      }};
         return shape;
     } else {
         static const ListShape shape{[](void* list) -> void* { return &static_cast<T*>(list)->emplace_back(); },
-                                     &takeErased<typename T::value_type>};
+                                     &takeErased<typename T::value_type>,
+                                     [](void* list, const std::vector<size_t>& places) {
+                                         eraseAtPlaces(*static_cast<T*>(list), places);
+                                     }};
         return shape;
     }
 }
@@ -118,7 +149,8 @@ const MapShape& mapShape() {
         [](const void* map, size_t position) -> const std::string& {
             return (static_cast<const T*>(map)->begin() + static_cast<std::ptrdiff_t>(position))->first;
         },
-        &takeErased<Value>};
+        &takeErased<Value>,
+        [](void* map, const std::vector<size_t>& places) { static_cast<T*>(map)->eraseAt(places); }};
     return shape;
 }
 
@@ -151,15 +183,17 @@ void take(RecordBuilder& builder, T& out, ValueEvent& event) {
     } else if constexpr (std::is_same_v<T, bool>) {
         if (event.kind != Kind::Boolean) return builder.refuse(event, typeName<T>());
         out = event.boolean;
-    } else if constexpr (std::is_same_v<T, int32_t>) {
-        if (event.kind != Kind::Integer || event.integer < std::numeric_limits<int32_t>::min() ||
-            event.integer > std::numeric_limits<int32_t>::max()) {
+    } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
+        constexpr int64_t lowest = std::numeric_limits<T>::min();
+        constexpr int64_t highest = std::numeric_limits<T>::max();
+        if (event.kind != Kind::Integer || event.integer < lowest || event.integer > highest) {
+            if (auto whole = builder.mendedInteger(event, typeName<T>(), lowest, highest)) {
+                out = static_cast<T>(*whole);
+                return;
+            }
             return builder.refuse(event, typeName<T>());
         }
-        out = static_cast<int32_t>(event.integer);
-    } else if constexpr (std::is_same_v<T, int64_t>) {
-        if (event.kind != Kind::Integer) return builder.refuse(event, typeName<T>());
-        out = event.integer;
+        out = static_cast<T>(event.integer);
     } else if constexpr (std::is_same_v<T, double>) {
         if (!event.isNumber() || !std::isfinite(event.asDouble())) return builder.refuse(event, typeName<T>());
         out = event.asDouble();
@@ -206,6 +240,15 @@ public:
     static Result<T> read(std::string_view text) {
         T result{};
         if (auto error = RecordBuilder::fill(text, &result, &reading::takeDocument<T>)) return std::move(*error);
+        return result;
+    }
+
+    // As read, in the same one pass, but members that do not fit are mended (see RecordBuilder) and
+    // noted in `mends`; only text that is no JSON, or a document that does not fit at all, is an error.
+    template <class T>
+    static Result<T> readMending(std::string_view text, std::vector<ReadMend>& mends) {
+        T result{};
+        if (auto error = RecordBuilder::fill(text, &result, &reading::takeDocument<T>, &mends)) return std::move(*error);
         return result;
     }
 };

@@ -1,6 +1,7 @@
 #include "engine/json/RecordBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/json/NodeBuilder.h"
@@ -94,12 +95,16 @@ private:
     RecordBuilder& _builder;
 };
 
-RecordBuilder::RecordBuilder(void* root, TakeValue takeRoot) : _root(root), _takeRoot(takeRoot) { _frames.reserve(16); }
+RecordBuilder::RecordBuilder(void* root, TakeValue takeRoot, std::vector<ReadMend>* mends)
+    : _root(root), _takeRoot(takeRoot), _mends(mends) {
+    _frames.reserve(16);
+}
 
 RecordBuilder::~RecordBuilder() = default;
 
-std::optional<ReadError> RecordBuilder::fill(std::string_view text, void* root, TakeValue takeRoot) {
-    RecordBuilder builder(root, takeRoot);
+std::optional<ReadError> RecordBuilder::fill(std::string_view text, void* root, TakeValue takeRoot,
+                                             std::vector<ReadMend>* mends) {
+    RecordBuilder builder(root, takeRoot, mends);
     RecordEvents events(builder);
     bool parsed = false;
     try {
@@ -204,6 +209,17 @@ void RecordBuilder::close() {
     Frame frame = std::move(_frames.back());
     _frames.pop_back();
     if (frame.failures.empty()) return;
+    if (mending()) {
+        // Only lists and maps keep failures while mending: the items and entries to drop.
+        std::vector<size_t> places;
+        places.reserve(frame.failures.size());
+        for (const auto& failure : frame.failures) places.push_back(failure.first);
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        if (frame.kind == Frame::Kind::List) static_cast<const ListShape*>(frame.shape)->eraseAt(frame.container, places);
+        if (frame.kind == Frame::Kind::Map) static_cast<const MapShape*>(frame.shape)->eraseAt(frame.container, places);
+        return;
+    }
     auto first = std::min_element(frame.failures.begin(), frame.failures.end(),
                                   [](const auto& a, const auto& b) { return a.first < b.first; });
     fail(std::move(first->second));
@@ -223,11 +239,13 @@ void RecordBuilder::openMap(void* map, const MapShape& shape) { push(Frame::Kind
 void RecordBuilder::openRecord(void* record, const RecordShape& shape) { push(Frame::Kind::Record, record, &shape); }
 
 void RecordBuilder::refuse(ValueEvent& event, const char* type) {
+    ++_refusals;
     if (event.kind == Node::Kind::Null) return refuseNull(type);
     startCapture(event, nullptr, type);
 }
 
 void RecordBuilder::refuseNull(const char* type) {
+    ++_refusals;
     fail({std::string("Can't assign null to an instance of type ") + type, ""});
 }
 
@@ -277,12 +295,71 @@ void RecordBuilder::finishCapture() {
           ""});
 }
 
+std::optional<int64_t> RecordBuilder::mendedInteger(const ValueEvent& event, const char* type, int64_t lowest,
+                                                    int64_t highest) {
+    if (!mending()) return std::nullopt;
+    int64_t whole = 0;
+    std::string written;
+    switch (event.kind) {
+    case Node::Kind::Integer:
+        whole = std::clamp(event.integer, lowest, highest);
+        written = std::to_string(event.integer);
+        break;
+    case Node::Kind::Unsigned:
+        whole = highest;
+        written = std::to_string(event.unsignedInteger);
+        break;
+    case Node::Kind::Float: {
+        const double n = event.floating;
+        if (!std::isfinite(n) || n != std::trunc(n)) return std::nullopt;
+        // Compared as doubles: the ends of a 64-bit range do not all convert back exactly.
+        whole = n <= static_cast<double>(lowest) ? lowest : n >= static_cast<double>(highest) ? highest : static_cast<int64_t>(n);
+        NodeBuilder nodes;
+        nodes.number_float(n, {});
+        written = quotedValue(nodes.root);
+        break;
+    }
+    default: return std::nullopt;
+    }
+    _mends->push_back({pathHere(),
+                       "Can't assign value '" + written + "' (type " + kindName(event.kind) + ") to type " + type,
+                       "it reads as " + std::to_string(whole), false});
+    return whole;
+}
+
+std::string RecordBuilder::pathHere() const {
+    std::string path = "$";
+    for (const Frame& frame : _frames) {
+        switch (frame.kind) {
+        case Frame::Kind::List: path += "[" + std::to_string(frame.place) + "]"; break;
+        case Frame::Kind::Record:
+            path += "." + std::string((*static_cast<const RecordShape*>(frame.shape))[frame.place].name);
+            break;
+        case Frame::Kind::Map:
+            path += "[";
+            Writer(path).string(static_cast<const MapShape*>(frame.shape)->keyAt(frame.container, frame.place));
+            path += "]";
+            break;
+        }
+    }
+    return path;
+}
+
 void RecordBuilder::fail(ReadError error) {
     if (_frames.empty()) {
         _rootError = std::move(error);
         return;
     }
     Frame& frame = _frames.back();
+    if (mending()) {
+        // A record's field was given back its value by its take; list items and map entries go at the close.
+        const char* outcome = frame.kind == Frame::Kind::List  ? "the element is left out"
+                              : frame.kind == Frame::Kind::Map ? "the entry is left out"
+                                                               : "the field keeps its default";
+        _mends->push_back({pathHere() + error.path, std::move(error.message), outcome, true});
+        if (frame.kind != Frame::Kind::Record) frame.failures.emplace_back(frame.place, ReadError{});
+        return;
+    }
     switch (frame.kind) {
     case Frame::Kind::List:
         error.path.insert(0, "[" + std::to_string(frame.place) + "]");

@@ -7,6 +7,11 @@
 // its failure), so failures wait in their object until it closes, and the first one in field or map
 // order is the one reported, as a tree walk would find it. Syntax errors always win, so the text is
 // read to its end.
+//
+// Mending, the builder instead mends every member that does not fit where it stands, in the same one
+// pass: an integral number that is out of its field's range or written with a fraction part takes
+// the nearest whole value the field holds, and any other value is left out (a field keeps the value
+// it had, a list item or map entry is dropped). Each mend is noted with its path.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +50,8 @@ using TakeValue = void (*)(RecordBuilder&, void* target, ValueEvent& event);
 struct ListShape {
     void* (*append)(void* list);
     TakeValue takeItem;
+    // Drops the items at these places (ascending).
+    void (*eraseAt)(void* list, const std::vector<size_t>& places);
 };
 
 struct MapShape {
@@ -52,6 +59,8 @@ struct MapShape {
     void* (*entry)(void* map, std::string& key, size_t& position);
     const std::string& (*keyAt)(const void* map, size_t position);
     TakeValue takeItem;
+    // Drops the entries at these places (ascending).
+    void (*eraseAt)(void* map, const std::vector<size_t>& places);
 };
 
 struct RecordField {
@@ -62,10 +71,31 @@ struct RecordField {
 };
 using RecordShape = std::vector<RecordField>;
 
+// A member that did not fit and how it was mended.
+struct ReadMend {
+    // e.g. "$.userProfile.firstName"
+    std::string path;
+    // Why it did not fit, as a strict read would have said.
+    std::string reason;
+    // What became of it, e.g. "it reads as 7".
+    std::string outcome;
+    // Left out, rather than read as another value.
+    bool dropped = false;
+};
+
 class RecordBuilder {
 public:
-    // Reads `text` into the fresh value at `root`; the reason when it cannot.
-    static std::optional<ReadError> fill(std::string_view text, void* root, TakeValue takeRoot);
+    // Reads `text` into the fresh value at `root`; the reason when it cannot. With `mends`, members that
+    // do not fit are mended and noted there, and only syntax or a root that does not fit is an error.
+    static std::optional<ReadError> fill(std::string_view text, void* root, TakeValue takeRoot,
+                                         std::vector<ReadMend>* mends = nullptr);
+
+    bool mending() const { return _mends != nullptr; }
+    // Values refused so far: a take that raised it refused its value.
+    size_t refusals() const { return _refusals; }
+    // While mending, the whole number an integral `event` stands for, brought into [lowest, highest],
+    // noted as a mend; none when it is no integral number or not mending.
+    std::optional<int64_t> mendedInteger(const ValueEvent& event, const char* type, int64_t lowest, int64_t highest);
 
     void openList(void* list, const ListShape& shape);
     void openMap(void* map, const MapShape& shape);
@@ -96,7 +126,7 @@ private:
     // A value being collected whole: a raw member, or one quoted in a refusal.
     struct Capture;
 
-    RecordBuilder(void* root, TakeValue takeRoot);
+    RecordBuilder(void* root, TakeValue takeRoot, std::vector<ReadMend>* mends);
     ~RecordBuilder();
 
     // The parser's events.
@@ -109,6 +139,8 @@ private:
     void startCapture(ValueEvent& event, RawJson* raw, const char* refusedType);
     void finishCapture();
     void capture(ValueEvent& event);
+    // Where the member being read lies, from the document's root.
+    std::string pathHere() const;
 
     void* _root;
     TakeValue _takeRoot;
@@ -119,6 +151,8 @@ private:
     std::unique_ptr<Capture> _capture;
     int _depth = 0;
     bool _tooDeep = false;
+    std::vector<ReadMend>* _mends = nullptr;
+    size_t _refusals = 0;
 };
 
 }  // namespace engine::json

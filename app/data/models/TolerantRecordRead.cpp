@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace tolerant_read {
 namespace {
@@ -83,64 +82,7 @@ Json* child(Json& parent, const Step& step) {
     return found == parent.end() ? nullptr : &*found;
 }
 
-// The number as a 32-bit integer when it is integral in value, or an integer beyond that range.
-std::optional<int32_t> as32BitInteger(const Json& value) {
-    constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
-    constexpr int32_t highest = std::numeric_limits<int32_t>::max();
-    if (value.is_number_unsigned()) {
-        const uint64_t n = value.get<uint64_t>();
-        if (n <= static_cast<uint64_t>(highest)) return std::nullopt;  // in range: something else is wrong
-        return highest;
-    }
-    if (value.is_number_integer()) {
-        const int64_t n = value.get<int64_t>();
-        if (n >= lowest && n <= highest) return std::nullopt;
-        return n < 0 ? lowest : highest;
-    }
-    if (value.is_number_float()) {
-        const double n = value.get<double>();
-        if (!std::isfinite(n) || n != std::trunc(n)) return std::nullopt;
-        if (n <= lowest) return lowest;
-        if (n >= highest) return highest;
-        return static_cast<int32_t>(n);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
-
-std::optional<std::string> mended(std::string_view json, const std::string& path, std::string& what, bool& dropped) {
-    if (!shallowEnough(json)) return std::nullopt;
-    auto route = steps(path);
-    if (!route || route->empty()) return std::nullopt;
-    Json document = Json::parse(json, nullptr, false);
-    if (document.is_discarded()) return std::nullopt;
-
-    Json* parent = &document;
-    for (size_t i = 0; i + 1 < route->size(); ++i) {
-        parent = child(*parent, (*route)[i]);
-        if (!parent) return std::nullopt;
-    }
-    const Step& last = route->back();
-    Json* value = child(*parent, last);
-    if (!value) return std::nullopt;
-
-    dropped = false;
-    if (auto whole = as32BitInteger(*value)) {
-        *value = *whole;
-        what = "it reads as " + std::to_string(*whole);
-        return document.dump(-1, ' ', false, Json::error_handler_t::replace);
-    }
-    dropped = true;
-    if (last.isIndex) {
-        parent->erase(last.index);
-        what = "the element is left out";
-    } else {
-        parent->erase(last.key);
-        what = "the field keeps its default";
-    }
-    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 std::optional<std::string> withValuesFrom(std::string_view json, std::string_view fallback,
                                           const std::vector<std::string>& paths) {
@@ -164,6 +106,21 @@ std::optional<std::string> withValuesFrom(std::string_view json, std::string_vie
         if (target && value) *target = *value;
     }
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void logMends(const std::vector<engine::json::ReadMend>& mends, std::vector<std::string>* droppedPaths) {
+    // Enough to find what went wrong; the rest would only flood the log.
+    constexpr size_t logged = 32;
+    for (size_t i = 0; i < mends.size(); ++i) {
+        const auto& mend = mends[i];
+        if (i < logged) {
+            engine::Debug::logWarning("The field " + mend.path + " does not read (" + mend.reason + "); " + mend.outcome);
+        }
+        if (mend.dropped && droppedPaths) droppedPaths->push_back(mend.path);
+    }
+    if (mends.size() > logged) {
+        engine::Debug::logWarning(std::to_string(mends.size() - logged) + " more fields do not read and were mended the same way");
+    }
 }
 
 }  // namespace tolerant_read

@@ -190,9 +190,9 @@ void FSMLoginController::_setUserDataAfterLogin(const std::string& loginType, bo
     const bool wasStudent = user.userIsStudent();
     auto incoming = readLoginReply(reply, user.userData());
     if (!incoming.ok() || !incoming.value() || !incoming.value()->userProfile) {
+        // A reply cut short or not meant for the app: to the learner, the server was not reached.
         engine::Debug::logWarning("Login reply is not a user document: " + incoming.error().message);
-        const std::string text = DataDefsManager::instance().getErrorStringByID("", true);
-        _showErrorDialog(&text);
+        onLoginFail();
         _leaveAutomaticLogin();
         return;
     }

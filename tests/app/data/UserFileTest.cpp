@@ -194,8 +194,9 @@ TEST_F(UserFile, OneFieldThatDoesNotReadCostsOnlyThatField) {
     EXPECT_TRUE(harness.logContains("$.userProfile.firstName"));
 }
 
-TEST_F(UserFile, AsManyMendableValuesAsTheBoundAllowsAreAllRead) {
-    for (const int count : {255, 256}) {
+// Every mendable value is read, however many there are (a file once set aside at 256).
+TEST_F(UserFile, EveryMendableValueIsRead) {
+    for (const int count : {256, 5000}) {
         SCOPED_TRACE(count);
         resetStores();
         auto record = learner();

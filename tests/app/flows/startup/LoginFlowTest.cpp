@@ -130,6 +130,9 @@ TEST_F(LoginFlow, AReturningLearnerWhoseServerDoesNotAnswerIsToldSoAndKeepsThePr
         {"server error", Fault::error(500), false},
         {"server error with a page", Fault::error(502, "<html>Bad gateway</html>"), false},
         {"server down", std::nullopt, true},
+        {"a reply cut short", Fault::error(200, R"({"userProfile":{"userID":"u-1","firstName":"An)"), false},
+        {"a redirect", Fault::error(302, "<html>Moved</html>"), false},
+        {"a reply larger than any document", Fault::error(200, std::string(size_t{17} << 20, ' ')), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
