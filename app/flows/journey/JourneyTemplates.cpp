@@ -325,6 +325,9 @@ engine::GameObject* buildFlashCardItem() {
     engine::GameObject* preview = child("VideoFlashCard", object->transform());
     topBand(preview->rectTransform(), 0, 500);
     buildVideoPreview(preview->transform());
+    // A swipe that starts on the video's play button moves the carousel as one that starts on the
+    // face does; the swipe surface keeps it from also playing the video.
+    if (auto* play = preview->transform()->find("PlayButton")) play->gameObject()->tag = "Card";
     preview->setActive(false);
     card->videoFlashCard = preview;
     object->setActive(true);

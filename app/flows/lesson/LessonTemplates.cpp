@@ -86,15 +86,26 @@ engine::Text* buttonLabel(engine::Button* button) {
 }  // namespace
 
 LessonVideoPreviewComponent* buildVideoPreview(engine::Transform* holder) {
-    Style::makePanel("Frame", holder, named(&ColourDataDefs::fullBlack));
+    // Only the play button takes presses: the rest falls through to what lies under the preview
+    // (a word card's swipe area, a scrolling list).
+    Style::makePanel("Frame", holder, named(&ColourDataDefs::fullBlack))->raycastTarget = false;
+    auto* preview = holder->gameObject()->addComponent<LessonVideoPreviewComponent>();
+    // The player draws the video here while the still is read, so the panel shows the video from
+    // its first picture on; the still then lies over it.
+    auto* screen = rect("Screen", holder);
+    Style::stretch(screen->rectTransform(), 8);
+    auto* player = engine::GameObject::createRect("Player", screen->transform());
+    auto* picture = player->addComponent<engine::RawImage>();
+    picture->color = engine::Color::clear();
+    picture->raycastTarget = false;
+    player->addComponent<engine::AspectRatioFitter>()->aspectMode = engine::AspectRatioFitter::AspectMode::FitInParent;
+    preview->videoPlayer = player->addComponent<engine::VideoPlayer>();
     auto* still = rect("Still", holder);
     Style::stretch(still->rectTransform(), 8);
-    auto* preview = holder->gameObject()->addComponent<LessonVideoPreviewComponent>();
     preview->previewImage = still->addComponent<engine::Image>();
     preview->previewImage->preserveAspect = true;
-    // Black until the still arrives, so no white box shows while the video is read.
-    preview->previewImage->color = named(&ColourDataDefs::fullBlack);
-    preview->videoPlayer = engine::GameObject::createRect("Player", holder)->addComponent<engine::VideoPlayer>();
+    preview->previewImage->color = engine::Color::clear();
+    preview->previewImage->raycastTarget = false;
     engine::Button* play = Style::makeButton("PlayButton", holder, "", named(&ColourDataDefs::appBlue));
     Style::place(play->rectTransform(), {0.5f, 0.5f}, {0, 0}, {120, 120});
     buttonLabel(play)->font = Style::iconFont();

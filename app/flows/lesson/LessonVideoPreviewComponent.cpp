@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace {
@@ -19,6 +20,7 @@ void LessonVideoPreviewComponent::setFrame(const std::string& path, std::functio
     _playVideoCallback = std::move(playVideoCallback);
     auto* player = videoPlayer.get();
     if (!player) return;
+    _showPlayerPicture(*player, false);
     player->playOnAwake = false;
     player->audioOutputMode = engine::VideoAudioOutputMode::None;
     player->url = path;
@@ -38,6 +40,19 @@ engine::Step LessonVideoPreviewComponent::_startPlayback() {
     if (auto* player = videoPlayer.get()) {
         player->play();
         player->aspectRatio = engine::VideoAspectRatio::FitVertically;
+        _showPlayerPicture(*player, true);
+    }
+}
+
+void LessonVideoPreviewComponent::_showPlayerPicture(engine::VideoPlayer& player, bool show) {
+    auto* picture = player.getComponent<engine::RawImage>();
+    if (!picture) return;
+    // Drawn only once the player has a picture to draw: a raw image without one would be a white box.
+    picture->texture = show ? player.texture() : nullptr;
+    picture->color = picture->texture ? engine::Color::white() : engine::Color::clear();
+    auto* fitter = player.getComponent<engine::AspectRatioFitter>();
+    if (fitter && picture->texture && player.height() > 0) {
+        fitter->aspectRatio = static_cast<float>(player.width()) / static_cast<float>(player.height());
     }
 }
 
@@ -74,9 +89,10 @@ void LessonVideoPreviewComponent::onPlay() {
 }
 
 void LessonVideoPreviewComponent::cleanupFrame() {
+    if (auto* player = videoPlayer.get()) _showPlayerPicture(*player, false);
     if (!previewImage) return;
     previewImage->sprite = nullptr;
-    previewImage->color = engine::Color{0, 0, 0, 1};
+    previewImage->color = engine::Color::clear();
 }
 
 void LessonVideoPreviewComponent::OnDestroy() {

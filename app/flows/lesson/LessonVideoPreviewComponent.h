@@ -1,6 +1,7 @@
 #pragma once
-// A still of a video file with a play button: a muted, hidden playback is started and the picture
-// of its 39th frame is kept, so that the video's first moments (often a black fade) are skipped.
+// A still of a video file with a play button: a muted playback is started and the picture of its
+// 39th frame is kept, so that the video's first moments (often a black fade) are skipped. Until then
+// the player's own raw image, when it has one, shows the playback.
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,7 @@ private:
     void _onReadyFrame(engine::VideoPlayer& player, int64_t frame);
     void _finish(engine::VideoPlayer& player, bool keepPicture);
     void _stopListening(engine::VideoPlayer& player);
+    void _showPlayerPicture(engine::VideoPlayer& player, bool show);
     engine::Step _startPlayback();
 
     bool _stopped = false;

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "app/flows/journey/CarouselItemsController.h"
 #include "app/flows/journey/LessonFeaturesComponent.h"
 #include "app/flows/journey/NoteGeneratorComponent.h"
 #include "app/flows/journey/WordCarouselItemComponent.h"
+#include "app/flows/lesson/LessonVideoPreviewComponent.h"
+#include "app/services/CacheManager.h"
 #include "app/ui/Style.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
@@ -15,9 +18,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/FullScreenMovie.h"
 #include "tests/app/PackSounds.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/SoundCheck.h"
 #include "tests/app/flows/journey/JourneyFlowFixture.h"
+#include "tests/engine/video/TestClip.h"
 
 namespace journeytest {
 namespace {
@@ -249,6 +255,79 @@ TEST_F(LearnWordsCarouselTest, BackReturnsToTheFeatureChoiceAndLeavesNothingBehi
     harness->step(3);
     EXPECT_EQ(cards().size(), 6u);
     EXPECT_EQ(model().carouselProgressPanel->childCount(), 6);
+}
+
+// A video flash card shows its video's still where a note would be, read back from the screen, and
+// its drawn play button plays the video; a swipe from that button moves to the next card, whose
+// video never reached the device, so its play button says so in the "Play Video" pop-up, which its
+// OK closes.
+TEST_F(LearnWordsCarouselTest, AVideoFlashCardShowsItsStillAndPlaysItOrSaysItIsOffline) {
+    auto lesson = LanguageDataManager::instance().getLessonByID("FOOD", "FOOD_1", false);
+    ASSERT_TRUE(lesson && lesson->words && lesson->words->size() >= 2);
+    const std::string clip = engine::testclip::make("card.mp4");
+    ASSERT_FALSE(clip.empty());
+    const std::string cached = CacheManager::instance().cacheLocation + DataDefsManager::instance().cacheDefs.wordVideoCache;
+    std::filesystem::create_directories(cached);
+    std::filesystem::copy_file(clip, cached + "card.mp4", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(cached + "missing.mp4");
+    auto entry = lesson->words->begin();
+    const std::string playable = entry->first, missing = (entry + 1)->first;
+    for (const auto& [id, address] : {std::pair{playable, "https://media.example/card.mp4"},
+                                      std::pair{missing, "https://media.example/missing.mp4"}}) {
+        auto& word = *lesson->words->find(id)->second;
+        word.videoFlashCard = true;
+        word.videoURL = address;
+    }
+    openCards();
+    const auto laid = cards();
+    ASSERT_GE(laid.size(), 2u);
+    auto* card = laid[0]->getComponent<WordCarouselItemComponent>();
+    ASSERT_EQ(card->wordData->wordID, playable);
+    auto* preview = card->videoFlashCard->getComponent<LessonVideoPreviewComponent>();
+    ASSERT_TRUE(driveUntil([&] { return preview->stopped(); }));
+    harness->step(2);
+
+    // The still fills its place at the clip's proportions: its blue, beside the play button.
+    const auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    const engine::Rect still = engine::UiSystem::screenBounds(preview->previewImage->rectTransform());
+    const float width = std::min(still.width, still.height * engine::testclip::kWidth / engine::testclip::kHeight);
+    for (float across : {-0.35f, 0.35f}) {
+        const engine::Color shown = frame->getPixel(static_cast<int32_t>(still.center().x + width * across),
+                                                    static_cast<int32_t>(still.center().y));
+        EXPECT_NEAR(shown.g, 64 / 255.0f, 0.06f) << across;
+        EXPECT_NEAR(shown.b, 200 / 255.0f, 0.06f) << across;
+    }
+    auto* play = card->videoFlashCard->transform()->find("PlayButton");
+    ASSERT_NE(play, nullptr);
+    harness->tap(engine::UiSystem::screenBounds(play->gameObject()->rectTransform()).center());
+    EXPECT_TRUE(engine::FullScreenMovie::isPlaying());
+    EXPECT_EQ(engine::GameObject::findObjectOfType<PopUpDialogControllerStandard>(), nullptr);
+    engine::FullScreenMovie::stop();
+    harness->step(2);
+
+    // The swipe starts on the play button, in the middle of the card: it moves on and plays nothing.
+    swipeCard(laid[0], -260);
+    ASSERT_EQ(frontWord(), missing);
+    EXPECT_FALSE(engine::FullScreenMovie::isPlaying());
+    auto* offline = laid[1]->getComponent<WordCarouselItemComponent>();
+    play = offline->videoFlashCard->transform()->find("PlayButton");
+    ASSERT_NE(play, nullptr);
+    harness->tap(engine::UiSystem::screenBounds(play->gameObject()->rectTransform()).center());
+    harness->step(5);
+    EXPECT_FALSE(engine::FullScreenMovie::isPlaying());
+    auto* dialog = engine::GameObject::findObjectOfType<PopUpDialogControllerStandard>();
+    ASSERT_NE(dialog, nullptr) << "the offline pop-up";
+    const auto shot = engine::Graphics::captureFrame();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(dialog->uiHeaderText->text(), "Play Video");
+    EXPECT_EQ(dialog->uiBodyText->text(),
+              "Sorry, you’re currently in offline mode.\nYou’ll need to go online to access your tutor videos.");
+    EXPECT_TRUE(testsupport::showsInk(*shot, dialog->uiHeaderText->rectTransform()));
+    EXPECT_TRUE(testsupport::showsInk(*shot, dialog->uiBodyText->rectTransform()));
+    harness->tap(engine::UiSystem::screenBounds(dialog->uiOKButton->rectTransform()).center());
+    harness->step(3);
+    EXPECT_EQ(engine::GameObject::findObjectOfType<PopUpDialogControllerStandard>(), nullptr);
 }
 
 TEST_F(LearnWordsCarouselTest, APressedAudioButtonReportsTheSideInFront) {

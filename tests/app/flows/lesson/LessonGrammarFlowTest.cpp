@@ -1,5 +1,6 @@
 // A grammar lesson: its video, the tip of each rule set before its items, the items, the results.
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/flows/journey/JourneyInfoWidgets.h"
@@ -8,6 +9,11 @@
 #include "app/flows/lesson/LessonVideoPreviewComponent.h"
 #include "app/ui/ScreenControllerComponent.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/flows/lesson/LessonFlowFixture.h"
 #include "tests/engine/video/TestClip.h"
 
@@ -33,7 +39,114 @@ void makeGrammarLesson(const std::string& videoURL) {
     }
 }
 
+// The test clip in the lesson's video cache, for a lesson that names it by this address.
+void cacheClip(const std::string& name) {
+    const std::string clip = engine::testclip::make(name);
+    ASSERT_FALSE(clip.empty());
+    const std::string cached = FSMLessonController::cachePath(DataDefsManager::instance().cacheDefs.wordVideoCache, name);
+    std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
+    std::filesystem::copy_file(clip, cached, std::filesystem::copy_options::overwrite_existing);
+}
+
+void tapOn(engine::testing::Harness& harness, const engine::RectTransform* control) {
+    ASSERT_NE(control, nullptr);
+    harness.tap(engine::UiSystem::screenBounds(control).center());
+    harness.step(2);
+}
+
+// The drawn preview shows a picture of the clip (blue, green 64, its red counting the frames)
+// beside its play button, not the black of an empty frame.
+::testing::AssertionResult showsTheClip(const LessonVideoPreviewComponent& preview) {
+    const auto frame = engine::Graphics::captureFrame();
+    if (!frame) return ::testing::AssertionFailure() << "no frame drawn";
+    const engine::Rect area = engine::UiSystem::screenBounds(preview.previewImage->rectTransform());
+    const float pictureWidth = std::min(area.width, area.height * engine::testclip::kWidth / engine::testclip::kHeight);
+    for (float across : {-0.3f, 0.3f}) {
+        const engine::Color shown = frame->getPixel(static_cast<int32_t>(area.center().x + pictureWidth * across),
+                                                    static_cast<int32_t>(area.center().y));
+        if (!testsupport::near({shown.r, 64 / 255.0f, 200 / 255.0f, 1}, shown, 0.06f)) {
+            return ::testing::AssertionFailure() << "the panel shows (" << shown.r << ", " << shown.g << ", " << shown.b
+                                                 << ") beside its play button, not the video";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The drawn preview holds a picture, not the flat black of its empty frame: a tenth of its area,
+// away from the play button, is lit.
+::testing::AssertionResult showsAPicture(const LessonVideoPreviewComponent& preview) {
+    const auto frame = engine::Graphics::captureFrame();
+    if (!frame) return ::testing::AssertionFailure() << "no frame drawn";
+    const engine::Rect area = engine::UiSystem::screenBounds(preview.previewImage->rectTransform());
+    int32_t lit = 0, all = 0;
+    for (int32_t y = static_cast<int32_t>(area.y); y < static_cast<int32_t>(area.y + area.height); y += 3) {
+        for (int32_t x = static_cast<int32_t>(area.x); x < static_cast<int32_t>(area.x + area.width); x += 3) {
+            if (std::fabs(x - area.center().x) < 70 && std::fabs(y - area.center().y) < 70) continue;
+            const engine::Color shown = frame->getPixel(x, y);
+            ++all;
+            if (shown.r + shown.g + shown.b > 0.15f) ++lit;
+        }
+    }
+    if (all > 0 && lit * 10 >= all) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << lit << " of " << all << " points of the panel are lit";
+}
+
 }  // namespace
+
+// The video's panel shows the video from its first pictures while its still is read (a second and
+// a half in), on the lesson's opening and on the tips screen that the header's tips button opens.
+TEST_F(LessonFlowTest, TheGrammarVideosPanelShowsTheVideoBeforeItsStillIsRead) {
+    cacheClip("early.mp4");
+    makeGrammarLesson("https://media.example/early.mp4");
+    loadLesson();
+    auto& area = *model().flashcardAreaComponent;
+    LessonVideoPreviewComponent& opening = *area.videoPreviewComponent;
+    ASSERT_TRUE(stepUntil([&] { return opening.gameObject()->activeInHierarchy(); }));
+    harness->stepSeconds(0.5);
+    ASSERT_FALSE(opening.stopped()) << "the still is not read yet";
+    EXPECT_TRUE(showsTheClip(opening)) << "on the lesson's opening";
+
+    tapOn(*harness, area.continueButton.get());
+    ASSERT_TRUE(stepUntil([&] { return area.grammarTipArea->gameObject()->activeInHierarchy(); }));
+    area.grammarTipArea->onContinue();
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::InChallenge && challenge() != nullptr; }, 1200));
+    harness->step(10);
+    ASSERT_TRUE(model().showTipsButton->activeInHierarchy());
+    tapOn(*harness, model().showTipsButton->rectTransform());
+    ASSERT_TRUE(controller().showingTips());
+    auto* screen = model().screenController->Screens[FSMLessonModel::tipsListScreen].get();
+    auto* onTips = screen->getChild(screen->childCount() - 1)->gameObject()->getComponentInChildren<LessonVideoPreviewComponent>();
+    ASSERT_NE(onTips, nullptr);
+    harness->stepSeconds(0.5);
+    ASSERT_FALSE(onTips->stopped()) << "the still is not read yet";
+    EXPECT_TRUE(showsTheClip(*onTips)) << "on the tips screen";
+    // Once read, the still lies over the stopped playback and shows the same.
+    ASSERT_TRUE(stepUntil([&] { return onTips->stopped(); }, 1200));
+    harness->step(2);
+    EXPECT_TRUE(showsTheClip(*onTips)) << "the still";
+}
+
+// The pack's own grammar video, as the learner meets it: the panel is never a black box, neither
+// while the still is read nor once it is.
+TEST_F(LessonFlowTest, ThePacksGrammarVideoShowsInItsPanelBeforeAndAfterItsStill) {
+    const std::string name = "FRE_NATURE_4_grammar.mkv";
+    const auto video = std::filesystem::path(QUORVIA_SOURCE_DIR) / "server" / "content" / "media" / "videos" / name;
+    ASSERT_TRUE(std::filesystem::exists(video));
+    const std::string cached = FSMLessonController::cachePath(DataDefsManager::instance().cacheDefs.wordVideoCache, name);
+    std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
+    std::filesystem::copy_file(video, cached, std::filesystem::copy_options::overwrite_existing);
+    makeGrammarLesson("https://media.example/videos/" + name);
+    loadLesson();
+    LessonVideoPreviewComponent& preview = *model().flashcardAreaComponent->videoPreviewComponent;
+    ASSERT_TRUE(stepUntil([&] { return preview.gameObject()->activeInHierarchy(); }));
+    harness->stepSeconds(0.5);
+    ASSERT_FALSE(preview.stopped()) << "the still is not read yet";
+    EXPECT_TRUE(showsAPicture(preview)) << "while the still is read";
+    ASSERT_TRUE(stepUntil([&] { return preview.stopped(); }, 1200));
+    harness->step(2);
+    EXPECT_NE(preview.previewImage->sprite, nullptr) << "the still is kept";
+    EXPECT_TRUE(showsAPicture(preview)) << "the still";
+}
 
 TEST_F(LessonFlowTest, AGrammarLessonShowsItsVideoThenItsTipThenItsItems) {
     const std::string clip = engine::testclip::make("grammar.mp4");
