@@ -182,7 +182,18 @@ engine::GameObject* buildMotivation() {
     windowImage->type = engine::ImageType::Sliced;
     windowImage->color = named(&ColourDataDefs::loginLightBlue);
     window->addComponent<engine::Mask>();
+    // The wipe: the window's deeper ground behind the figure, filled from the top and wiped away and
+    // back while the figure shows in front of it. A plain fill that the window's mask rounds off.
+    auto* cover = stretched("Cover", window->transform())->addComponent<engine::Image>();
+    cover->color = named(&ColourDataDefs::appBlue);
+    cover->type = engine::ImageType::Filled;
+    cover->fillMethod = engine::FillMethod::Vertical;
+    cover->fillOrigin = engine::FillOrigin::Top;
+    cover->fillAmount = 1;
+    cover->raycastTarget = false;
     auto* masked = stretched("MaskedUI", window->transform());
+    // Below the window, where its slide starts, until the animation takes it up.
+    masked->rectTransform()->anchoredPosition = {0, -kMaskHeight};
     auto* rays = picture("Rays", "Rays", masked->transform(), named(&ColourDataDefs::fullWhite, 0.45f));
     Style::place(rays->rectTransform(), {0.5f, 0.5f}, {0, 40}, {900, 900});
     auto* turn = rays->gameObject()->addComponent<Rotate>();
@@ -197,16 +208,6 @@ engine::GameObject* buildMotivation() {
     Style::place(basket->rectTransform(), {0.5f, 0.5f}, {0, 0}, {300, 450});
     auto* startMasked = marker("StartMaskedUIMarker", window->transform(), {0, -kMaskHeight});
     auto* finishMasked = marker("FinishMaskedUIMarker", window->transform(), {0, 0});
-
-    // The wipe over the window, filled from the top down and back.
-    auto* cover = stretched("Cover", window->transform())->addComponent<engine::Image>();
-    cover->sprite = Style::roundedSprite();
-    cover->color = named(&ColourDataDefs::appBlue);
-    cover->type = engine::ImageType::Filled;
-    cover->fillMethod = engine::FillMethod::Vertical;
-    cover->fillOrigin = engine::FillOrigin::Top;
-    cover->fillAmount = 1;
-    cover->raycastTarget = false;
 
     auto* topHeaderPos = engine::GameObject::createRect("TopHeaderPos", card->transform());
     auto* topRect = topHeaderPos->rectTransform();

@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/ui/WidgetTestFixture.h"
 
 namespace {
@@ -224,6 +225,30 @@ TEST_F(MotivationPopUpTest, TheCoverWipesAwayAndBackThenThePopUpHidesOnceAndGoes
     EXPECT_FALSE(overlay);
     harness.stepSeconds(1, 0.05);
     EXPECT_EQ(completions, 1);
+}
+
+// The figure is seen as it rises into its window: what lies in the window while it slides in lets
+// the figure's own colours show, and the figure is where its rise has brought it.
+TEST_F(MotivationPopUpTest, TheFigureIsSeenAsItRisesIntoItsWindow) {
+    show(1);
+    harness.step(2);
+    harness.stepSeconds(0.4);
+    auto* window = popUp->transform()->find("Card/MaskArea")->gameObject()->rectTransform();
+    const float risen = animation->_maskedUIMotivation->transform()->localPosition().y;
+    ASSERT_GT(risen, animation->_startMaskedUIMarker->transform()->localPosition().y);
+    ASSERT_LT(risen, animation->_finishMaskedUIMarker->transform()->localPosition().y) << "still rising";
+
+    const auto frame = engine::Graphics::captureFrame();
+    ASSERT_TRUE(frame);
+    const engine::Color torso = animation->_femaleColourSet.at(0)._partUpperBodyColour;
+    const engine::Rect area = testsupport::regionOf(window);
+    int32_t shown = 0, all = 0;
+    for (int32_t y = static_cast<int32_t>(area.y); y < static_cast<int32_t>(area.y + area.height); y += 2) {
+        for (int32_t x = static_cast<int32_t>(area.x); x < static_cast<int32_t>(area.x + area.width); x += 2, ++all) {
+            if (testsupport::near(frame->getPixel(x, y), torso, 0.04f)) ++shown;
+        }
+    }
+    EXPECT_GT(shown * 100, all) << "the figure's top is covered: " << shown << " of " << all << " points show it";
 }
 
 TEST_F(MotivationPopUpTest, ThePicturesAreMadeAtBuildTime) {
