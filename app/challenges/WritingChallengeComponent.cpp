@@ -53,7 +53,8 @@ std::string WritingChallengeComponent::_typedText() const { return _textInput ? 
 void WritingChallengeComponent::_initInputAndKeyboard() {
     if (textInputTemplate && textInputContainer && !_textInput) {
         auto* lines = engine::instantiate(textInputTemplate.get(), textInputContainer->transform(), false);
-        _textInput = lines->getComponent<TextLines>();
+        _textInput = lines->getComponentInChildren<TextLines>();
+        _linesRect = lines->rectTransform();
     }
     if (keyboardTemplate && keyboardContainer && !_keyboard) {
         auto* keys = engine::instantiate(keyboardTemplate.get(), keyboardContainer->transform(), false);
@@ -163,7 +164,7 @@ engine::Step WritingChallengeComponent::_adjustRectTransforms(std::shared_ptr<Le
     const bool multiline = fieldType == TextFieldType::MultiLine;
     auto* question = questionText ? questionText->rectTransform() : nullptr;
     auto* prompt = promptText ? promptText->rectTransform() : nullptr;
-    auto* lines = _textInput ? _textInput->rectTransform() : nullptr;
+    auto* lines = _linesRect.get();
     auto* container = textInputContainer ? textInputContainer->rectTransform() : nullptr;
     auto* picture = challengeIcon ? challengeIcon->rectTransform() : nullptr;
     const bool questionEmpty = !questionText || questionText->text().empty();

@@ -81,5 +81,7 @@ protected:
     std::string _typedText() const;
 
     engine::Ref<TextLines> _textInput;
+    // The band of the text-lines instance that the layout places; the lines stand inside it.
+    engine::Ref<engine::RectTransform> _linesRect;
     engine::Ref<KeyboardComponent> _keyboard;
 };

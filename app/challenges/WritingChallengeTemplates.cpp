@@ -22,32 +22,51 @@ const std::string kLinesPath = kChallengesRoot + "Writing/TextLines";
 const std::string kKeyboardPath = kChallengesRoot + "Writing/Keyboard";
 
 constexpr int32_t kLineSlots = 3;
+constexpr float kLineHeight = Style::touchTarget;
+// Where the lines' set-up puts a single line's slot: this far below the line.
+constexpr float kFirstSlotDrop = 15;
 constexpr float kKeyboardHeight = 400;
 constexpr float kKeyGap = 8;
 
+// The field: a band that the writing challenge lays out, holding the lines. Each slot is a line's
+// height, stacked from the top, so that a single line keeps its height when the lines shrink to the
+// line they stand on (52.5% up the band), with the first slot a little below it.
 engine::GameObject* buildTextLines() {
     auto* root = engine::GameObject::createRect("TextLines");
-    Style::stretch(root->rectTransform());
-    auto* slots = engine::GameObject::createRect("Slots", root->transform());
+    auto* band = root->rectTransform();
+    band->anchorMin = {0, 0.55f};
+    band->anchorMax = {1, 0.68f};
+    band->sizeDelta = {0, 0};
+    auto* field = engine::GameObject::createRect("Lines", root->transform());
+    Style::stretch(field->rectTransform());
+    auto* slots = engine::GameObject::createRect("Slots", field->transform());
     Style::stretch(slots->rectTransform());
+    auto atLine = [](engine::RectTransform* rect, int32_t line, engine::Vector2 grow) {
+        rect->anchorMin = {0, 1};
+        rect->anchorMax = {1, 1};
+        rect->pivot = {0.5f, 0.5f};
+        rect->sizeDelta = {grow.x, kLineHeight + grow.y};
+        rect->anchoredPosition = {0, -(static_cast<float>(line) + 0.5f) * kLineHeight};
+    };
     for (int32_t i = 0; i < kLineSlots; ++i) {
         auto* slot = engine::GameObject::createRect("Line" + std::to_string(i), slots->transform());
-        auto* rect = slot->rectTransform();
-        rect->anchorMin = {0, 1 - static_cast<float>(i + 1) / kLineSlots};
-        rect->anchorMax = {1, 1 - static_cast<float>(i) / kLineSlots};
-        rect->sizeDelta = {0, 0};
+        atLine(slot->rectTransform(), i, {0, 0});
         auto* image = slot->addComponent<engine::Image>();
         image->sprite = Style::roundedSprite();
         image->type = engine::ImageType::Sliced;
         image->color = Style::colour(&ColourDataDefs::fullWhite);
         slot->addComponent<engine::Button>()->targetGraphic = image;
     }
-    auto* text = Style::makeLabel("Text", root->transform(), "", Style::titleSize,
+    // The text stands as far below the lines' top as the set-up puts the first slot.
+    auto* text = Style::makeLabel("Text", field->transform(), "", Style::titleSize,
                                   Style::colour(&ColourDataDefs::appDarkGrey), false, engine::TextAnchor::UpperLeft);
     text->raycastTarget = false;
     text->rectTransform()->sizeDelta = {-2 * Style::margin, 0};
-    auto* border = engine::GameObject::createRect("CorrectIndicator", root->transform());
-    Style::stretch(border->rectTransform(), -4);
+    text->rectTransform()->anchoredPosition = {0, -kFirstSlotDrop};
+    // The verdict frames the first slot where the set-up puts it: lessons always ask for one line.
+    auto* border = engine::GameObject::createRect("CorrectIndicator", field->transform());
+    atLine(border->rectTransform(), 0, {8, 8});
+    border->rectTransform()->anchoredPosition = {0, -kFirstSlotDrop};
     auto* frame = border->addComponent<engine::Image>();
     frame->sprite = Style::roundedSprite();
     frame->type = engine::ImageType::Sliced;
@@ -55,12 +74,12 @@ engine::GameObject* buildTextLines() {
     frame->pixelsPerUnitMultiplier = 3;
     frame->raycastTarget = false;
     border->setActive(false);
-    auto* caret = engine::GameObject::createRect("Caret", root->transform());
+    auto* caret = engine::GameObject::createRect("Caret", field->transform());
     auto* caretImage = caret->addComponent<engine::Image>();
     caretImage->color = Style::colour(&ColourDataDefs::appBlue);
     caretImage->raycastTarget = false;
     caret->rectTransform()->sizeDelta = {4, 44};
-    auto* lines = root->addComponent<TextLines>();
+    auto* lines = field->addComponent<TextLines>();
     lines->textCursor = caret->rectTransform();
     lines->type = TextLines::Type::SingleLine;
     return root;
@@ -187,6 +206,8 @@ engine::GameObject* buildWriting() {
     auto* counter = Style::makeLabel("Counter", root, "", Style::captionSize, Style::colour(&ColourDataDefs::appGrey),
                                      false, engine::TextAnchor::MiddleRight);
     counter->raycastTarget = false;
+    // Only an assessment's question shows the count of words typed.
+    counter->gameObject()->setActive(false);
     challenge->counter = counter;
 
     auto* correct = engine::GameObject::createRect("CorrectAnswerDisplay", root);

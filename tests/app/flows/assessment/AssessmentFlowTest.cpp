@@ -16,6 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/challenges/MatchSourceTargetComponent.h"
+#include "app/challenges/WritingChallengeComponent.h"
+#include "app/ui/KeyboardComponent.h"
+#include "app/ui/TextLines.h"
 #include "app/data/UserDataManager.h"
 #include "app/challenges/BaseLessonChallengeComponent.h"
 #include "app/flows/assessment/AssessmentDisciplineOptionComponent.h"
@@ -651,6 +654,57 @@ TEST_F(AssessmentFlowTest, ThePracticeZoneRunsItsFourStagesAndReturnsHome) {
     harness->step(10);
     EXPECT_EQ(state(), FSMAssessmentStates::HomeScreen);
     EXPECT_TRUE(envelopesOf("userAssessmentStarted").empty());
+}
+
+// The practice writing shows its answer line above the keyboard before anything is typed, a tap on
+// it and on the drawn keys writes there, and no word count stands beside it: practice shows none.
+TEST_F(AssessmentFlowTest, ThePracticeWritingShowsItsLineBeforeTypingAndNoWordCount) {
+    open();
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    ASSERT_TRUE(harness->click(homePath.substr(0, homePath.rfind('/')) + "/PracticeZonePanel/Button"));
+    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::TestZone));
+    auto* zone = harness->findComponent<TestZoneComponent>("Canvas/Screens/PracticeScreen/TestZone");
+    ASSERT_NE(zone, nullptr);
+    harness->step(5);
+    while (zone->stageType() != TestZoneComponent::StageType::Writing) {
+        engine::FullScreenMovie::stop();
+        zone->progressTest();
+        harness->step(3);
+    }
+    engine::FullScreenMovie::stop();
+    harness->stepSeconds(1);
+    auto* writing = dynamic_cast<WritingChallengeComponent*>(zone->currentLesson());
+    ASSERT_NE(writing, nullptr);
+    ASSERT_TRUE(writing->textInput() && writing->textInput()->isSetUp());
+    ASSERT_FALSE(writing->textInput()->lineTransforms().empty());
+    engine::RectTransform* line = writing->textInput()->lineTransforms().front().get();
+    const engine::Rect lineArea = testsupport::regionOf(line);
+    const engine::Rect keys = testsupport::regionOf(writing->keyboard()->rectTransform());
+
+    const std::string before = ::testing::TempDir() + "assessment_practice_writing.png";
+    ASSERT_TRUE(harness->screenshot(before));
+    auto shot = engine::Texture::loadFile(before);
+    ASSERT_TRUE(shot);
+    EXPECT_GE(lineArea.height, 40) << "the line is as tall as a line of text";
+    EXPECT_GT(lineArea.y, keys.y + keys.height - 1) << "the line stands above the keyboard";
+    EXPECT_TRUE(testsupport::showsFill(*shot, line, engine::Color::white())) << "the empty line is drawn";
+    EXPECT_FALSE(writing->counter->gameObject()->activeInHierarchy()) << "no word count in practice";
+
+    harness->tap(lineArea.center());
+    harness->stepSeconds(1);
+    for (const char* key : {"Row1/h", "Row0/e"}) {
+        engine::Transform* drawn = writing->keyboard()->transform()->find(key);
+        ASSERT_NE(drawn, nullptr) << key;
+        harness->tap(testsupport::regionOf(drawn->gameObject()->rectTransform()).center());
+    }
+    harness->step(3);
+    EXPECT_EQ(writing->textInput()->GetAnswer(), "he");
+    const std::string after = ::testing::TempDir() + "assessment_practice_writing_typed.png";
+    ASSERT_TRUE(harness->screenshot(after));
+    shot = engine::Texture::loadFile(after);
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(testsupport::showsInk(*shot, line, 0.01f)) << "the typed letters stand on the line";
+    EXPECT_FALSE(writing->counter->gameObject()->activeInHierarchy()) << "typing shows no word count";
 }
 
 TEST_F(AssessmentFlowTest, FinishingTheLastDueDisciplineShowsTheResultsAndLeavesToTheJourney) {
