@@ -139,6 +139,42 @@ TEST_F(Writing, AssessmentAnswersAndEndsOnOneContinueOrSkip) {
     }
 }
 
+// The count of words typed stands beside an assessment question's lines, and only there: a lesson
+// and the practice zone show none.
+TEST_F(Writing, OnlyAnAssessmentQuestionCountsTheWordsTyped) {
+    enum class SetUp { Lesson, Practice, Assessment };
+    for (SetUp setUp : {SetUp::Lesson, SetUp::Practice, SetUp::Assessment}) {
+        SCOPED_TRACE(static_cast<int>(setUp));
+        host.reset();
+        WritingChallengeComponent* challenge = nullptr;
+        if (setUp == SetUp::Lesson) {
+            challenge = lesson();
+        } else if (setUp == SetUp::Practice) {
+            challenge = open<WritingChallengeComponent>(kWriting);
+            challenge->gameObject()->sendMessage("initTest", std::any(assessmentModel({})));
+            host.listen(challenge, false);
+            harness.stepSeconds(1);
+        } else {
+            AssessmentChallengeInitModel model = assessmentModel({});
+            model.textFieldType = AssessmentChallengeInitModel::TextFieldType::SingleLine;
+            challenge = openAssessment<WritingChallengeComponent>(kWriting, model, "Write", "What do you do?");
+            harness.stepSeconds(1);
+        }
+        type(challenge, "I walk");
+        harness.stepSeconds(1);
+        const bool counted = setUp == SetUp::Assessment;
+        EXPECT_EQ(challenge->counter->gameObject()->activeInHierarchy(), counted);
+        if (counted) {
+            EXPECT_EQ(challenge->counter->text(), "2");
+            const auto shot = screenshot("WritingCounter");
+            ASSERT_TRUE(shot);
+            EXPECT_TRUE(testsupport::showsInk(*shot, challenge->counter->rectTransform(), 0.002f)) << "the count is drawn";
+        }
+        host.stopListening();
+        engine::destroyImmediate(challenge->gameObject());
+    }
+}
+
 TEST_F(Writing, SuperChallengeWithoutAudioHidesTheAudioButton) {
     struct Case {
         std::vector<std::string> clips;
