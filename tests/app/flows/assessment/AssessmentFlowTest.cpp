@@ -426,12 +426,13 @@ TEST_F(AssessmentFlowTest, ThePassageIsHeardInItsPlayerAndStopsAndGoesOnWithTheP
     ASSERT_NE(heard, nullptr);
     open();
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
-    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
     auto* source = flow()->controller().model().contentAudioSource.get();
     ASSERT_NE(source, nullptr);
+    // Heard from before the question opens: the passage starts as soon as it is on the screen.
     soundcheck::SoundRecording recording;
+    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
     ASSERT_TRUE(driveUntil([&] { return source->isPlaying(); }));
+    ASSERT_EQ(state(), FSMAssessmentStates::InChallenge);
     const double began = recording.seconds();
     harness->stepSeconds(1.5);
     EXPECT_TRUE(soundcheck::heardOnce(recording, *heard, 0, recording.seconds())) << "the passage, from its start";
@@ -465,6 +466,8 @@ TEST_F(AssessmentFlowTest, ThePassageIsHeardInItsPlayerAndStopsAndGoesOnWithTheP
 
 // The assessment does not judge aloud: a right and a wrong tapped answer sound no verdict.
 TEST_F(AssessmentFlowTest, TappedAnswersSoundNoVerdict) {
+    // A standard error that one answer cannot reach, so that both listening items are asked.
+    assessment->assessmentConfig->standardError = 0.1;
     open();
     ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
     ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));

@@ -1,0 +1,29 @@
+#include "app/ui/AnswerChimes.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/audio/AudioClip.h"
+
+namespace chimes {
+
+std::shared_ptr<engine::AudioClip> make(const std::string& name, const std::vector<float>& notes, float noteSeconds) {
+    constexpr int32_t rate = 22050;
+    const int32_t perNote = static_cast<int32_t>(noteSeconds * rate);
+    std::vector<float> samples;
+    samples.reserve(static_cast<size_t>(perNote) * notes.size());
+    for (float frequency : notes) {
+        for (int32_t i = 0; i < perNote; ++i) {
+            const float t = static_cast<float>(i) / rate;
+            const float fade = 1.0f - static_cast<float>(i) / static_cast<float>(perNote);
+            samples.push_back(0.25f * fade * std::sin(2.0f * std::numbers::pi_v<float> * frequency * t));
+        }
+    }
+    return std::make_shared<engine::AudioClip>(name, 1, rate, std::move(samples));
+}
+
+std::shared_ptr<engine::AudioClip> correct() { return make("Correct", {660, 880}, 0.12f); }
+
+std::shared_ptr<engine::AudioClip> incorrect() { return make("Incorrect", {300, 220}, 0.15f); }
+
+}  // namespace chimes
