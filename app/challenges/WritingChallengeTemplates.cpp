@@ -23,8 +23,6 @@ const std::string kKeyboardPath = kChallengesRoot + "Writing/Keyboard";
 
 constexpr int32_t kLineSlots = 3;
 constexpr float kLineHeight = Style::touchTarget;
-// Where the lines' set-up puts a single line's slot: this far below the line.
-constexpr float kFirstSlotDrop = 15;
 constexpr float kKeyboardHeight = 400;
 constexpr float kKeyGap = 8;
 
@@ -62,11 +60,11 @@ engine::GameObject* buildTextLines() {
                                   Style::colour(&ColourDataDefs::appDarkGrey), false, engine::TextAnchor::UpperLeft);
     text->raycastTarget = false;
     text->rectTransform()->sizeDelta = {-2 * Style::margin, 0};
-    text->rectTransform()->anchoredPosition = {0, -kFirstSlotDrop};
+    text->rectTransform()->anchoredPosition = {0, -TextLines::singleLineSlotDrop};
     // The verdict frames the first slot where the set-up puts it: lessons always ask for one line.
     auto* border = engine::GameObject::createRect("CorrectIndicator", field->transform());
     atLine(border->rectTransform(), 0, {8, 8});
-    border->rectTransform()->anchoredPosition = {0, -kFirstSlotDrop};
+    border->rectTransform()->anchoredPosition = {0, -TextLines::singleLineSlotDrop};
     auto* frame = border->addComponent<engine::Image>();
     frame->sprite = Style::roundedSprite();
     frame->type = engine::ImageType::Sliced;

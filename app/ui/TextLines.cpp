@@ -78,7 +78,7 @@ void TextLines::setUp() {
     if (type == Type::SingleLine) {
         own->anchorMin = {0, 0.525f};
         own->anchorMax = {1, 0.525f};
-        if (!_lineTransforms.empty() && _lineTransforms[0]) _lineTransforms[0]->anchoredPosition = {0, -15};
+        if (!_lineTransforms.empty() && _lineTransforms[0]) _lineTransforms[0]->anchoredPosition = {0, -singleLineSlotDrop};
         if (_textInput) {
             _textInput->alignment = engine::TextAnchor::MiddleLeft;
             _textInput->horizontalOverflow = engine::HorizontalWrapMode::Overflow;

@@ -17,6 +17,8 @@ class WritingChallengeLink;
 class TextLines : public engine::Component {
 public:
     enum class Type : int32_t { SingleLine = 0, SingleChar = 1, MultiLine = 2 };
+    // How far below its line a single line's slot is set.
+    static constexpr float singleLineSlotDrop = 15;
 
     engine::Ref<engine::RectTransform> textCursor;
     engine::Ref<KeyboardComponent> keyboard;
