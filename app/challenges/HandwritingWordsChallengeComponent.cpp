@@ -84,6 +84,8 @@ void HandwritingWordsChallengeComponent::_prepareStage(engine::GameObject* next)
         });
         button->interactable = false;
     }
+    // The surface keeps the size its writing area gives it: widened by a share of the canvas height it
+    // would run past the screen's edges on a portrait phone.
     if (_draw) _draw->Init(this);
 }
 

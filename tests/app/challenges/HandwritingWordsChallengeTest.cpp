@@ -151,6 +151,8 @@ TEST_F(HandwritingWords, Screenshots) {
     auto* area = challenge->stage->transform()->find("WritingArea")->gameObject()->rectTransform();
     expectInPlace(area);
     expectInPlace(surface->tracingText.get(), area);
+    // The surface the learner writes on covers its writing area and no more: it stays on the screen.
+    expectInPlace(surface, area);
     const engine::Rect paper = testsupport::regionOf(surface->rectTransform());
     const engine::Color stroke = shot->getPixel(static_cast<int32_t>(paper.x + paper.width * 0.5f),
                                                 static_cast<int32_t>(paper.y + paper.height * 0.45f));
