@@ -22,6 +22,7 @@ class Button;
 class Text;
 }  // namespace engine
 class FooterOptionButtonEvent;
+class LessonStartEvent;
 class LessonTipAudioEvent;
 class LessonTipScrollRectAutoAdjust;
 class SourceTextConverter;
@@ -121,6 +122,7 @@ public:
     void playSentenceAudio(engine::GameObject* contentAreaObject, const std::string& text,
                            const std::shared_ptr<engine::AudioClip>& sentenceAudio, const std::string& audioURL);
     void _onTipAudio(const LessonTipAudioEvent& eventData);
+    void _onTipContinue(const LessonStartEvent& eventData);
     void _playTipVideo(const std::string& videoPath);
 
     // The journey language's id of the learner ("" without one).

@@ -214,6 +214,9 @@ namespace {
 LessonTipAreaComponent::AudioListener tipAudioListener(FSMLearningJourneyController* controller) {
     return {controller, &FSMLearningJourneyController::_onTipAudio, "_onTipAudio"};
 }
+LessonTipAreaComponent::ContinueListener tipContinueListener(FSMLearningJourneyController* controller) {
+    return {controller, &FSMLearningJourneyController::_onTipContinue, "_onTipContinue"};
+}
 }  // namespace
 
 void FSMLearningJourneyController::toggleGrammarPanel(bool show) {
@@ -221,7 +224,10 @@ void FSMLearningJourneyController::toggleGrammarPanel(bool show) {
     auto* panel = model().carouselDataPanel().get();
     if (!panel || !panel->grammarPanel || !panel->grammarPanel->contentArea) return;
     for (engine::Transform* child : panel->grammarPanel->contentArea->children()) {
-        if (auto* tip = child->gameObject()->getComponent<LessonTipAreaComponent>()) tip->removeListenerOnAudio(tipAudioListener(this));
+        if (auto* tip = child->gameObject()->getComponent<LessonTipAreaComponent>()) {
+            tip->removeListenerOnAudio(tipAudioListener(this));
+            tip->removeListenerOnContinue(tipContinueListener(this));
+        }
     }
 }
 
@@ -369,6 +375,7 @@ void FSMLearningJourneyController::onGrammarTips() {
         const auto type = LessonTipAreaComponent::tipTypeOf(tip->type);
         tipArea->initTip(tip, "", journey::text("LTipGo"), !journey::orEmpty(tip->tipAudio).empty(), type, true, true);
         tipArea->addListenerOnAudio(tipAudioListener(this));
+        tipArea->addListenerOnContinue(tipContinueListener(this));
         if (labelled) {
             const std::string label = tipLabelID(type);
             for (auto* text : {tipArea->tipTypeText.get(), tipArea->tipTypeText2.get(), tipArea->tipTypeText3.get()}) {
@@ -430,6 +437,13 @@ void FSMLearningJourneyController::_onTipAudio(const LessonTipAudioEvent& eventD
                               [source](std::shared_ptr<engine::AudioClip> clip) {
                                   if (source && clip) source->playOneShot(clip);
                               });
+}
+
+// "Okay, got it!" ends the reading: the learner goes back to the feature choice the tips were
+// opened from, as the screen's back button takes them. The cards are built again from the lesson
+// on the next visit, so nothing the learner read is lost.
+void FSMLearningJourneyController::_onTipContinue(const LessonStartEvent&) {
+    if (stateCurrent() == EnumStates::LearnWords) stateChange(EnumStates::FeatureSelect);
 }
 
 void FSMLearningJourneyController::onGrammarTipsCleanup() {

@@ -247,7 +247,10 @@ void FSMLearningJourneyStateCategorySelect::_buildList() {
     if (user.userIsStudent()) {
         for (auto* button : {m.generalFilterButton.get(), m.curriculumFilterButton.get()}) {
             if (!button) continue;
-            if (auto* toggle = button->gameObject()->getComponent<ColorToggle>()) toggle->Reset();
+            if (auto* toggle = button->gameObject()->getComponent<ColorToggle>()) {
+                toggle->Reset();
+                toggle->state = false;
+            }
         }
         // Keyed, so a later visit of the list replaces this visit's listener.
         if (m.generalFilterButton) {
@@ -285,11 +288,29 @@ void FSMLearningJourneyStateCategorySelect::_toggleCollapsed(const std::string& 
 }
 
 void FSMLearningJourneyStateCategorySelect::_toggleFiltered(bool curriculum) {
+    bool& filtering = curriculum ? _curriculumFiltered : _generalFiltered;
+    if (!filtering) {
+        // The tiles left are those of the other kind that the other filter does not hide; with
+        // none the learner would face an empty list, so the filter is not applied.
+        const bool anyLeft = std::any_of(categories.begin(), categories.end(), [&](const CategoryOption& option) {
+            const LessonButton* tile = _tileOf(option);
+            return tile && option.general == curriculum && !tile->Filtered();
+        });
+        if (!anyLeft) return;
+    }
+    filtering = !filtering;
     for (auto& option : categories) {
         if (option.general == curriculum) continue;
-        if (auto* tile = _tileOf(option)) tile->setFiltered(!tile->Filtered());
+        if (auto* tile = _tileOf(option)) tile->setFiltered(filtering);
     }
+    auto& m = _controller->model();
+    _showFilterLook(curriculum ? m.curriculumFilterButton.get() : m.generalFilterButton.get(), filtering);
     _rebuildLayouts();
+}
+
+void FSMLearningJourneyStateCategorySelect::_showFilterLook(engine::Button* button, bool filtering) {
+    auto* toggle = button ? button->gameObject()->getComponent<ColorToggle>() : nullptr;
+    if (toggle && toggle->state != filtering) toggle->Toggle();
 }
 
 void FSMLearningJourneyStateCategorySelect::_rebuildLayouts() {

@@ -13,6 +13,9 @@
 #include "app/flows/journey/FSMLearningJourneyFlowStates.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
 class LoadingCancelEvent;
 class LessonButton;
 struct SourceReplaceModel;
@@ -101,7 +104,9 @@ private:
     void _clearDownloadFlags();
     // Collapses or opens the tiles of one level (the header's own group).
     void _toggleCollapsed(const std::string& level);
+    // Hides or shows the tiles of one kind of category; refused when it would hide every tile.
     void _toggleFiltered(bool curriculum);
+    void _showFilterLook(engine::Button* button, bool filtering);
     void _buildList();
     void _bannerTexts();
     LessonButton* _tileOf(const CategoryOption& option) const;
@@ -115,5 +120,7 @@ private:
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _built = false;
+    bool _generalFiltered = false;
+    bool _curriculumFiltered = false;
     engine::Ref<engine::GameObject> _streakOverview;
 };

@@ -365,10 +365,7 @@ void buildCategoryScreen(engine::GameObject* screen, engine::Transform* canvas, 
         toggle->stateBImages.push_back({image, blue()});
         toggle->stateAText.push_back({caption, blue()});
         toggle->stateBText.push_back({caption, white()});
-        engine::Ref<ColorToggle> ref(toggle);
-        button->onClick.bind([ref] {
-            if (ref) ref->Toggle();
-        });
+        // The list turns the toggle when it applies the filter: a filter it refuses keeps its look.
         return button;
     };
     flow->generalFilterButton = filterButton("GeneralFilter", text("LJCategoryFilterGeneral"));

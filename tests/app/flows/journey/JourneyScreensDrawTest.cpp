@@ -446,6 +446,48 @@ TEST_F(GrammarTips, TheRulesCardFollowsTheStillWithNothingOverlapping) {
     }
 }
 
+// "Okay, got it!" under the rule, tapped where it is drawn, closes the tips and takes the learner
+// back to the feature choice they opened them from; opened again, the rule shows whole and keeps its table.
+TEST_F(GrammarTips, OkayGotItReturnsToTheFeatureChoiceAndTheTipsOpenAgainWhole) {
+    auto lesson = LanguageDataManager::instance().getLessonByID("NATURE", "NATURE_4", false);
+    ASSERT_TRUE(lesson && lesson->grammarLessonData && lesson->grammarLessonData->nonExceptionData);
+    auto rule = lesson->grammarLessonData->nonExceptionData->grammarTip;
+    ASSERT_NE(rule, nullptr);
+    auto table = std::make_shared<LessonTipTableData>();
+    table->tableRows = {{"le", "la"}, {"le chien", "la fleur"}};
+    rule->tableData = {table};
+    openTheGrammarTips();
+    auto theRule = [&]() -> LessonTipAreaComponent* {
+        auto* content = model().carouselDataPanel()->grammarPanel->contentArea.get();
+        for (auto* card : content->gameObject()->getComponentsInChildren<LessonTipAreaComponent>()) {
+            if (!card->gameObject()->isDestroyed()) return card;
+        }
+        return nullptr;
+    };
+    LessonTipAreaComponent* card = theRule();
+    ASSERT_NE(card, nullptr);
+    harness->stepSeconds(1.0);
+    ASSERT_EQ(card->goButtonText->text(), "Okay, got it!");
+    const engine::Rect button = engine::UiSystem::screenBounds(card->goButtonText->transform()->parent()->gameObject()->rectTransform());
+    harness->tap(button.center());
+    ASSERT_TRUE(driveUntil([&] { return state() == States::FeatureSelect; })) << "the button does nothing";
+    harness->step(3);
+    EXPECT_EQ(UserDataManager::instance().selectedLessonID.value_or(""), "NATURE_4");
+    auto* tipsButton = model().lessonFeatureSelectPanel()->flashCardsButton.get();
+    ASSERT_TRUE(tipsButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tipsButton->gameObject()->getComponentInChildren<engine::Text>()->text(), "View tips");
+
+    harness->tap(engine::UiSystem::screenBounds(tipsButton->rectTransform()).center());
+    ASSERT_TRUE(driveUntil([&] { return state() == States::LearnWords; }));
+    harness->stepSeconds(1.0);
+    card = theRule();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->headerText->text(), "Le et la");
+    EXPECT_EQ(card->bodyText->text(), "Un mot masculin prend le : le chien. Un mot féminin prend la : la fleur.");
+    ASSERT_EQ(rule->tableData.size(), 1u) << "the rule's table is lost";
+    EXPECT_EQ(rule->tableData[0]->tableRows[1][1], "la fleur");
+}
+
 TEST_F(GrammarTips, AGrammarVideoNotOnTheDeviceHasNoPreview) {
     openTheGrammarTips();
     EXPECT_EQ(previewInThePanel(), nullptr);

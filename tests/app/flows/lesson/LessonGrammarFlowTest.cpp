@@ -148,6 +148,22 @@ TEST_F(LessonFlowTest, ThePacksGrammarVideoShowsInItsPanelBeforeAndAfterItsStill
     EXPECT_TRUE(showsAPicture(preview)) << "the still";
 }
 
+// The rule's "Okay, got it!", tapped where it is drawn, hands the lesson on to the rule's first item.
+TEST_F(LessonFlowTest, OkayGotItUnderARuleGoesOnToItsFirstItem) {
+    makeGrammarLesson("");
+    loadLesson();
+    auto& area = *model().flashcardAreaComponent;
+    LessonTipAreaComponent& rule = *area.grammarTipArea;
+    ASSERT_TRUE(stepUntil([&] { return rule.gameObject()->activeInHierarchy(); }));
+    harness->stepSeconds(4.0);
+    ASSERT_EQ(rule.currentSide(), LessonTipAreaComponent::TipFlipSides::Reverse);
+    ASSERT_EQ(rule.goButtonText->text(), "Okay, got it!");
+    tapOn(*harness, rule.goButtonText->transform()->parent()->gameObject()->rectTransform());
+    ASSERT_TRUE(stepUntil([] { return state() == FSMLessonStates::InChallenge && challenge() != nullptr; }, 1200))
+        << "the button does nothing";
+    EXPECT_EQ(model().selectedChallengeID, "GRAMMAR_CHALLENGE_3");
+}
+
 TEST_F(LessonFlowTest, AGrammarLessonShowsItsVideoThenItsTipThenItsItems) {
     const std::string clip = engine::testclip::make("grammar.mp4");
     ASSERT_FALSE(clip.empty());
