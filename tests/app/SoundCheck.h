@@ -60,6 +60,20 @@ inline ::testing::AssertionResult notHeard(const SoundRecording& recording, cons
     return ::testing::AssertionSuccess();
 }
 
+// Finds `clip` once in [from, to) and takes it out of the recording, so that a quieter sound under it
+// can be heard in what is left.
+inline ::testing::AssertionResult takenOut(SoundRecording& recording, const engine::AudioClip& clip, double from,
+                                           double to) {
+    std::vector<ClipHeard> heard = engine::testing::findClip(recording, clip, from);
+    std::erase_if(heard, [&](const ClipHeard& h) { return h.start >= to; });
+    if (heard.size() != 1) {
+        return ::testing::AssertionFailure() << "\"" << clip.name() << "\" between " << from << " and " << to
+                                             << " s: " << describe(heard) << ", one to take out";
+    }
+    recording.takeOut(clip, heard[0].start, heard[0].gain);
+    return ::testing::AssertionSuccess();
+}
+
 // Nothing is heard over [from, to) seconds (and the recording reaches `to`).
 inline ::testing::AssertionResult silent(const SoundRecording& recording, double from, double to) {
     if (recording.seconds() + 1e-6 < to) {
