@@ -100,6 +100,18 @@ TEST_F(SoundCheck, AQuieterSoundUnderALouderOneIsHeardOnceTheLouderIsTakenOut) {
     EXPECT_TRUE(soundcheck::heardOnce(recording, *word, 0, end, 0.3f));
     EXPECT_FALSE(soundcheck::takenOut(recording, *other, 0, end)) << "nothing of it is left";
 
+    // The same clip twice within its length: both starts are found and taken out.
+    soundcheck::SoundRecording twice;
+    source(other)->play();
+    harness.step(6);
+    source(other)->play();
+    harness.step(40);
+    EXPECT_EQ(engine::testing::findClip(twice, *other).size(), 1u) << "one start per clip length";
+    const float heard = engine::testing::loudness(twice, 0, twice.seconds());
+    EXPECT_EQ(soundcheck::takenOutEach(twice, *other, 0, twice.seconds()), 2u);
+    // Each gain is read with the other start over it: a trace is left, not the sound.
+    EXPECT_LT(engine::testing::loudness(twice, 0, twice.seconds()), heard / 50);
+
     // Taking a sound out reveals nothing that was not played.
     soundcheck::SoundRecording alone;
     source(other)->play();
