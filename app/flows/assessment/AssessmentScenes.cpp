@@ -17,6 +17,7 @@
 #include "app/flows/assessment/FSMAssessmentComponent.h"
 #include "app/flows/social/SocialLayout.h"
 #include "app/services/MixpanelAnalyticsComponent.h"
+#include "app/ui/AnswerChimes.h"
 #include "app/ui/PopUpDialogControllers.h"
 #include "app/ui/PopUpDialogTemplates.h"
 #include "app/ui/ScreenControllerComponent.h"
@@ -148,6 +149,8 @@ void buildAssessmentScene() {
     flow->resultsComponent = results;
     flow->contentAudioSource = source("ContentAudio");
     flow->sfxAudioSource = source("SfxAudio");
+    flow->correctAudioClip = AnswerChimes::correct();
+    flow->incorrectAudioClip = AnswerChimes::incorrect();
     flow->pausePanels = {engine::Ref<engine::GameObject>(pauseDialog)};
     flow->helpButton = help->gameObject();
     flow->preChallengeLoadingComponent = loading;

@@ -1,6 +1,5 @@
 #include "app/flows/lesson/LessonScenes.h"
 
-#include <cmath>
 #include <vector>
 
 #include "app/challenges/ChallengeAreaComponent.h"
@@ -17,6 +16,7 @@
 #include "app/flows/lesson/ResultsAreaComponent.h"
 #include "app/flows/social/SocialLayout.h"
 #include "app/services/MixpanelAnalyticsComponent.h"
+#include "app/ui/AnswerChimes.h"
 #include "app/ui/LoadingBarComponent.h"
 #include "app/ui/MediaTemplates.h"
 #include "app/ui/PopUpDialogControllers.h"
@@ -45,22 +45,6 @@ constexpr float headerHeight = 140;
 constexpr float progressHeight = 56;
 
 engine::Color named(Colour32 ColourDataDefs::*colour, float alpha = -1) { return Style::colour(colour, alpha); }
-
-// A short sine chime, for the answer and results sounds.
-std::shared_ptr<engine::AudioClip> chime(const std::string& name, std::vector<float> notes, float noteSeconds) {
-    constexpr int32_t rate = 22050;
-    const int32_t perNote = static_cast<int32_t>(noteSeconds * rate);
-    std::vector<float> samples;
-    samples.reserve(static_cast<size_t>(perNote) * notes.size());
-    for (float frequency : notes) {
-        for (int32_t i = 0; i < perNote; ++i) {
-            const float t = static_cast<float>(i) / rate;
-            const float fade = 1.0f - static_cast<float>(i) / static_cast<float>(perNote);
-            samples.push_back(0.25f * fade * std::sin(2.0f * 3.14159265f * frequency * t));
-        }
-    }
-    return std::make_shared<engine::AudioClip>(name, 1, rate, std::move(samples));
-}
 
 engine::Button* iconButton(const std::string& name, engine::Transform* parent, char32_t icon, Vector2 anchor,
                            Vector2 position) {
@@ -276,9 +260,9 @@ void buildLessonScene() {
     content->playOnAwake = false;
     refs.contentAudioSource = content;
     refs.instructionAudioSource = source("InstructionAudio");
-    refs.correctAudioClip = chime("Correct", {660, 880}, 0.12f);
-    refs.incorrectAudioClip = chime("Incorrect", {300, 220}, 0.15f);
-    refs.resultsAudioClip = chime("Results", {523, 659, 784, 1047}, 0.14f);
+    refs.correctAudioClip = AnswerChimes::correct();
+    refs.incorrectAudioClip = AnswerChimes::incorrect();
+    refs.resultsAudioClip = AnswerChimes::results();
     refs.challengeCanvas = canvas;
     refs.standaloneVideoPlayer = MediaTemplates::makeVideoPanel(canvas->transform());
     refs.motivationContainer = motivation;

@@ -130,6 +130,14 @@ protected:
         ASSERT_TRUE(harness->loadScene("Scene_Assessment"));
     }
 
+    // Opens the assessment and taps its first discipline, up to its first question.
+    void openTheFirstQuestion() {
+        open();
+        ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+        ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+        ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    }
+
     FSMAssessmentComponent* flow() const {
         auto* go = harness->find("FSMController");
         return go ? go->getComponent<FSMAssessmentComponent>() : nullptr;
@@ -421,10 +429,7 @@ TEST_F(AssessmentFlowTest, ThePassageIsHeardInItsPlayerAndStopsAndGoesOnWithTheP
     }
     const auto heard = packsounds::audioAt(passage);
     ASSERT_NE(heard, nullptr);
-    open();
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
-    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    openTheFirstQuestion();
     auto* source = flow()->controller().model().contentAudioSource.get();
     ASSERT_NE(source, nullptr);
     soundcheck::SoundRecording recording;
@@ -462,9 +467,8 @@ TEST_F(AssessmentFlowTest, ThePassageIsHeardInItsPlayerAndStopsAndGoesOnWithTheP
 
 // The assessment does not judge aloud: a right and a wrong tapped answer sound no verdict.
 TEST_F(AssessmentFlowTest, TappedAnswersSoundNoVerdict) {
-    open();
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
-    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    assessment->assessmentConfig->standardError = 0.01;  // both items are asked
+    openTheFirstQuestion();
     auto& model = flow()->controller().model();
     ASSERT_NE(model.correctAudioClip, nullptr);
     ASSERT_NE(model.incorrectAudioClip, nullptr);
