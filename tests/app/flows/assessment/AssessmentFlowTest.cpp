@@ -429,12 +429,13 @@ TEST_F(AssessmentFlowTest, ThePassageIsHeardInItsPlayerAndStopsAndGoesOnWithTheP
     }
     const auto heard = packsounds::audioAt(passage);
     ASSERT_NE(heard, nullptr);
+    // Listening from before the question opens: the passage may begin as it does.
+    soundcheck::SoundRecording recording;
     openTheFirstQuestion();
     auto* source = flow()->controller().model().contentAudioSource.get();
     ASSERT_NE(source, nullptr);
-    soundcheck::SoundRecording recording;
     ASSERT_TRUE(driveUntil([&] { return source->isPlaying(); }));
-    const double began = recording.seconds();
+    const double began = recording.seconds() - source->time();  // where its position says it began
     harness->stepSeconds(1.5);
     EXPECT_TRUE(soundcheck::heardOnce(recording, *heard, 0, recording.seconds())) << "the passage, from its start";
     EXPECT_NEAR(soundcheck::startOf(recording, *heard, 0, recording.seconds()), began, 0.05);
