@@ -19,6 +19,15 @@ SoundRecording::SoundRecording() {
 
 SoundRecording::~SoundRecording() { AudioMixer::instance().setOutputTap(nullptr); }
 
+void SoundRecording::takeOut(const AudioClip& clip, double start, float gain, float pitch) {
+    const std::vector<float> reference = renderedClip(clip, _rate, pitch);
+    const auto first = static_cast<int64_t>(std::llround(start * _rate));
+    const auto total = static_cast<int64_t>(_mono.size());
+    for (int64_t i = std::max<int64_t>(0, -first); i < static_cast<int64_t>(reference.size()) && first + i < total; ++i) {
+        _mono[static_cast<size_t>(first + i)] -= gain * reference[static_cast<size_t>(i)];
+    }
+}
+
 std::vector<float> renderedClip(const AudioClip& clip, int32_t outputRate, float pitch) {
     if (clip.frequency() <= 0 || outputRate <= 0 || pitch <= 0) return {};
     const auto frames =
@@ -127,6 +136,34 @@ float matchAnywhere(const SoundRecording& recording, const AudioClip& clip, doub
     // effect over the loop may spoil one, but not most of them.
     std::nth_element(bests.begin(), bests.begin() + stretches / 2, bests.end());
     return bests[stretches / 2];
+}
+
+float loopMatch(const SoundRecording& recording, const AudioClip& clip, double from, double to, float pitch) {
+    const std::vector<float> reference = renderedClip(clip, recording.rate(), pitch);
+    const auto& heard = recording.mono();
+    const auto period = static_cast<int64_t>(reference.size());
+    const auto begin = static_cast<int64_t>(std::max(0.0, from) * recording.rate());
+    const auto end = std::min(static_cast<int64_t>(heard.size()), static_cast<int64_t>(std::max(0.0, to) * recording.rate()));
+    if (period == 0 || end <= begin) return 0.0f;
+    double output = 0;
+    for (int64_t i = begin; i < end; ++i) output += static_cast<double>(heard[i]) * heard[i];
+    if (output <= 1e-12) return 0.0f;
+    std::vector<bool> tried(static_cast<size_t>(period), false);
+    float best = 0;
+    for (int64_t start : recording.frameStarts()) {
+        if (start >= end) break;
+        const int64_t phase = start % period;
+        if (tried[static_cast<size_t>(phase)]) continue;
+        tried[static_cast<size_t>(phase)] = true;
+        double cross = 0, own = 0;
+        for (int64_t i = std::max(begin, start); i < end; ++i) {
+            const double r = reference[static_cast<size_t>((i - start) % period)];
+            cross += r * heard[i];
+            own += r * r;
+        }
+        if (own > 0) best = std::max(best, static_cast<float>(cross / std::sqrt(own * output)));
+    }
+    return best;
 }
 
 float loudness(const SoundRecording& recording, double from, double to) {

@@ -26,6 +26,10 @@ public:
     // Where each engine frame's sound begins, in samples: a clip that starts playing starts there.
     const std::vector<int64_t>& frameStarts() const { return _frameStarts; }
 
+    // Takes a sound that was found out of what was heard (the clip at its start and gain, read
+    // `pitch` times as fast), so that a quieter sound under it can be found in what is left.
+    void takeOut(const AudioClip& clip, double start, float gain, float pitch = 1.0f);
+
 private:
     std::vector<float> _mono;
     std::vector<int64_t> _frameStarts;
@@ -53,6 +57,13 @@ std::vector<ClipHeard> findClip(const SoundRecording& recording, const AudioClip
 // those the middle one. Near 1 where the clip sounds alone, near 0 where it is silent.
 float matchAnywhere(const SoundRecording& recording, const AudioClip& clip, double from, double to,
                     float pitch = 1.0f);
+
+// How well the output over [from, to) follows `clip` played as a loop from one of the frame starts
+// before `to`: the best normalised cross-correlation over the whole span against the clip repeated
+// end to end. A loop comes round again wherever in a frame its length ends, so its repeats are not
+// starts that findClip sees; and a loop with silences in it is judged over them too, where silence
+// is heard. Near 1 where the loop sounds alone, near 0 where it is silent.
+float loopMatch(const SoundRecording& recording, const AudioClip& clip, double from, double to, float pitch = 1.0f);
 
 // The root mean square of the output over [from, to) seconds; 0 for silence.
 float loudness(const SoundRecording& recording, double from, double to);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
@@ -58,6 +60,35 @@ inline ::testing::AssertionResult notHeard(const SoundRecording& recording, cons
         return ::testing::AssertionFailure() << "\"" << clip.name() << "\" from " << from << " s: " << describe(heard);
     }
     return ::testing::AssertionSuccess();
+}
+
+// Finds `clip` once in [from, to) and takes it out of the recording, so that a quieter sound under it
+// can be heard in what is left.
+inline ::testing::AssertionResult takenOut(SoundRecording& recording, const engine::AudioClip& clip, double from,
+                                           double to) {
+    std::vector<ClipHeard> heard = engine::testing::findClip(recording, clip, from);
+    std::erase_if(heard, [&](const ClipHeard& h) { return h.start >= to; });
+    if (heard.size() != 1) {
+        return ::testing::AssertionFailure() << "\"" << clip.name() << "\" between " << from << " and " << to
+                                             << " s: " << describe(heard) << ", one to take out";
+    }
+    recording.takeOut(clip, heard[0].start, heard[0].gain);
+    return ::testing::AssertionSuccess();
+}
+
+// Takes every start of `clip` in [from, to) out of the recording, the best heard first, so that starts
+// within the clip's length of each other are all found; returns how many there were.
+inline size_t takenOutEach(SoundRecording& recording, const engine::AudioClip& clip, double from, double to) {
+    size_t taken = 0;
+    for (;;) {
+        std::vector<ClipHeard> heard = engine::testing::findClip(recording, clip, from);
+        std::erase_if(heard, [&](const ClipHeard& h) { return h.start >= to; });
+        if (heard.empty()) return taken;
+        const auto best = std::max_element(heard.begin(), heard.end(),
+                                           [](const ClipHeard& a, const ClipHeard& b) { return a.match < b.match; });
+        recording.takeOut(clip, best->start, best->gain);
+        taken += 1;
+    }
 }
 
 // Nothing is heard over [from, to) seconds (and the recording reaches `to`).

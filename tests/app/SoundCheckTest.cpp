@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -86,6 +87,63 @@ TEST_F(SoundCheck, AClipPlayedFasterIsFoundOnlyAtItsOwnPitch) {
 
     EXPECT_TRUE(soundcheck::heardOnce(recording, *word, 0, recording.seconds(), 1.0f, 1.25f));
     EXPECT_FALSE(soundcheck::heardOnce(recording, *word, 0, recording.seconds(), 1.0f, 1.0f));
+}
+
+TEST_F(SoundCheck, AQuieterSoundUnderALouderOneIsHeardOnceTheLouderIsTakenOut) {
+    soundcheck::SoundRecording recording;
+    source(other)->play();
+    source(word, 0.3f)->play();
+    harness.step(40);
+    const double end = recording.seconds();
+    EXPECT_FALSE(soundcheck::heardOnce(recording, *word, 0, end, 0.3f)) << "under a sound ten times as strong";
+    ASSERT_TRUE(soundcheck::takenOut(recording, *other, 0, end));
+    EXPECT_TRUE(soundcheck::heardOnce(recording, *word, 0, end, 0.3f));
+    EXPECT_FALSE(soundcheck::takenOut(recording, *other, 0, end)) << "nothing of it is left";
+
+    // The same clip twice within its length: both starts are found and taken out.
+    soundcheck::SoundRecording twice;
+    source(other)->play();
+    harness.step(6);
+    source(other)->play();
+    harness.step(40);
+    EXPECT_EQ(engine::testing::findClip(twice, *other).size(), 1u) << "one start per clip length";
+    const float heard = engine::testing::loudness(twice, 0, twice.seconds());
+    EXPECT_EQ(soundcheck::takenOutEach(twice, *other, 0, twice.seconds()), 2u);
+    // Each gain is read with the other start over it: a trace is left, not the sound.
+    EXPECT_LT(engine::testing::loudness(twice, 0, twice.seconds()), heard / 50);
+
+    // Taking a sound out reveals nothing that was not played.
+    soundcheck::SoundRecording alone;
+    source(other)->play();
+    harness.step(40);
+    ASSERT_TRUE(soundcheck::takenOut(alone, *other, 0, alone.seconds()));
+    EXPECT_TRUE(soundcheck::notHeard(alone, *word));
+    EXPECT_TRUE(soundcheck::silent(alone, 0, alone.seconds()));
+}
+
+TEST_F(SoundCheck, ALoopIsFollowedThroughRepeatsThatEndWithinAFrameAndAcrossItsSilences) {
+    // A burst then silence, 0.41 s long: its repeats do not fall on the 60 Hz frame starts.
+    auto burst = noiseClip("burst", 3, 0.41f);
+    std::vector<float> samples = burst->data();
+    std::fill(samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 4), samples.end(), 0.0f);
+    auto bubbles = std::make_shared<AudioClip>("bubbles", 1, burst->frequency(), std::move(samples));
+    soundcheck::SoundRecording recording;
+    harness.step(7);
+    AudioSource* loop = source(bubbles);
+    loop->loop = true;
+    loop->play();
+    harness.step(120);
+    const double stopped = recording.seconds();
+    loop->stop();
+    harness.step(30);
+
+    EXPECT_EQ(engine::testing::findClip(recording, *bubbles).size(), 1u) << "only the first start is a frame's";
+    EXPECT_GT(engine::testing::loopMatch(recording, *bubbles, 0, stopped), 0.99f);
+    EXPECT_GT(engine::testing::loopMatch(recording, *bubbles, 1.0, stopped), 0.99f) << "a stretch of it";
+    EXPECT_LT(engine::testing::loopMatch(recording, *word, 0, stopped), 0.2f) << "another loop";
+    EXPECT_LT(engine::testing::loopMatch(recording, *bubbles, stopped, recording.seconds()), 0.01f) << "once stopped";
+    // The loop cut short: the span where it should go on matches it no better than at random.
+    EXPECT_LT(engine::testing::loopMatch(recording, *bubbles, 0, recording.seconds()), 0.95f);
 }
 
 TEST_F(SoundCheck, ALoopThatIsNeverStoppedFailsTheSilenceAfterItsScreen) {

@@ -38,7 +38,7 @@ constexpr SoundRow kAppSounds[] = {
     {"Audio/Games/Basketball/basketball_01", "Effects/BasketballSoundsTest.ABallOnTheRimBouncesWithItsSound/1"},
     {"Audio/Games/Basketball/basketball_02", "Effects/BasketballSoundsTest.ABallOnTheRimBouncesWithItsSound/1"},
     {"Audio/Games/Devozu/quakeRockDestroyed", "Effects/DevozuSoundsTest.TheTappedIntruderCrumblesWithItsSoundOnlyWithEffectsOn/1"},
-    {"Audio/Games/Divez/BubbleSound", "Effects/DivezSoundsTest.TheBubblesLoopButNotUnderThePauseNorOnceTheWordIsFound/1"},
+    {"Audio/Games/Divez/BubbleSound", "Effects/DivezSoundsTest.TheBubblesLoopButNotUnderThePauseNorAfterTheRound/1"},
     {"Audio/Games/Domino/dominoSound", "Taps/VevadSoundsTest.TheTappedDominoClicksAndSoundsItsVerdict/0"},
     {"Audio/Games/DuvodUvada/CorrectNut", "Effects/DuvodUvadaSoundsTest.AWrongAndARightNutSoundTheirOwnCrackOnlyWithEffectsOn/1"},
     {"Audio/Games/DuvodUvada/IncorrectNut", "Effects/DuvodUvadaSoundsTest.AWrongAndARightNutSoundTheirOwnCrackOnlyWithEffectsOn/1"},

@@ -61,7 +61,8 @@ protected:
         ASSERT_NE(WordTapGameComponent::Instance(), nullptr);
     }
 
-    // As a new process would start: the learner's file stays, the stores and scene go.
+    // As a new process would start: the learner's file stays, the stores and scene go; she opens the
+    // same lesson's games again (a new session has none chosen, and without words no game plays).
     void restart() {
         harness.reset();
         resetStores();
@@ -70,6 +71,8 @@ protected:
         LanguageDataManager::instance().startSession();
         UserDataManager::instance().startSession();
         makeContent();
+        UserDataManager::instance().selectedCategoryID = "C1";
+        UserDataManager::instance().selectedLessonID = "L1";
     }
 
     // Opens the scene with WordTap alone and plays for two seconds; returns when play was pressed.
@@ -79,6 +82,8 @@ protected:
         const double pressed = recording.seconds();
         play();
         harness->stepSeconds(2);
+        EXPECT_NE(WordTapGameComponent::Instance(), nullptr) << "the game plays";
+        EXPECT_EQ(engine()->getRounds(), 2) << "one game, not a run of skipped ones";
         return pressed;
     }
 
@@ -277,8 +282,7 @@ TEST_F(GameSoundsTest, TheEffectsSwitchMutesOnlyTheEffectsAtOnceAndAfterARestart
     SoundRecording recording;
     const double pressed = openAndPlayForTwoSeconds(recording);
     EXPECT_TRUE(notHeard(recording, *start)) << "no start sound after the restart";
-    // With every effect off, what is heard is the music.
-    EXPECT_GT(engine::testing::loudness(recording, pressed + 0.5, recording.seconds()), 0.05f) << "the music is on";
+    EXPECT_GT(musicMatch(recording, pressed + 0.3, recording.seconds()), 0.9f) << "the music is on";
 }
 
 // The two switches of the settings screen, tapped where they are drawn: each silences in the game

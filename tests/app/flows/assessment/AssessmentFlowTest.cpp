@@ -133,6 +133,14 @@ protected:
         ASSERT_TRUE(harness->loadScene("Scene_Assessment"));
     }
 
+    // Opens the assessment and taps its first discipline, up to its first question.
+    void openTheFirstQuestion() {
+        open();
+        ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+        ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+        ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
+    }
+
     FSMAssessmentComponent* flow() const {
         auto* go = harness->find("FSMController");
         return go ? go->getComponent<FSMAssessmentComponent>() : nullptr;
@@ -424,16 +432,13 @@ TEST_F(AssessmentFlowTest, ThePassageIsHeardInItsPlayerAndStopsAndGoesOnWithTheP
     }
     const auto heard = packsounds::audioAt(passage);
     ASSERT_NE(heard, nullptr);
-    open();
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+    // Listening from before the question opens: the passage may begin as it does.
+    soundcheck::SoundRecording recording;
+    openTheFirstQuestion();
     auto* source = flow()->controller().model().contentAudioSource.get();
     ASSERT_NE(source, nullptr);
-    // Heard from before the question opens: the passage starts as soon as it is on the screen.
-    soundcheck::SoundRecording recording;
-    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
     ASSERT_TRUE(driveUntil([&] { return source->isPlaying(); }));
-    ASSERT_EQ(state(), FSMAssessmentStates::InChallenge);
-    const double began = recording.seconds();
+    const double began = recording.seconds() - source->time();  // where its position says it began
     harness->stepSeconds(1.5);
     EXPECT_TRUE(soundcheck::heardOnce(recording, *heard, 0, recording.seconds())) << "the passage, from its start";
     EXPECT_NEAR(soundcheck::startOf(recording, *heard, 0, recording.seconds()), began, 0.05);
@@ -466,11 +471,8 @@ TEST_F(AssessmentFlowTest, ThePassageIsHeardInItsPlayerAndStopsAndGoesOnWithTheP
 
 // The assessment does not judge aloud: a right and a wrong tapped answer sound no verdict.
 TEST_F(AssessmentFlowTest, TappedAnswersSoundNoVerdict) {
-    // A standard error that one answer cannot reach, so that both listening items are asked.
-    assessment->assessmentConfig->standardError = 0.1;
-    open();
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
-    ASSERT_TRUE(harness->click(homePath + "/AssessmentDisciplineOption(Clone)/Button"));
+    assessment->assessmentConfig->standardError = 0.01;  // both items are asked
+    openTheFirstQuestion();
     auto& model = flow()->controller().model();
     ASSERT_NE(model.correctAudioClip, nullptr);
     ASSERT_NE(model.incorrectAudioClip, nullptr);

@@ -102,12 +102,15 @@ TEST_F(ScanFlowTest, TheTranslationIsSaidAsItArrivesAndEachAudioButtonSaysItsWor
     soundcheck::SoundRecording recording;
     const char* targetButton = "Canvas/ResultsPanel/TargetRow/AudioButton";
     const char* sourceButton = "Canvas/ResultsPanel/SourceRow/AudioButton";
+    // The translation's button shows as its sound arrives; the source word's shows before its own
+    // sound, which comes on its own download.
     ASSERT_TRUE(driveUntil([&] { return visible(targetButton) && visible(sourceButton); }));
     const double arrived = recording.seconds();
     auto* target = harness->findComponent<engine::AudioSource>(targetButton);
     auto* source = harness->findComponent<engine::AudioSource>(sourceButton);
     ASSERT_TRUE(target && target->clip());
-    ASSERT_TRUE(source && source->clip());
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return source->clip() != nullptr; }));
     const auto translated = target->clip();
     const auto original = source->clip();
     harness->stepSeconds(translated->length() + 0.5);

@@ -377,8 +377,8 @@ TEST_F(DuvodUvadaGameTest, TheScreenShowsTheSunsetAndThePuzzleWord) {
     EXPECT_GE(shown.size(), 4u);
 }
 
-// A wrong nut thuds and a right one cracks, each with its own sound, only while the learner allows
-// sound effects.
+// A wrong nut thuds and a right one cracks, each with its own sound under the verdict that the
+// engine plays with it, only while the learner allows sound effects.
 class DuvodUvadaSoundsTest : public DuvodUvadaGameTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(DuvodUvadaSoundsTest, AWrongAndARightNutSoundTheirOwnCrackOnlyWithEffectsOn) {
@@ -387,6 +387,8 @@ TEST_P(DuvodUvadaSoundsTest, AWrongAndARightNutSoundTheirOwnCrackOnlyWithEffects
     startDuvodUvada();
     const auto thud = soundcheck::resourceClip("Audio/Games/DuvodUvada/IncorrectNut");
     const auto crack = soundcheck::resourceClip("Audio/Games/DuvodUvada/CorrectNut");
+    const auto right = soundcheck::resourceClip("Audio/Games/GameCorrect");
+    const auto wrong = soundcheck::resourceClip("Audio/Games/Incorrect");
     ASSERT_NE(thud, nullptr);
     ASSERT_NE(crack, nullptr);
     soundcheck::SoundRecording recording;
@@ -398,9 +400,14 @@ TEST_P(DuvodUvadaSoundsTest, AWrongAndARightNutSoundTheirOwnCrackOnlyWithEffects
     harness->stepSeconds(1);
     if (effects) {
         EXPECT_TRUE(soundcheck::heardOnce(recording, *thud, 0, rightFrom));
+        EXPECT_TRUE(soundcheck::heardOnce(recording, *wrong, 0, rightFrom));
         EXPECT_TRUE(soundcheck::notHeard(recording, *crack, 0, rightFrom)) << "a wrong nut does not crack";
+        EXPECT_TRUE(soundcheck::notHeard(recording, *right, 0, rightFrom));
+        // The verdict, louder and longer, sounds over the whole crack.
+        ASSERT_TRUE(soundcheck::takenOut(recording, *right, rightFrom, recording.seconds()));
         EXPECT_TRUE(soundcheck::heardOnce(recording, *crack, rightFrom, recording.seconds()));
         EXPECT_TRUE(soundcheck::notHeard(recording, *thud, rightFrom));
+        EXPECT_TRUE(soundcheck::notHeard(recording, *wrong, rightFrom));
     } else {
         EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
     }

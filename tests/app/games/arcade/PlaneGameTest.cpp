@@ -338,6 +338,8 @@ TEST_P(PlaneSoundsTest, TheSkyHumsButNotUnderThePauseAndEachPlaneFliesInWithItsS
     resume();
     const double resumed = recording.seconds();
     harness->stepSeconds(1);
+    // Planes fly in again at once, each sound louder than the hum: the hum is heard under them.
+    soundcheck::takenOutEach(recording, *flyIn, resumed - flyIn->length(), recording.seconds());
     EXPECT_GT(engine::testing::matchAnywhere(recording, *hum, resumed, recording.seconds()), 0.9f) << "the hum is back";
     EXPECT_TRUE(soundcheck::silentOnceTheSceneHasGone(*harness, recording));
 }

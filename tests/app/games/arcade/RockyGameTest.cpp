@@ -226,19 +226,19 @@ TEST_F(RockyGameTest, TheFirstFrameShowsLabelledRocksInSpace) {
     ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-rocky.png"));
 }
 
-// The right rock sounds right and the other rocks burst with their blast sound muted: the learner
-// hears the verdict, not the blasts.
+// The right rock is met in silence: the other rocks burst with their blast sound muted, and the
+// round's only sound, its word, comes as it ends 2 s later.
 TEST_F(RockyGameTest, TheOtherRocksBurstSilentlyUnderTheRightAnswer) {
     listenToEffects(true);
     startRocky();
     const auto blast = soundcheck::resourceClip("Audio/Games/Rocky/Boom");
-    const auto right = soundcheck::resourceClip("Audio/Games/GameCorrect");
+    harness->stepSeconds(0.5);  // the session's start sound is over
     soundcheck::SoundRecording recording;
     press(arcadetest::surfacePointOf(rock(true)), Pointer::Touch);
     harness->stepSeconds(1.5);
     ASSERT_TRUE(GameSceneTools::child(rock(false), "RockPieces")->activeSelf()) << "the other rocks burst";
-    EXPECT_TRUE(soundcheck::heardOnce(recording, *right, 0, 0.1));
     EXPECT_TRUE(soundcheck::notHeard(recording, *blast));
+    EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
 }
 
 }  // namespace

@@ -294,8 +294,8 @@ TEST_F(RozezuzGameTest, TheScreenShowsTheGalleryAndTheWord) {
     EXPECT_LT(ring.g, 0.4f);
 }
 
-// Every shot rings out; a miss sounds wrong and a hit rings on the tin, all only while the learner
-// allows sound effects.
+// Every shot rings out; a miss sounds wrong 0.1 s later, and a hit rings on the tin and sounds right
+// 0.1 s later, all only while the learner allows sound effects.
 class RozezuzSoundsTest : public RozezuzGameTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RozezuzSoundsTest, EveryShotRingsAMissSoundsWrongAndAHitRingsTheTin) {
@@ -306,6 +306,7 @@ TEST_P(RozezuzSoundsTest, EveryShotRingsAMissSoundsWrongAndAHitRingsTheTin) {
     const auto gunshot = soundcheck::resourceClip("Audio/Games/Rozezuz/Ricochet");
     const auto tinHit = soundcheck::resourceClip("Audio/Games/Rozezuz/TinHit");
     const auto wrong = soundcheck::resourceClip("Audio/Games/InCorrect");
+    const auto right = soundcheck::resourceClip("Audio/Games/GameCorrect");
     engine::GameObject* tin = waitForTin(false);
     ASSERT_NE(tin, nullptr);
     soundcheck::SoundRecording recording;
@@ -320,9 +321,15 @@ TEST_P(RozezuzSoundsTest, EveryShotRingsAMissSoundsWrongAndAHitRingsTheTin) {
         EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
         return;
     }
+    // Each verdict comes in over the shot: heard, it is taken out to hear the shot under it.
+    EXPECT_NEAR(soundcheck::startOf(recording, *wrong, 0, hitFrom), 0.1, 0.05) << "the miss's verdict";
+    ASSERT_TRUE(soundcheck::takenOut(recording, *wrong, 0, hitFrom));
     EXPECT_TRUE(soundcheck::heardOnce(recording, *gunshot, 0, 0.1)) << "the missing shot";
-    EXPECT_TRUE(soundcheck::heardOnce(recording, *wrong, 0, hitFrom));
     EXPECT_TRUE(soundcheck::notHeard(recording, *tinHit, 0, hitFrom)) << "a miss does not ring the tin";
+    EXPECT_TRUE(soundcheck::notHeard(recording, *right, 0, hitFrom));
+    EXPECT_NEAR(soundcheck::startOf(recording, *right, hitFrom, recording.seconds()), hitFrom + 0.1, 0.05)
+        << "the hit's verdict";
+    ASSERT_TRUE(soundcheck::takenOut(recording, *right, hitFrom, recording.seconds()));
     EXPECT_TRUE(soundcheck::heardOnce(recording, *gunshot, hitFrom, hitFrom + 0.1)) << "the hitting shot";
     EXPECT_TRUE(soundcheck::heardOnce(recording, *tinHit, hitFrom, hitFrom + 0.1));
     EXPECT_TRUE(soundcheck::notHeard(recording, *wrong, hitFrom));

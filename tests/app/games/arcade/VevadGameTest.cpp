@@ -249,8 +249,8 @@ TEST_F(VevadGameTest, ThePacksLongestWordsAreDrawnInsideTheirFaces) {
     }
 }
 
-// The tapped domino falls with its click and the verdict's sound, only while the learner allows
-// sound effects.
+// The tapped domino clicks as the row stops and its verdict sounds 0.4 s later, only while the
+// learner allows sound effects.
 struct DominoTap {
     bool effects;
     bool right;
@@ -275,8 +275,13 @@ TEST_P(VevadSoundsTest, TheTappedDominoClicksAndSoundsItsVerdict) {
         EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
         return;
     }
+    const engine::AudioClip& verdict = tap.right ? *right : *wrong;
     EXPECT_TRUE(soundcheck::heardOnce(recording, *click, 0, 0.1));
-    EXPECT_TRUE(soundcheck::heardOnce(recording, tap.right ? *right : *wrong, 0, 0.1));
+    EXPECT_TRUE(soundcheck::heardOnce(recording, verdict, 0, recording.seconds()));
+    EXPECT_NEAR(soundcheck::startOf(recording, verdict, 0, recording.seconds()) -
+                    soundcheck::startOf(recording, *click, 0, recording.seconds()),
+                0.4, 0.03)
+        << "the verdict follows the click";
     EXPECT_TRUE(soundcheck::notHeard(recording, tap.right ? *wrong : *right));
 }
 

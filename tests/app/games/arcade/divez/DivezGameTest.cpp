@@ -395,23 +395,17 @@ TEST_F(DivezGameTest, TheScreenShowsTheFishAndTheWord) {
     EXPECT_TRUE(shown->gameObject()->activeInHierarchy());
 }
 
-// The starts of the bubbles' loop in [from, to).
-size_t bubbleStarts(const soundcheck::SoundRecording& recording, const engine::AudioClip& bubbles, double from, double to) {
-    const auto heard = engine::testing::findClip(recording, bubbles, from);
-    return static_cast<size_t>(std::count_if(heard.begin(), heard.end(), [&](const auto& h) { return h.start < to; }));
-}
-
 // The bubbles go on under the sea while the round runs, stop under the pause menu and come back on
-// resume, and stop when the word is found; with sound effects off there are none.
+// resume, and go with the round 2 s after the word is found; with sound effects off there are none.
 class DivezSoundsTest : public DivezGameTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(DivezSoundsTest, TheBubblesLoopButNotUnderThePauseNorOnceTheWordIsFound) {
+TEST_P(DivezSoundsTest, TheBubblesLoopButNotUnderThePauseNorAfterTheRound) {
     const bool effects = GetParam();
     listenToEffects(effects);
     const auto bubbles = soundcheck::resourceClip("Audio/Games/Divez/BubbleSound");
-    const double loop = bubbles->length();
     soundcheck::SoundRecording recording;
     startDivez();
+    const double started = recording.seconds();
     harness->stepSeconds(2);
     const double pausing = recording.seconds();
     openPause("DivezGame2D_Mobile(Clone)");
@@ -422,15 +416,20 @@ TEST_P(DivezSoundsTest, TheBubblesLoopButNotUnderThePauseNorOnceTheWordIsFound) 
     harness->stepSeconds(2.5);
     const double found = recording.seconds();
     tapFish(fishShowing(expected().hidden.front()), Pointer::Touch);
-    harness->stepSeconds(1.5);
+    harness->stepSeconds(3);
     if (!effects) {
         EXPECT_TRUE(soundcheck::silent(recording, 0, recording.seconds()));
         return;
     }
-    EXPECT_GE(bubbleStarts(recording, *bubbles, 0, pausing), static_cast<size_t>(pausing / loop) - 1) << "the bubbles loop";
+    using engine::testing::loopMatch;
+    EXPECT_GT(loopMatch(recording, *bubbles, started, pausing), 0.9f) << "the bubbles loop";
     EXPECT_TRUE(soundcheck::silent(recording, paused, resuming)) << "nothing under the pause menu";
-    EXPECT_GE(bubbleStarts(recording, *bubbles, resuming, found), 1u) << "the bubbles are back after resume";
-    EXPECT_EQ(bubbleStarts(recording, *bubbles, found, recording.seconds()), 0u) << "the bubbles stop with the found word";
+    EXPECT_GT(loopMatch(recording, *bubbles, resuming, found), 0.9f) << "the bubbles are back after resume";
+    // The right fish's sound is over by half a second; the round ends 2 s after the tap.
+    EXPECT_GT(loopMatch(recording, *bubbles, found + 0.5, found + 1.9), 0.9f) << "the bubbles go on to the round's end";
+    // The score's count-up sounds after the round: bubbles left playing under it match at about 0.4,
+    // the count-up alone at under 0.1.
+    EXPECT_LT(loopMatch(recording, *bubbles, found + 2.1, recording.seconds()), 0.25f) << "the bubbles go with the round";
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, DivezSoundsTest, ::testing::Bool());
