@@ -8,10 +8,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace quorvia::server {
 
@@ -95,6 +97,8 @@ class Database {
   void migrate(const std::vector<Migration>& migrations);
 
  private:
+  // Each statement is prepared once, on its first use, and kept until the connection closes.
+  sqlite3_stmt* prepared(SqlText sql);
   void runScript(std::string_view script);
   void begin();
   void commit();
@@ -102,6 +106,7 @@ class Database {
   [[noreturn]] void fail(std::string_view what) const;
 
   sqlite3* connection_ = nullptr;
+  std::unordered_map<std::string_view, sqlite3_stmt*> prepared_;  // keys are literals: they live on
   std::recursive_mutex mutex_;
   int32_t transactionDepth_ = 0;
   std::atomic<int64_t> fullScanSteps_ = 0;
