@@ -139,7 +139,9 @@ Database::Database(const std::filesystem::path& file) {
     throw DatabaseError("cannot open database " + file.string() + ": " + message);
   }
   sqlite3_busy_timeout(connection_, 5000);
-  runScript("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;");
+  // SQLite's own sync at each commit is left out: GroupCommit makes the log durable instead.
+  runScript("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+  groupCommit_ = std::make_unique<GroupCommit>(file.string() + "-wal");
 }
 
 Database::~Database() {
@@ -167,13 +169,23 @@ void Database::runScript(std::string_view script) {
 }
 
 int64_t Database::execute(SqlText sql, const std::vector<SqlValue>& parameters) {
-  std::lock_guard lock(mutex_);
-  Statement statement(prepared(sql));
-  statement.bind(parameters);
-  while (statement.step(connection_)) {
+  std::unique_lock lock(mutex_);
+  sqlite3_stmt* prepared = this->prepared(sql);
+  {
+    Statement statement(prepared);
+    statement.bind(parameters);
+    while (statement.step(connection_)) {
+    }
+    fullScanSteps_ += statement.fullScanSteps();
   }
-  fullScanSteps_ += statement.fullScanSteps();
-  return sqlite3_changes64(connection_);
+  const int64_t changed = sqlite3_changes64(connection_);
+  // Outside a transaction the statement was a commit of its own.
+  if (transactionDepth_ == 0 && !sqlite3_stmt_readonly(prepared)) {
+    const uint64_t number = groupCommit_->committed();
+    lock.unlock();
+    waitUntilDurable(number);
+  }
+  return changed;
 }
 
 std::vector<SqlRow> Database::query(SqlText sql, const std::vector<SqlValue>& parameters) {
@@ -197,9 +209,14 @@ void Database::begin() {
   ++transactionDepth_;
 }
 
-void Database::commit() {
+uint64_t Database::commit() {
   --transactionDepth_;
   runScript("COMMIT");
+  return groupCommit_->committed();
+}
+
+void Database::waitUntilDurable(uint64_t number) {
+  if (!groupCommit_->waitUntilDurable(number)) throw DatabaseError("cannot sync the database's log");
 }
 
 void Database::rollback() {
