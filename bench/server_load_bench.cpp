@@ -49,21 +49,39 @@ fs::path freshFolder(const std::string& name) {
     return folder;
 }
 
-// A learner's journeys as the app uploads them: one journey of twelve categories.
-std::string journeysRecord() {
-    nlohmann::json categories = nlohmann::json::object();
-    for (int i = 0; i < 12; ++i) {
-        const std::string id = "CAT_" + std::to_string(i);
-        nlohmann::json lessons = nlohmann::json::array();
-        for (int j = 0; j < 4; ++j) lessons.push_back({{"lessonID", id + "_" + std::to_string(j)}, {"isComplete", true}});
-        categories[id] = {{"categoryID", id}, {"categoryWordCount", 12}, {"completedLessons", lessons}};
+// A learner's journeys as the app uploads them: one journey of twelve categories. Each record has a
+// score of its own, as a learner's saves do, so that every save changes the stored row: an upsert
+// of the very row already stored writes nothing and would measure no save at all.
+class JourneysRecords {
+public:
+    JourneysRecords() {
+        constexpr int64_t marker = 987654321;
+        const std::string record = recordWithScore(marker);
+        const size_t at = record.find(std::to_string(marker));
+        _prefix = record.substr(0, at);
+        _suffix = record.substr(at + std::to_string(marker).size());
     }
-    return nlohmann::json{{"journeys",
-                           {{"ENG_FRE",
-                             {{"journeyID", "j1"}, {"languageID", "ENG_FRE"}, {"targetLanguage", "FRE"}, {"xpScore", 420},
-                              {"wordCount", 48}, {"categories", categories}}}}}}
-        .dump();
-}
+    std::string next() { return _prefix + std::to_string(_score++) + _suffix; }
+
+private:
+    static std::string recordWithScore(int64_t xpScore) {
+        nlohmann::json categories = nlohmann::json::object();
+        for (int i = 0; i < 12; ++i) {
+            const std::string id = "CAT_" + std::to_string(i);
+            nlohmann::json lessons = nlohmann::json::array();
+            for (int j = 0; j < 4; ++j) lessons.push_back({{"lessonID", id + "_" + std::to_string(j)}, {"isComplete", true}});
+            categories[id] = {{"categoryID", id}, {"categoryWordCount", 12}, {"completedLessons", lessons}};
+        }
+        return nlohmann::json{{"journeys",
+                               {{"ENG_FRE",
+                                 {{"journeyID", "j1"}, {"languageID", "ENG_FRE"}, {"targetLanguage", "FRE"},
+                                  {"xpScore", xpScore}, {"wordCount", 48}, {"categories", categories}}}}}}
+            .dump();
+    }
+
+    std::string _prefix, _suffix;
+    std::atomic<int64_t> _score = 1;
+};
 
 struct Round {
     double perSecond = 0;
@@ -131,7 +149,15 @@ public:
             response.status = stored ? 200 : 500;
             response.set_content(R"({"updateTime":1})", "application/json");
         });
+        _http.set_socket_options([this](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            _listening = socket;
+        });
         _port = static_cast<uint16_t>(_http.bind_to_any_port("127.0.0.1"));
+        // The library listens with a backlog of 5, as the server under test does not: a burst of
+        // clients would wait a second for a retried connection and measure that instead.
+        ::listen(_listening, SOMAXCONN);
         _thread = std::thread([this] { _http.listen_after_bind(); });
         while (!_http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -148,6 +174,7 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     std::mutex _mutex;
     httplib::Server _http;
+    socket_t _listening = INVALID_SOCKET;
     uint16_t _port = 0;
     std::thread _thread;
 };
@@ -212,14 +239,14 @@ void report(benchmark::State& state, const Round& server, const Round& floor) {
 }
 
 // The floor: the same library answering each save with one upsert, in a folder of its own.
-Round floorRound(int clients, const std::string& journeys) {
+Round floorRound(int clients, JourneysRecords& journeys) {
     const fs::path folder = freshFolder("floor");
     Round floor;
     {
         FloorServer floorServer(folder);
         floor = load(floorServer.port(), clients, [&](int client, httplib::Client& http) {
             return savedJourneys(http.Post("/save", httplib::Params{{"userID", "learner" + std::to_string(client)},
-                                                                    {"journeys", journeys}}));
+                                                                    {"journeys", journeys.next()}}));
         });
     }
     fs::remove_all(folder);
@@ -228,7 +255,7 @@ Round floorRound(int clients, const std::string& journeys) {
 
 void BM_ServerSaveAgainstFloor(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
-    const std::string journeys = journeysRecord();
+    JourneysRecords journeys;
     for (auto _ : state) {
         const Round floor = floorRound(clients, journeys);
         LoadedServer server("save", clients, clients);
@@ -239,7 +266,7 @@ void BM_ServerSaveAgainstFloor(benchmark::State& state) {
                                                                  {"sessionID", learner.sessionID},
                                                                  {"sessionKey", learner.sessionKey},
                                                                  {"platform", "android"},
-                                                                 {"journeys", journeys}}));
+                                                                 {"journeys", journeys.next()}}));
         });
         report(state, saves, floor);
     }
@@ -250,7 +277,7 @@ BENCHMARK(BM_ServerSaveAgainstFloor)->Arg(1)->Arg(16)->Arg(64)->Iterations(1)->U
 // back, without the password hash a first login adds.
 void BM_ServerLoginAgainstFloor(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
-    const std::string journeys = journeysRecord();
+    JourneysRecords journeys;
     for (auto _ : state) {
         const Round floor = floorRound(clients, journeys);
         LoadedServer server("login", clients, clients);

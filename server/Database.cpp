@@ -8,29 +8,39 @@
 namespace quorvia::server {
 namespace {
 
-// Finalises the statement on every way out.
+// Prepares one statement; the text must hold exactly one.
+sqlite3_stmt* prepare(sqlite3* connection, std::string_view sql) {
+  sqlite3_stmt* statement = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                         &statement, &tail) != SQLITE_OK) {
+    throw DatabaseError(std::string("cannot prepare statement: ") + sqlite3_errmsg(connection));
+  }
+  if (statement == nullptr) throw DatabaseError("empty statement");
+  // A second statement in the text would never run: refuse it rather than ignore it.
+  const char* end = sql.data() + sql.size();
+  while (tail != nullptr && tail < end && (*tail == ' ' || *tail == '\n' || *tail == '\t' || *tail == ';')) ++tail;
+  if (tail != nullptr && tail < end) {
+    sqlite3_finalize(statement);
+    throw DatabaseError("one statement per call");
+  }
+  return statement;
+}
+
+// One use of a prepared statement: it is reset and its parameters cleared on every way out, so
+// the next use starts clean and no read stays open.
 class Statement {
  public:
-  Statement(sqlite3* connection, std::string_view sql) {
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &statement_,
-                           &tail) != SQLITE_OK) {
-      throw DatabaseError(std::string("cannot prepare statement: ") + sqlite3_errmsg(connection));
-    }
-    if (statement_ == nullptr) throw DatabaseError("empty statement");
-    // A second statement in the text would never run: refuse it rather than ignore it.
-    const char* end = sql.data() + sql.size();
-    while (tail != nullptr && tail < end && (*tail == ' ' || *tail == '\n' || *tail == '\t' || *tail == ';')) ++tail;
-    if (tail != nullptr && tail < end) {
-      sqlite3_finalize(statement_);
-      throw DatabaseError("one statement per call");
-    }
+  explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+  ~Statement() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
   }
-  ~Statement() { sqlite3_finalize(statement_); }
-
-  int64_t fullScanSteps() const { return sqlite3_stmt_status(statement_, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
+
+  // Since the last call: the count is taken and restarted.
+  int64_t fullScanSteps() const { return sqlite3_stmt_status(statement_, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1); }
 
   void bind(const std::vector<SqlValue>& parameters) {
     if (static_cast<int>(parameters.size()) != sqlite3_bind_parameter_count(statement_)) {
@@ -129,10 +139,23 @@ Database::Database(const std::filesystem::path& file) {
     throw DatabaseError("cannot open database " + file.string() + ": " + message);
   }
   sqlite3_busy_timeout(connection_, 5000);
-  runScript("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL;");
+  // SQLite's own sync at each commit is left out: GroupCommit makes the log durable instead.
+  runScript("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+  groupCommit_ = std::make_unique<GroupCommit>(file.string() + "-wal");
 }
 
-Database::~Database() { sqlite3_close(connection_); }
+Database::~Database() {
+  for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+  sqlite3_close(connection_);
+}
+
+sqlite3_stmt* Database::prepared(SqlText sql) {
+  const auto found = prepared_.find(sql.text());
+  if (found != prepared_.end()) return found->second;
+  sqlite3_stmt* statement = prepare(connection_, sql.text());
+  prepared_.emplace(sql.text(), statement);
+  return statement;
+}
 
 void Database::fail(std::string_view what) const {
   throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(connection_));
@@ -146,18 +169,28 @@ void Database::runScript(std::string_view script) {
 }
 
 int64_t Database::execute(SqlText sql, const std::vector<SqlValue>& parameters) {
-  std::lock_guard lock(mutex_);
-  Statement statement(connection_, sql.text());
-  statement.bind(parameters);
-  while (statement.step(connection_)) {
+  std::unique_lock lock(mutex_);
+  sqlite3_stmt* prepared = this->prepared(sql);
+  {
+    Statement statement(prepared);
+    statement.bind(parameters);
+    while (statement.step(connection_)) {
+    }
+    fullScanSteps_ += statement.fullScanSteps();
   }
-  fullScanSteps_ += statement.fullScanSteps();
-  return sqlite3_changes64(connection_);
+  const int64_t changed = sqlite3_changes64(connection_);
+  // Outside a transaction the statement was a commit of its own.
+  if (transactionDepth_ == 0 && !sqlite3_stmt_readonly(prepared)) {
+    const uint64_t number = groupCommit_->committed();
+    lock.unlock();
+    waitUntilDurable(number);
+  }
+  return changed;
 }
 
 std::vector<SqlRow> Database::query(SqlText sql, const std::vector<SqlValue>& parameters) {
   std::lock_guard lock(mutex_);
-  Statement statement(connection_, sql.text());
+  Statement statement(prepared(sql));
   statement.bind(parameters);
   std::vector<SqlRow> rows;
   while (statement.step(connection_)) rows.push_back(statement.row());
@@ -176,9 +209,14 @@ void Database::begin() {
   ++transactionDepth_;
 }
 
-void Database::commit() {
+uint64_t Database::commit() {
   --transactionDepth_;
   runScript("COMMIT");
+  return groupCommit_->committed();
+}
+
+void Database::waitUntilDurable(uint64_t number) {
+  if (!groupCommit_->waitUntilDurable(number)) throw DatabaseError("cannot sync the database's log");
 }
 
 void Database::rollback() {

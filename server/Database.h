@@ -3,15 +3,20 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
+#include "server/GroupCommit.h"
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace quorvia::server {
 
@@ -53,7 +58,8 @@ struct Migration {
 };
 
 // One connection shared by the request threads; every call holds the connection's lock, and a
-// transaction holds it until it ends.
+// transaction holds it until it ends. A write returns once it is durable; the syncs that make it so
+// are shared by the writers of the moment and made outside the lock.
 class Database {
  public:
   explicit Database(const std::filesystem::path& file);  // creates the file; throws DatabaseError
@@ -66,24 +72,38 @@ class Database {
   std::vector<SqlRow> query(SqlText sql, const std::vector<SqlValue>& parameters = {});
   std::optional<SqlRow> queryOne(SqlText sql, const std::vector<SqlValue>& parameters = {});
 
-  // Commits when `work` returns, rolls back when it throws. Nested calls join the outer one.
+  // Commits when `work` returns, rolls back when it throws. Nested calls join the outer one. Returns
+  // once the commit is durable, having let go of the connection while it waits for that.
   template <class Work>
   auto transaction(Work&& work) {
     std::unique_lock lock(mutex_);
     if (transactionDepth_ > 0) return work();
-    begin();
-    try {
-      if constexpr (std::is_void_v<decltype(work())>) {
-        work();
-        commit();
-      } else {
-        auto result = work();
-        commit();
-        return result;
+    uint64_t number = 0;
+    const auto committed = [&] {
+      begin();
+      try {
+        if constexpr (std::is_void_v<decltype(work())>) {
+          work();
+          number = commit();
+        } else {
+          auto result = work();
+          number = commit();
+          return result;
+        }
+      } catch (...) {
+        rollback();
+        throw;
       }
-    } catch (...) {
-      rollback();
-      throw;
+    };
+    if constexpr (std::is_void_v<decltype(work())>) {
+      committed();
+      lock.unlock();
+      waitUntilDurable(number);
+    } else {
+      auto result = committed();
+      lock.unlock();
+      waitUntilDurable(number);
+      return result;
     }
   }
 
@@ -95,13 +115,18 @@ class Database {
   void migrate(const std::vector<Migration>& migrations);
 
  private:
+  // Each statement is prepared once, on its first use, and kept until the connection closes.
+  sqlite3_stmt* prepared(SqlText sql);
   void runScript(std::string_view script);
   void begin();
-  void commit();
+  uint64_t commit();  // the commit's number, for waitUntilDurable
   void rollback();
+  void waitUntilDurable(uint64_t commit);
   [[noreturn]] void fail(std::string_view what) const;
 
   sqlite3* connection_ = nullptr;
+  std::unique_ptr<GroupCommit> groupCommit_;
+  std::unordered_map<std::string_view, sqlite3_stmt*> prepared_;  // keys are literals: they live on
   std::recursive_mutex mutex_;
   int32_t transactionDepth_ = 0;
   std::atomic<int64_t> fullScanSteps_ = 0;

@@ -3,7 +3,9 @@
 #include "server/ElasticPool.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -15,6 +17,8 @@ namespace quorvia::server {
 namespace {
 
 // A connection's socket whose reads all end at one deadline, not only at a pause between bytes.
+// Reads go through a buffer: the library reads a request's head one byte at a time, which would
+// otherwise cost a wait and a receive for every byte.
 class DeadlineStream : public httplib::Stream {
  public:
   using Clock = std::chrono::steady_clock;
@@ -24,12 +28,23 @@ class DeadlineStream : public httplib::Stream {
 
   void lift() { deadline_ = Clock::time_point::max(); }
 
-  bool is_readable() const override { return wait(POLLIN); }
+  bool is_readable() const override { return buffered_ < filled_ || wait(POLLIN); }
   bool is_writable() const override { return wait(POLLOUT); }
 
   ssize_t read(char* data, size_t size) override {
-    if (!is_readable()) return -1;
-    return ::recv(socket_, data, size, 0);
+    if (buffered_ == filled_) {
+      if (!wait(POLLIN)) return -1;
+      // A large read goes straight into the caller's memory.
+      if (size >= buffer_.size()) return ::recv(socket_, data, size, 0);
+      const ssize_t got = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
+      if (got <= 0) return got;
+      buffered_ = 0;
+      filled_ = static_cast<size_t>(got);
+    }
+    const size_t taken = std::min(size, filled_ - buffered_);
+    std::memcpy(data, buffer_.data() + buffered_, taken);
+    buffered_ += taken;
+    return static_cast<ssize_t>(taken);
   }
   ssize_t write(const char* data, size_t size) override {
     if (!is_writable()) return -1;
@@ -81,6 +96,9 @@ class DeadlineStream : public httplib::Stream {
   socket_t socket_;
   Clock::time_point deadline_;
   std::chrono::milliseconds pause_;
+  std::array<char, 4096> buffer_{};
+  size_t buffered_ = 0;  // the next unread byte of buffer_
+  size_t filled_ = 0;
 };
 
 // The stream of the connection this worker is serving, for requestReceived().

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace quorvia::server {
@@ -34,9 +35,16 @@ bool looksLikeEmail(std::string_view text) {
          text.size() <= 254;
 }
 
+// The new session and the record the reply carries, read as that session sees it.
+nlohmann::json signedInDocument(Server& server, const ContentPack& content, const Learner& learner) {
+  return server.database().transaction([&] {
+    const SessionTokens session = server.sessions().openReplacing(learner.id);
+    return userDocument(server.database(), content, learner, session);
+  });
+}
+
 Reply signedIn(Server& server, const ContentPack& content, const Learner& learner) {
-  const SessionTokens session = server.sessions().openReplacing(learner.id);
-  return documentWithMedia(server, userDocument(server.database(), content, learner, session));
+  return documentWithMedia(server, signedInDocument(server, content, learner));
 }
 
 std::string lowerCase(std::string text) {
@@ -95,10 +103,15 @@ void registerLoginEndpoints(Server& server, SharedContent content) {
   });
 
   // The stored login renews itself only with the session it holds, which ends like every other.
+  // One transaction checks the session, renews it and reads the record.
   server.addEndpoint(Service::App, "loginupdatev2", [&server, content](const ReceivedRequest& request) {
-    const auto check = server.sessions().check(request.form, "username");
-    if (!check) return loginError(incorrectCredentials);
-    return signedIn(server, *content, *check.learner);
+    const auto document = server.database().transaction([&]() -> std::optional<nlohmann::json> {
+      const auto check = server.sessions().check(request.form, "username");
+      if (!check) return std::nullopt;
+      return signedInDocument(server, *content, *check.learner);
+    });
+    if (!document) return loginError(incorrectCredentials);
+    return documentWithMedia(server, *document);
   });
 
   server.addEndpoint(Service::App, "signupv3", [&server, content, throttle](const ReceivedRequest& request) {

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -83,6 +86,58 @@ TEST_F(DatabaseTest, TransactionCommitsOrRollsBackWhole) {
   EXPECT_EQ(database.query("SELECT id FROM notes").size(), 2u);
   database.execute("INSERT INTO notes (text) VALUES (?)", {std::string("after")});
   EXPECT_EQ(database.query("SELECT id FROM notes").size(), 3u);
+}
+
+// Statements are prepared once and used again: each use starts clean, whatever the last one did.
+TEST_F(DatabaseTest, AStatementUsedAgainStartsClean) {
+  Database database(file());
+  database.migrate({notes[0]});
+  database.execute("INSERT INTO notes (id, text) VALUES (?, ?)", {int64_t{1}, std::string("first")});
+  EXPECT_THROW(database.execute("INSERT INTO notes (id, text) VALUES (?, ?)", {int64_t{1}, std::string("twice")}),
+               DatabaseError);
+  database.execute("INSERT INTO notes (id, text) VALUES (?, ?)", {int64_t{2}, std::string("second")});
+  EXPECT_EQ(database.query("SELECT text FROM notes WHERE id = ?", {int64_t{2}}).front().text(0), "second");
+  EXPECT_TRUE(database.query("SELECT text FROM notes WHERE id = ?", {int64_t{3}}).empty());
+
+  // A statement prepared before a migration reads the table as the migration left it.
+  EXPECT_EQ(database.queryOne("SELECT * FROM notes WHERE id = 1")->size(), 2u);
+  database.migrate(notes);
+  EXPECT_EQ(database.queryOne("SELECT * FROM notes WHERE id = 1")->size(), 3u);
+  // Statements left unfinished by their last use would keep a transaction after them from committing.
+  database.transaction([&] { database.execute("DELETE FROM notes WHERE id = 2"); });
+  EXPECT_EQ(database.query("SELECT id FROM notes").size(), 1u);
+}
+
+// Writers on many threads share the syncs of the log: each call returns once its own write is
+// durable, none is lost or made twice, and the file holds them all when it is opened again.
+TEST_F(DatabaseTest, WritesFromManyThreadsAreAllKept) {
+  constexpr int threads = 16;
+  constexpr int writesEach = 40;
+  {
+    Database database(file());
+    database.migrate(notes);
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < threads; ++writer) {
+      writers.emplace_back([&, writer] {
+        for (int i = 0; i < writesEach; ++i) {
+          const std::string text = std::to_string(writer) + "-" + std::to_string(i);
+          if (i % 2 == 0) {
+            database.execute("INSERT INTO notes (text) VALUES (?)", {text});
+          } else {
+            database.transaction([&] {
+              database.execute("INSERT INTO notes (text) VALUES (?)", {text});
+              database.execute("UPDATE notes SET score = 1 WHERE text = ?", {text});
+            });
+          }
+        }
+      });
+    }
+    for (auto& writer : writers) writer.join();
+  }
+  Database reopened(file());
+  EXPECT_EQ(reopened.queryOne("SELECT COUNT(DISTINCT text) FROM notes")->integer(0), threads * writesEach);
+  EXPECT_EQ(reopened.queryOne("SELECT COUNT(*) FROM notes")->integer(0), threads * writesEach);
+  EXPECT_EQ(reopened.queryOne("SELECT COUNT(*) FROM notes WHERE score = 1")->integer(0), threads * writesEach / 2);
 }
 
 TEST_F(DatabaseTest, ServerSchemaHasTheLearnerTables) {

@@ -119,6 +119,35 @@ TEST_F(ServerGuardsTest, ARequestThatArrivesTooSlowlyIsCutOff) {
   EXPECT_TRUE(closedEarly || reply.find("HTTP/1.1 200") == std::string::npos) << reply;
 }
 
+TEST_F(ServerGuardsTest, ARequestIsReadWholeHoweverItsBytesArrive) {
+  // Longer than the server's read buffer, so that a body is read partly from what came with the head.
+  const std::string note(10000, 'n');
+  const std::string form = "first=" + note + "&second=last";
+  const std::string request = "POST /index.php/app/ping HTTP/1.1\r\nHost: " + host() +
+                              "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                              std::to_string(form.size()) + "\r\n\r\n" + form;
+  const struct {
+    const char* arrival;
+    size_t piece;  // bytes per write
+  } arrivals[] = {{"in one write", request.size()}, {"in pieces of 7 bytes", 7}, {"a byte at a time", 1}};
+  for (const auto& arrival : arrivals) {
+    server_->recorder().clear();
+    RawConnection connection(server_->port());
+    ASSERT_TRUE(connection.connected());
+    for (size_t at = 0; at < request.size(); at += arrival.piece) {
+      ASSERT_TRUE(connection.send(request.substr(at, arrival.piece))) << arrival.arrival;
+    }
+    const std::string reply = connection.readAll();
+    EXPECT_EQ(reply.rfind("HTTP/1.1 405", 0), 0u) << arrival.arrival << ": " << reply.substr(0, 80);
+    const auto recorded = server_->recorder().requestsTo("/index.php/app/ping");
+    ASSERT_EQ(recorded.size(), 1u) << arrival.arrival;
+    const std::string* first = recorded.front().form.value("first");
+    ASSERT_NE(first, nullptr) << arrival.arrival;
+    EXPECT_EQ(*first, note) << arrival.arrival;
+    EXPECT_EQ(recorded.front().form.valueOr("second"), "last") << arrival.arrival;
+  }
+}
+
 TEST_F(ServerGuardsTest, OnlyTheServersOwnHostAndOriginAreServed) {
   const auto statusWith = [&](const httplib::Headers& headers) {
     auto http = client();
