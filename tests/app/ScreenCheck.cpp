@@ -237,6 +237,12 @@ bool contains(const Rect& outer, const Rect& inner) {
            inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
+// Drawn mirrored: on the frame, the turn from the text's rightward edge to its upward edge goes
+// clockwise. A text turned in its plane (a wheel's, a tilted card's) is not mirrored, however far.
+bool mirrored(Vector3 origin, Vector3 right, Vector3 up) {
+    return (right.x - origin.x) * (up.y - origin.y) - (right.y - origin.y) * (up.x - origin.x) < 0;
+}
+
 std::string describe(const Rect& r) {
     std::ostringstream out;
     out.precision(0);
@@ -333,8 +339,9 @@ public:
         if (hiddenByALayer(go, label, inkCentre, _clear)) return;  // under a pop-up's shade
 
         const auto corners = label->rectTransform()->worldCorners();
-        const Vector3 left = screenPoint(label, corners[0]), right = screenPoint(label, corners[3]);
-        if (right.x < left.x) _faults.push_back({ScreenRule::NotMirrored, path, "drawn mirrored: its right edge is left of its left"});
+        if (mirrored(screenPoint(label, corners[0]), screenPoint(label, corners[3]), screenPoint(label, corners[1]))) {
+            _faults.push_back({ScreenRule::NotMirrored, path, "drawn mirrored: its right edge is left of its left"});
+        }
 
         const Vector2 size = label->rectTransform()->rect().size();
         engine::TextSettings settings = label->generationSettings(size);
@@ -390,7 +397,7 @@ public:
         const Rect drawnText = boundsOf({bottomLeft, bottomRight, topLeft, topRight});
         const Ink ink = inkIn(onScreen(intersect(drawnText, view->shown), _clear), _frames);
         if (ink.pixels.empty()) return;
-        if (bottomRight.x < bottomLeft.x) {
+        if (mirrored(bottomLeft, bottomRight, topLeft)) {
             _faults.push_back({ScreenRule::NotMirrored, path, "\"" + text->text + "\" drawn mirrored"});
         }
         // Scene text has no box of its own: it keeps to the piece it stands on, or, standing on

@@ -71,6 +71,15 @@ TEST_F(ScreenCheck, TheSoundScreenPasses) {
     }
 }
 
+// A label turned in its plane, as on a wheel, reads turned, not mirrored.
+TEST_F(ScreenCheck, ATurnedLabelIsNotMirrored) {
+    screen->label->transform()->setLocalEulerAngles({0, 0, 180});
+    harness.step(2);
+    for (const auto& fault : testsupport::screenFaults()) {
+        EXPECT_NE(fault.rule, ScreenRule::NotMirrored) << fault.control << ": " << fault.what;
+    }
+}
+
 struct Breakage {
     const char* name;
     std::function<void(SoundScreen&)> breakIt;
