@@ -288,14 +288,11 @@ std::optional<SceneView> sceneViewOf(const GameObject* go, const Pixels& frame) 
     return std::nullopt;
 }
 
-// The frame rectangle of the piece a scene text stands on: what the renderers of its parent and of
-// the parent's other children draw, while some of it is in view.
-std::optional<Rect> pieceUnder(engine::TextMesh* text, const SceneView& view) {
-    engine::Transform* parent = text->transform()->parent();
-    if (!parent) return std::nullopt;
-    std::optional<Rect> piece;
+// The frame rectangle of what the renderers under `holder` draw, those under `left` aside.
+std::optional<Rect> drawnUnder(const GameObject* holder, const GameObject* left, const SceneView& view) {
+    std::optional<Rect> drawn;
     const auto add = [&](const engine::Component* renderer, const std::vector<Vector3>& corners) {
-        if (!renderer->enabled() || isUnder(renderer->gameObject(), text->gameObject()) || corners.empty()) return;
+        if (!renderer->enabled() || (left && isUnder(renderer->gameObject(), left)) || corners.empty()) return;
         float x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
         for (const Vector3& corner : corners) {
             const Vector3 p = view.toFrame(renderer->transform()->transformPoint(corner));
@@ -305,18 +302,32 @@ std::optional<Rect> pieceUnder(engine::TextMesh* text, const SceneView& view) {
             y0 = std::min(y0, p.y);
             y1 = std::max(y1, p.y);
         }
-        const Rect drawn{x0, y0, x1 - x0, y1 - y0};
-        piece = piece ? unite(*piece, drawn) : drawn;
+        const Rect r{x0, y0, x1 - x0, y1 - y0};
+        drawn = drawn ? unite(*drawn, r) : r;
     };
-    for (engine::SpriteRenderer* sprite : parent->gameObject()->getComponentsInChildren<engine::SpriteRenderer>()) {
+    for (engine::SpriteRenderer* sprite : holder->getComponentsInChildren<engine::SpriteRenderer>()) {
         if (!sprite->sprite || sprite->color.a <= 0.01f) continue;
         const Rect r = sprite->localRect();
         add(sprite, {{r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}});
     }
-    for (engine::MeshRenderer* mesh : parent->gameObject()->getComponentsInChildren<engine::MeshRenderer>()) {
+    for (engine::MeshRenderer* mesh : holder->getComponentsInChildren<engine::MeshRenderer>()) {
         const auto* filter = mesh->getComponent<engine::MeshFilter>();
         if (filter && filter->mesh) add(mesh, filter->mesh->vertices);
     }
+    return drawn;
+}
+
+// The frame rectangle of the piece a scene text stands on, while some of it is in view: what its
+// own children draw (a blip's dot under its letter), or, with none, what its parent and the
+// parent's other children draw.
+std::optional<Rect> pieceUnder(engine::TextMesh* text, const SceneView& view) {
+    engine::Transform* parent = text->transform()->parent();
+    std::optional<Rect> piece;
+    for (engine::Transform* child : text->transform()->children()) {
+        if (!child->gameObject()->activeInHierarchy()) continue;
+        if (const auto drawn = drawnUnder(child->gameObject(), nullptr, view)) piece = piece ? unite(*piece, *drawn) : *drawn;
+    }
+    if (!piece && parent) piece = drawnUnder(parent->gameObject(), text->gameObject(), view);
     if (!piece) return std::nullopt;
     const Rect seen = intersect(*piece, view.shown);
     if (seen.width * seen.height < 16) return std::nullopt;
