@@ -318,15 +318,11 @@ std::optional<Rect> drawnUnder(const GameObject* holder, const GameObject* left,
 }
 
 // The frame rectangle of the piece a scene text stands on, while some of it is in view: what its
-// own children draw (a blip's dot under its letter), or, with none, what its parent and the
-// parent's other children draw.
+// own object and children draw (a tooth's picture under its letter, a blip's dot), or, with none,
+// what its parent and the parent's other children draw.
 std::optional<Rect> pieceUnder(engine::TextMesh* text, const SceneView& view) {
     engine::Transform* parent = text->transform()->parent();
-    std::optional<Rect> piece;
-    for (engine::Transform* child : text->transform()->children()) {
-        if (!child->gameObject()->activeInHierarchy()) continue;
-        if (const auto drawn = drawnUnder(child->gameObject(), nullptr, view)) piece = piece ? unite(*piece, *drawn) : *drawn;
-    }
+    std::optional<Rect> piece = drawnUnder(text->gameObject(), nullptr, view);
     if (!piece && parent) piece = drawnUnder(parent->gameObject(), text->gameObject(), view);
     if (!piece) return std::nullopt;
     const Rect seen = intersect(*piece, view.shown);

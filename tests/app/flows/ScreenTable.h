@@ -315,12 +315,17 @@ protected:
         ASSERT_TRUE(driveUntil([] { return gameState() == FSMGameEngineStates::In_Game; }));
         harness->stepSeconds(1.0);
         for (int wait = 0; wait < 30 && !howToPlayShown(); ++wait) harness->stepSeconds(0.1);
-        if (engine::GameObject* panel = howToPlayShown()) {
-            check(name + ", how to play", waivers);
-            engine::GameObject* play = GameSceneTools::child(panel, "PlayButton");
-            harness->tap(engine::UiSystem::screenBounds((play ? play : panel)->rectTransform()).center());
-            harness->step(2);
-            ASSERT_EQ(howToPlayShown(), nullptr) << name << ": the tap did not take the how-to-play away";
+        if (howToPlayShown()) {
+            // A game may follow its how-to-play with a start panel of the same kind (Rocky's).
+            for (int panels = 0; panels < 2; ++panels) {
+                engine::GameObject* panel = howToPlayShown();
+                if (!panel) break;
+                check(name + ", how to play", waivers);
+                engine::GameObject* play = GameSceneTools::child(panel, "PlayButton");
+                harness->tap(engine::UiSystem::screenBounds((play ? play : panel)->rectTransform()).center());
+                harness->step(2);
+            }
+            ASSERT_EQ(howToPlayShown(), nullptr) << name << ": the taps did not take the how-to-play away";
         } else {
             check(name + ", start", waivers);
         }

@@ -39,6 +39,8 @@ const std::vector<ScreenWaiver>& waivers() {
               {"GridTile(Clone)/Text", "WordSearch-Intro_Mobile(Clone)/Picture/Hand/Icon"});
         waive(list, ScreenRule::Contrast, "white on the colour table's gameTileBlue (#31A4F1): 2.72:1, the colour table's own pair",
               {"AnswerTile(Clone)/Text"});
+        waive(list, ScreenRule::Contrast, "white on the colour table's gameBaseGreen and gameFlashingGreen of a judged plane or leaving card: 1.5:1, the colour table's own pair",
+              {"Plane00(Clone)/Text", "card-ligh(Clone)/Fill/Text"});
         waive(list, ScreenRule::Contrast, "appOrange (#F9BA00) on appBlue (#10A0F3): 1.64:1, the colour table's own pair",
               {"Results(Clone)/Backdrop/HighScoreHeader"});
         waive(list, ScreenRule::Contrast, "white on the colour table's appGreen (#76C513): 2.15:1, the colour table's own pair",

@@ -26,7 +26,8 @@ namespace {
 
 using ArcadeTemplateKit::sprite;
 
-constexpr engine::Color kOrange{0.95f, 0.5f, 0.15f, 1};
+// Deep enough for the rack balls' white letters to stand out 3.5:1 (a lighter orange gave 2.66:1).
+constexpr engine::Color kOrange{0.85f, 0.4f, 0.1f, 1};
 constexpr float kBallDiameter = 1.1f;
 constexpr float kRimHalf = 0.95f;
 // The layer the net camera draws.
