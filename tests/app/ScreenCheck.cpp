@@ -404,6 +404,8 @@ public:
         const Rect drawnText = boundsOf({bottomLeft, bottomRight, topLeft, topRight});
         const Ink ink = inkIn(onScreen(intersect(drawnText, view->shown), _clear), _frames);
         if (ink.pixels.empty()) return;
+        const Vector2 inkCentre{(ink.bounds.x0 + ink.bounds.x1) * 0.5f, (ink.bounds.y0 + ink.bounds.y1) * 0.5f};
+        if (view->coveredAt(inkCentre, _clear)) return;  // under a pop-up's shade, as the pause menu's
         if (mirrored(bottomLeft, bottomRight, topLeft)) {
             _faults.push_back({ScreenRule::NotMirrored, path, "\"" + text->text + "\" drawn mirrored"});
         }

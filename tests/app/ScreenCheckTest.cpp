@@ -230,6 +230,17 @@ TEST_F(GameViewCheck, TheGameViewPassesAndItsWordIsChecked) {
     expectCaughtOn(ScreenRule::Contrast, "Card/Word");
 }
 
+// Under a pop-up's shade over the whole screen, as under the pause menu, the word is out of the
+// learner's reach: its dimmed look is no fault of its own.
+TEST_F(GameViewCheck, AWordUnderAPopUpsShadeIsLeftAlone) {
+    view->word->color = {0.97f, 0.93f, 0.8f, 1};
+    Style::makeBackdrop("Shade", canvas->transform(), engine::Color{0, 0, 0, 0.6f});
+    harness.step(2);
+    for (const auto& fault : testsupport::screenFaults()) {
+        ADD_FAILURE() << fault.control << " (" << testsupport::ruleName(fault.rule) << "): " << fault.what;
+    }
+}
+
 struct SceneTextBreakage {
     const char* name;
     std::function<void(GameView&)> breakIt;

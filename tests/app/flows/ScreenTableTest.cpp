@@ -34,13 +34,11 @@ const std::vector<ScreenWaiver>& waivers() {
                "RestartButton/Text"});
         waive(list, ScreenRule::Contrast, "white and the colour table's appOrange (#F9BA00): 1.74:1, the colour table's own pair",
               {"HighScore/Value", "Game-Intro(Clone)/Backdrop/PlayButton/Text", "Intro_Mobile(Clone)/PlayButton/Text",
-               "PausePanel/Score", "ScoreCard/UserScore", "PlayAgainButton/Text", "SkipButton/Text"});
+               "PausePanel/Score", "ScoreBox/Score", "ScoreCard/UserScore", "PlayAgainButton/Text", "SkipButton/Text"});
         waive(list, ScreenRule::Contrast, "white on the colour table's gameTileSnowBlue (#7CCEE0): 1.79:1, the colour table's own pair",
               {"GridTile(Clone)/Text", "WordSearch-Intro_Mobile(Clone)/Picture/Hand/Icon"});
         waive(list, ScreenRule::Contrast, "white on the colour table's gameTileBlue (#31A4F1): 2.72:1, the colour table's own pair",
               {"AnswerTile(Clone)/Text"});
-        waive(list, ScreenRule::Contrast, "white on the colour table's gameBaseGreen and gameFlashingGreen of a judged plane or leaving card: 1.5:1, the colour table's own pair",
-              {"Plane00(Clone)/Text", "card-ligh(Clone)/Fill/Text"});
         waive(list, ScreenRule::Contrast, "appOrange (#F9BA00) on appBlue (#10A0F3): 1.64:1, the colour table's own pair",
               {"Results(Clone)/Backdrop/HighScoreHeader"});
         waive(list, ScreenRule::Contrast, "white on the colour table's appGreen (#76C513): 2.15:1, the colour table's own pair",

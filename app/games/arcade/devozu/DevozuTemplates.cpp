@@ -44,8 +44,7 @@ engine::GameObject* buildRock(engine::Transform* parent, int32_t slot) {
     text->characterSize = 0.16f;
     text->anchor = engine::TextAnchor::MiddleCenter;
     text->alignment = engine::TextAlignment::Center;
-    // Black keeps the letter readable while its rock flashes red (dark grey falls to 1.6:1 there).
-    text->color = Style::colour(&ColourDataDefs::fullBlack);
+    text->color = Style::colour(&ColourDataDefs::appDarkGrey);
     text->sortingOrder = 2;
     label->addComponent<RockLetter>();
     return rock;

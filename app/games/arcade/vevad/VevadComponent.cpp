@@ -1,7 +1,6 @@
 #include "app/games/arcade/vevad/VevadComponent.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/data/DataDefsManager.h"
 #include "app/data/UserDataManager.h"
@@ -23,24 +22,11 @@ constexpr engine::Color kRightCrease{0.36078432f, 0.9019608f, 0.5254902f, 1};
 constexpr engine::Color kWrongInside{0.7647059f, 0.105882354f, 0.105882354f, 1};
 constexpr engine::Color kWrongCrease{0.56078434f, 0.105882354f, 0.105882354f, 1};
 
-float luminance(engine::Color c) {
-    const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
-// Black or white, whichever stands out more on the face: no one colour reads on all of the
-// decided faces (black falls to 3.5:1 on the dark red, white to 2.3:1 on the green).
-engine::Color wordColourOn(engine::Color face) {
-    const float ground = luminance(face) + 0.05f;
-    return ground / 0.05f >= 1.05f / ground ? engine::Color::black() : engine::Color::white();
-}
-
 void paint(engine::GameObject* domino, engine::Color inside, engine::Color crease) {
     for (auto [name, colour] : {std::pair{"ShapeInside", inside}, std::pair{"crease", crease}}) {
         engine::GameObject* part = GameSceneTools::child(domino, name);
         if (auto* sprite = part ? part->getComponent<engine::SpriteRenderer>() : nullptr) sprite->color = colour;
     }
-    for (engine::TextMesh* word : domino->getComponentsInChildren<engine::TextMesh>()) word->color = wordColourOn(inside);
 }
 
 std::string shownBy(engine::GameObject* piece) {

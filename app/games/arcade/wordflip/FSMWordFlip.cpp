@@ -24,8 +24,7 @@ void showOnPole(WordFlipPoleProperties* pole, const std::string& text, bool targ
     if (!label) return;
     label->text = text;
     // Target words in white, source words in a pale yellow, both clear on the blue boards.
-    pole->wordColour = target ? engine::Color::white() : engine::Color{1, 0.9f, 0.55f, 1};
-    label->color = pole->wordColour;
+    label->color = target ? engine::Color::white() : engine::Color{1, 0.9f, 0.55f, 1};
 }
 
 }  // namespace

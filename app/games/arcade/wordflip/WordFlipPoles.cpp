@@ -16,7 +16,6 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Renderer.h"
-#include "engine/scene3d/TextMesh.h"
 
 namespace {
 
@@ -90,11 +89,6 @@ engine::Color WordFlipComp::highlightOf(const WordFlipPoleProperties* pole) {
 
 void WordFlipComp::setPoleColour(WordFlipPoleProperties* pole, engine::Color colour) {
     if (engine::Renderer* renderer = rendererOf(pole->gameObject())) renderer->material()->color = colour;
-    // The word's own light colour reads on the deep blue board; on the flashes and the green of a
-    // match (1.24:1 for the pale yellow) black does.
-    if (auto* word = pole->getComponentInChildren<engine::TextMesh>(true)) {
-        word->color = colour == kAfterWrong ? pole->wordColour : engine::Color::black();
-    }
 }
 
 engine::Color WordFlipComp::poleColour(const WordFlipPoleProperties* pole) {

@@ -23,7 +23,6 @@ public:
     std::string wordID;
     bool fixFont = true;
     bool gameStart = false;
-    engine::Color wordColour = engine::Color::white();  // the word's own colour, on the deep blue board
 
     void Start() override;
     void ForceStart();
