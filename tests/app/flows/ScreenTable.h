@@ -10,6 +10,7 @@
 #include <map>
 
 #include "app/flows/journey/FSMLearningJourneyComponent.h"
+#include "app/framework/Shuffle.h"
 #include "app/flows/social/FSMLeaderboardsComponent.h"
 #include "app/flows/social/JoinClassComponent.h"
 #include "app/flows/social/LeaderboardSceneComponent.h"
@@ -76,6 +77,8 @@ protected:
     void SetUp() override {
         StartupFlowTest::SetUp();
         engine::Graphics::setHeadlessSize(GetParam().phone.width, GetParam().phone.height);
+        // Every run deals the same words and games the same way, so what a run finds it finds again.
+        Shuffle::seedForTests(1);
     }
     void TearDown() override {
         engine::Graphics::setHeadlessSize(750, 1334);
