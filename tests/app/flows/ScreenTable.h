@@ -78,7 +78,7 @@ protected:
         StartupFlowTest::SetUp();
         engine::Graphics::setHeadlessSize(GetParam().phone.width, GetParam().phone.height);
         // Every run deals the same words and games the same way, so what a run finds it finds again.
-        Shuffle::seedForTests(1);
+        Shuffle::seedForTests(2);
     }
     void TearDown() override {
         engine::Graphics::setHeadlessSize(750, 1334);
