@@ -26,8 +26,7 @@ namespace {
 
 using ArcadeTemplateKit::sprite;
 
-// Deep enough for the rack balls' white letters to stand out 3.5:1 (a lighter orange gave 2.66:1).
-constexpr engine::Color kOrange{0.85f, 0.4f, 0.1f, 1};
+constexpr engine::Color kOrange{0.95f, 0.5f, 0.15f, 1};
 constexpr float kBallDiameter = 1.1f;
 constexpr float kRimHalf = 0.95f;
 // The layer the net camera draws.
@@ -55,7 +54,9 @@ engine::GameObject* buildScreen() {
         picture->sprite = Style::circleSprite();
         picture->color = kOrange;
         ball->addComponent<BasketBallRackButton>();
-        engine::Text* text = Style::makeLabel("Text", ball->transform(), spare[i], Style::titleSize + 16, engine::Color::white(), true);
+        // Black: white on the orange stands out only 2.66:1.
+        engine::Text* text = Style::makeLabel("Text", ball->transform(), spare[i], Style::titleSize + 16,
+                                              Style::colour(&ColourDataDefs::fullBlack), true);
         text->raycastTarget = false;
     }
     screen->setActive(true);
