@@ -77,8 +77,6 @@ protected:
     void SetUp() override {
         StartupFlowTest::SetUp();
         engine::Graphics::setHeadlessSize(GetParam().phone.width, GetParam().phone.height);
-        // Every run deals the same words and games the same way, so what a run finds it finds again.
-        Shuffle::seedForTests(2);
     }
     void TearDown() override {
         engine::Graphics::setHeadlessSize(750, 1334);
@@ -312,6 +310,9 @@ protected:
     // the drawn pause button and left with Resume), and its results once the countdown has run out
     // on a learner who does not answer; then Retry, back to the game menu.
     void playInTheGameZone(int32_t game, const std::string& name, const std::vector<testsupport::ScreenWaiver>& waivers = {}) {
+        // Every run deals the same words and plays the same way, so what a run finds it finds again;
+        // under this seed the racer that is never steered keeps to its turn.
+        Shuffle::seedForTests(2);
         ASSERT_NO_FATAL_FAILURE(arriveInTheGameZone());
         check("game menu", waivers);
         ASSERT_NO_FATAL_FAILURE(playOnly(game));
