@@ -59,8 +59,8 @@ using engine::Vector3;
 // Large text is 24 CSS pixels, or 18.67 bold; the reference screen is 750 units across a phone 375
 // points (CSS pixels) wide, so a CSS pixel is two units.
 constexpr float kLargeUnits = 48.0f, kLargeBoldUnits = 37.33f;
-// A drawn pixel that moves this far in some channel when its labels go clear belongs to a label.
-constexpr float kInkDifference = 0.08f;
+// A pixel that a label covers this much or more is the label's ink.
+constexpr float kInkCoverage = 0.08f;
 
 struct Pixels {
     int32_t width = 0, height = 0;
@@ -125,17 +125,24 @@ float contrast(Color a, Color b) {
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-// The pixels of a box where the labels' frame and the clear frame differ: what the labels draw.
+// The screen drawn with every label clear, which shows what is behind the labels, and drawn with
+// every label in opaque black and in opaque white: where those two differ, and by how much, is
+// where the labels lay their ink, whatever their own colour and whatever is behind them.
+struct Frames {
+    Pixels clear, black, white;
+};
+
+// The pixels of a box that the labels cover.
 struct Ink {
     std::vector<std::pair<int32_t, int32_t>> pixels;
     PixelBox bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
 };
 
-Ink inkIn(const PixelBox& box, const Pixels& drawn, const Pixels& clear) {
+Ink inkIn(const PixelBox& box, const Frames& frames) {
     Ink ink;
     for (int32_t y = box.y0; y < box.y1; ++y) {
         for (int32_t x = box.x0; x < box.x1; ++x) {
-            if (channelDifference(drawn.at(x, y), clear.at(x, y)) < kInkDifference) continue;
+            if (channelDifference(frames.white.at(x, y), frames.black.at(x, y)) < kInkCoverage) continue;
             ink.pixels.emplace_back(x, y);
             ink.bounds = {std::min(ink.bounds.x0, x), std::min(ink.bounds.y0, y), std::max(ink.bounds.x1, x + 1),
                           std::max(ink.bounds.y1, y + 1)};
@@ -230,6 +237,12 @@ bool contains(const Rect& outer, const Rect& inner) {
            inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
+// Drawn mirrored: on the frame, the turn from the text's rightward edge to its upward edge goes
+// clockwise. A text turned in its plane (a wheel's, a tilted card's) is not mirrored, however far.
+bool mirrored(Vector3 origin, Vector3 right, Vector3 up) {
+    return (right.x - origin.x) * (up.y - origin.y) - (right.y - origin.y) * (up.x - origin.x) < 0;
+}
+
 std::string describe(const Rect& r) {
     std::ostringstream out;
     out.precision(0);
@@ -275,14 +288,11 @@ std::optional<SceneView> sceneViewOf(const GameObject* go, const Pixels& frame) 
     return std::nullopt;
 }
 
-// The frame rectangle of the piece a scene text stands on: what the renderers of its parent and of
-// the parent's other children draw, while some of it is in view.
-std::optional<Rect> pieceUnder(engine::TextMesh* text, const SceneView& view) {
-    engine::Transform* parent = text->transform()->parent();
-    if (!parent) return std::nullopt;
-    std::optional<Rect> piece;
+// The frame rectangle of what the renderers under `holder` draw, those under `left` aside.
+std::optional<Rect> drawnUnder(const GameObject* holder, const GameObject* left, const SceneView& view) {
+    std::optional<Rect> drawn;
     const auto add = [&](const engine::Component* renderer, const std::vector<Vector3>& corners) {
-        if (!renderer->enabled() || isUnder(renderer->gameObject(), text->gameObject()) || corners.empty()) return;
+        if (!renderer->enabled() || (left && isUnder(renderer->gameObject(), left)) || corners.empty()) return;
         float x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
         for (const Vector3& corner : corners) {
             const Vector3 p = view.toFrame(renderer->transform()->transformPoint(corner));
@@ -292,43 +302,53 @@ std::optional<Rect> pieceUnder(engine::TextMesh* text, const SceneView& view) {
             y0 = std::min(y0, p.y);
             y1 = std::max(y1, p.y);
         }
-        const Rect drawn{x0, y0, x1 - x0, y1 - y0};
-        piece = piece ? unite(*piece, drawn) : drawn;
+        const Rect r{x0, y0, x1 - x0, y1 - y0};
+        drawn = drawn ? unite(*drawn, r) : r;
     };
-    for (engine::SpriteRenderer* sprite : parent->gameObject()->getComponentsInChildren<engine::SpriteRenderer>()) {
+    for (engine::SpriteRenderer* sprite : holder->getComponentsInChildren<engine::SpriteRenderer>()) {
         if (!sprite->sprite || sprite->color.a <= 0.01f) continue;
         const Rect r = sprite->localRect();
         add(sprite, {{r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}});
     }
-    for (engine::MeshRenderer* mesh : parent->gameObject()->getComponentsInChildren<engine::MeshRenderer>()) {
+    for (engine::MeshRenderer* mesh : holder->getComponentsInChildren<engine::MeshRenderer>()) {
         const auto* filter = mesh->getComponent<engine::MeshFilter>();
         if (filter && filter->mesh) add(mesh, filter->mesh->vertices);
     }
+    return drawn;
+}
+
+// The frame rectangle of the piece a scene text stands on, while some of it is in view: what its
+// own object and children draw (a tooth's picture under its letter, a blip's dot), or, with none,
+// what its parent and the parent's other children draw.
+std::optional<Rect> pieceUnder(engine::TextMesh* text, const SceneView& view) {
+    engine::Transform* parent = text->transform()->parent();
+    std::optional<Rect> piece = drawnUnder(text->gameObject(), nullptr, view);
+    if (!piece && parent) piece = drawnUnder(parent->gameObject(), text->gameObject(), view);
     if (!piece) return std::nullopt;
     const Rect seen = intersect(*piece, view.shown);
     if (seen.width * seen.height < 16) return std::nullopt;
     return piece;
 }
 
-// The labels' checks, on the frame drawn and the frame drawn with every label clear.
+// The labels' checks, on the frames of the screen.
 class LabelChecks {
 public:
-    LabelChecks(std::vector<ScreenFault>& faults, const Pixels& drawn, const Pixels& clear)
-        : _faults(faults), _drawn(drawn), _clear(clear) {}
+    LabelChecks(std::vector<ScreenFault>& faults, const Frames& frames) : _faults(faults), _frames(frames), _clear(frames.clear) {}
 
     void check(engine::Text* label) {
         GameObject* go = label->gameObject();
         const std::string path = pathOf(go);
-        const Rect shown = visiblePart(go, _drawn);
+        const Rect shown = visiblePart(go, _clear);
         if (shown.width < 1 || shown.height < 1) return;
-        const Ink ink = inkIn(onScreen(shown, _drawn), _drawn, _clear);
-        if (ink.pixels.empty()) return;  // covered, or drawn clear
+        const Ink ink = inkIn(onScreen(shown, _clear), _frames);
+        if (ink.pixels.empty()) return;  // covered
         const Vector2 inkCentre{(ink.bounds.x0 + ink.bounds.x1) * 0.5f, (ink.bounds.y0 + ink.bounds.y1) * 0.5f};
-        if (hiddenByALayer(go, label, inkCentre, _drawn)) return;  // under a pop-up's shade
+        if (hiddenByALayer(go, label, inkCentre, _clear)) return;  // under a pop-up's shade
 
         const auto corners = label->rectTransform()->worldCorners();
-        const Vector3 left = screenPoint(label, corners[0]), right = screenPoint(label, corners[3]);
-        if (right.x < left.x) _faults.push_back({ScreenRule::NotMirrored, path, "drawn mirrored: its right edge is left of its left"});
+        if (mirrored(screenPoint(label, corners[0]), screenPoint(label, corners[3]), screenPoint(label, corners[1]))) {
+            _faults.push_back({ScreenRule::NotMirrored, path, "drawn mirrored: its right edge is left of its left"});
+        }
 
         const Vector2 size = label->rectTransform()->rect().size();
         engine::TextSettings settings = label->generationSettings(size);
@@ -356,13 +376,13 @@ public:
 
     void check(engine::TextMesh* text) {
         GameObject* go = text->gameObject();
-        const std::optional<SceneView> view = sceneViewOf(go, _drawn);
+        const std::optional<SceneView> view = sceneViewOf(go, _clear);
         if (!view) return;
         const std::string path = pathOf(go);
         const std::optional<Rect> piece = pieceUnder(text, *view);
         if (text->text.empty()) {
             // A piece drawn in view with nothing on it: the word it was given did not arrive.
-            if (piece && !view->coveredAt(intersect(*piece, view->shown).center(), _drawn)) {
+            if (piece && !view->coveredAt(intersect(*piece, view->shown).center(), _clear)) {
                 _faults.push_back({ScreenRule::NotEmpty, path, "the piece it stands on is drawn, but it shows no text"});
             }
             return;
@@ -382,9 +402,11 @@ public:
                       topRight = project(x1, y1);
         if (bottomLeft.z <= 0 || bottomRight.z <= 0) return;  // behind the camera
         const Rect drawnText = boundsOf({bottomLeft, bottomRight, topLeft, topRight});
-        const Ink ink = inkIn(onScreen(intersect(drawnText, view->shown), _drawn), _drawn, _clear);
+        const Ink ink = inkIn(onScreen(intersect(drawnText, view->shown), _clear), _frames);
         if (ink.pixels.empty()) return;
-        if (bottomRight.x < bottomLeft.x) {
+        const Vector2 inkCentre{(ink.bounds.x0 + ink.bounds.x1) * 0.5f, (ink.bounds.y0 + ink.bounds.y1) * 0.5f};
+        if (view->coveredAt(inkCentre, _clear)) return;  // under a pop-up's shade, as the pause menu's
+        if (mirrored(bottomLeft, bottomRight, topLeft)) {
             _faults.push_back({ScreenRule::NotMirrored, path, "\"" + text->text + "\" drawn mirrored"});
         }
         // Scene text has no box of its own: it keeps to the piece it stands on, or, standing on
@@ -397,7 +419,7 @@ public:
             _faults.push_back({ScreenRule::Fits, path, what.str()});
         }
         const float pixelsPerFontPixel = std::fabs(bottomRight.x - bottomLeft.x) / std::max(1.0f, x1 - x0);
-        const float units = static_cast<float>(text->pixelSize()) * pixelsPerFontPixel * 750.0f / _drawn.width;
+        const float units = static_cast<float>(text->pixelSize()) * pixelsPerFontPixel * 750.0f / _clear.width;
         expectContrast(path, text->text, text->color, isLarge(units, isBold(text->fontStyle, text->font)), ink);
     }
 
@@ -428,7 +450,7 @@ private:
     }
 
     std::vector<ScreenFault>& _faults;
-    const Pixels& _drawn;
+    const Frames& _frames;
     const Pixels& _clear;
 };
 
@@ -443,17 +465,17 @@ engine::Text* labelOf(const engine::Selectable* control) {
     return first;
 }
 
-void checkControl(engine::Selectable* control, std::vector<ScreenFault>& faults, const Pixels& drawn,
-                  const Pixels& clear) {
+void checkControl(engine::Selectable* control, std::vector<ScreenFault>& faults, const Frames& frames) {
+    const Pixels& frame = frames.clear;
     GameObject* go = control->gameObject();
     const bool pressable = dynamic_cast<engine::Button*>(control) || dynamic_cast<engine::Toggle*>(control);
     if (!pressable || !control->enabled() || !go->activeInHierarchy() || !control->isInteractable()) return;
     if (!engine::groupStateOf(go).blocksRaycasts || groupAlpha(go) <= 0.01f) return;
-    const Rect shown = visiblePart(go, drawn);
+    const Rect shown = visiblePart(go, frame);
     const Rect whole = engine::UiSystem::screenBounds(go->rectTransform());
     const Vector2 centre = whole.center();
     if (shown.width < 1 || shown.height < 1 || !shown.contains(centre)) return;  // scrolled or moved away
-    if (hiddenByALayer(go, control->targetGraphic.get(), centre, drawn)) return;
+    if (hiddenByALayer(go, control->targetGraphic.get(), centre, frame)) return;
     const std::string path = pathOf(go);
 
     const auto hits = engine::UiSystem::raycastAll(centre);
@@ -470,9 +492,9 @@ void checkControl(engine::Selectable* control, std::vector<ScreenFault>& faults,
         return;
     }
     // Its letters within its own box (what runs past the box is the fit's to find).
-    const Ink ink = inkIn(onScreen(visiblePart(label->gameObject(), drawn), drawn), drawn, clear);
+    const Ink ink = inkIn(onScreen(visiblePart(label->gameObject(), frame), frame), frames);
     if (ink.pixels.empty()) return;
-    const PixelBox inside = onScreen(whole, drawn);
+    const PixelBox inside = onScreen(whole, frame);
     if (ink.bounds.x0 < inside.x0 - 1 || ink.bounds.y0 < inside.y0 - 1 || ink.bounds.x1 > inside.x1 + 1 ||
         ink.bounds.y1 > inside.y1 + 1) {
         faults.push_back({ScreenRule::LabelWithin, pathOf(label->gameObject()),
@@ -480,14 +502,14 @@ void checkControl(engine::Selectable* control, std::vector<ScreenFault>& faults,
     }
 }
 
-void checkPlaceholder(engine::InputField* field, std::vector<ScreenFault>& faults, const Pixels& drawn) {
+void checkPlaceholder(engine::InputField* field, std::vector<ScreenFault>& faults, const Pixels& frame) {
     GameObject* go = field->gameObject();
     if (!field->enabled() || !go->activeInHierarchy() || !field->text().empty()) return;
     auto* hint = dynamic_cast<engine::Text*>(field->placeholder.get());
     if (!hint || !showsAtAll(hint)) return;
-    const Rect shown = visiblePart(go, drawn);
+    const Rect shown = visiblePart(go, frame);
     if (shown.width < 1 || shown.height < 1) return;
-    if (hiddenByALayer(go, nullptr, shown.center(), drawn)) return;
+    if (hiddenByALayer(go, nullptr, shown.center(), frame)) return;
     if (hint->text().empty()) faults.push_back({ScreenRule::NotEmpty, pathOf(hint->gameObject()), "the empty field shows no hint"});
 }
 
@@ -509,30 +531,48 @@ bool isPicture(const std::shared_ptr<engine::Texture>& texture) {
     return known[texture.get()] = colours.size() >= 16;
 }
 
-void checkPicture(engine::Graphic* picture, std::vector<ScreenFault>& faults, const Pixels& drawn) {
+void checkPicture(engine::Graphic* picture, std::vector<ScreenFault>& faults, const Pixels& frame) {
     GameObject* go = picture->gameObject();
     if (!showsAtAll(picture)) return;
-    const Rect shown = visiblePart(go, drawn);
+    const Rect shown = visiblePart(go, frame);
     if (shown.width < 4 || shown.height < 4) return;
-    if (hiddenByALayer(go, picture, shown.center(), drawn)) return;
-    const PixelBox box = onScreen(shown, drawn);
-    const Color ground = drawn.at(box.x0 + (box.x1 - box.x0) / 2, box.y0 + (box.y1 - box.y0) / 2);
+    if (hiddenByALayer(go, picture, shown.center(), frame)) return;
+    const PixelBox box = onScreen(shown, frame);
+    const Color ground = frame.at(box.x0 + (box.x1 - box.x0) / 2, box.y0 + (box.y1 - box.y0) / 2);
     int32_t varied = 0, all = 0;
     for (int32_t y = box.y0; y < box.y1; y += 2) {
         for (int32_t x = box.x0; x < box.x1; x += 2, ++all) {
-            if (channelDifference(drawn.at(x, y), ground) > 0.1f) ++varied;
+            if (channelDifference(frame.at(x, y), ground) > 0.1f) ++varied;
         }
     }
-    if (varied * 50 < all) faults.push_back({ScreenRule::PictureDrawn, pathOf(go), "its picture is not drawn: the place is blank"});
+    if (varied * 50 < all) faults.push_back({ScreenRule::PictureDrawn, pathOf(go), "its picture is not frame: the place is blank"});
 }
 
-void checkPictureSlot(ShowOnlyWithSprite* slot, std::vector<ScreenFault>& faults, const Pixels& drawn) {
+void checkPictureSlot(ShowOnlyWithSprite* slot, std::vector<ScreenFault>& faults, const Pixels& frame) {
     GameObject* placeholder = slot->placeholder.get();
     if (!slot->enabled() || !slot->gameObject()->activeInHierarchy() || !placeholder || !placeholder->activeInHierarchy()) return;
-    const Rect shown = visiblePart(placeholder, drawn);
+    const Rect shown = visiblePart(placeholder, frame);
     if (shown.width < 1 || shown.height < 1) return;
-    if (hiddenByALayer(placeholder, placeholder->getComponent<engine::Image>(), shown.center(), drawn)) return;
+    if (hiddenByALayer(placeholder, placeholder->getComponent<engine::Image>(), shown.center(), frame)) return;
     faults.push_back({ScreenRule::PictureDrawn, pathOf(slot->gameObject()), "shows its placeholder, not its picture"});
+}
+
+// The frame drawn with every label and scene text in `colour` (opaque), or clear with none; their
+// own colours are back after.
+Pixels drawnWithLabels(const std::vector<engine::Text*>& labels, const std::vector<engine::TextMesh*>& sceneTexts,
+                       std::optional<Color> colour) {
+    std::vector<Color> own;
+    const auto recolour = [&](Color& c) {
+        own.push_back(c);
+        c = colour ? *colour : Color{c.r, c.g, c.b, 0};
+    };
+    for (engine::Text* label : labels) recolour(label->color);
+    for (engine::TextMesh* text : sceneTexts) recolour(text->color);
+    Pixels frame = drawNow();
+    size_t next = 0;
+    for (engine::Text* label : labels) label->color = own[next++];
+    for (engine::TextMesh* text : sceneTexts) text->color = own[next++];
+    return frame;
 }
 
 }  // namespace
@@ -540,12 +580,6 @@ void checkPictureSlot(ShowOnlyWithSprite* slot, std::vector<ScreenFault>& faults
 std::vector<ScreenFault> screenFaults() {
     std::vector<ScreenFault> faults;
     engine::UiSystem::layoutNow();
-    const Pixels drawn = drawNow();
-    if (drawn.colours.empty()) {
-        faults.push_back({ScreenRule::PictureDrawn, "screen", "no frame could be drawn"});
-        return faults;
-    }
-
     std::vector<engine::Text*> labels;
     for (engine::Text* label : GameObject::findObjectsOfType<engine::Text>()) {
         if (showsAtAll(label) && !label->text().empty()) labels.push_back(label);
@@ -554,29 +588,29 @@ std::vector<ScreenFault> screenFaults() {
     for (engine::TextMesh* text : GameObject::findObjectsOfType<engine::TextMesh>()) {
         if (text->enabled() && text->gameObject()->activeInHierarchy() && text->color.a > 0.01f) sceneTexts.push_back(text);
     }
-    // The same frame with every label clear shows what is behind them.
-    std::vector<float> alphas;
-    for (engine::Text* label : labels) alphas.push_back(std::exchange(label->color.a, 0.0f));
-    for (engine::TextMesh* text : sceneTexts) alphas.push_back(std::exchange(text->color.a, 0.0f));
-    const Pixels clear = drawNow();
-    size_t next = 0;
-    for (engine::Text* label : labels) label->color.a = alphas[next++];
-    for (engine::TextMesh* text : sceneTexts) text->color.a = alphas[next++];
+    Frames frames;
+    frames.clear = drawnWithLabels(labels, sceneTexts, std::nullopt);
+    if (frames.clear.colours.empty()) {
+        faults.push_back({ScreenRule::PictureDrawn, "screen", "no frame could be drawn"});
+        return faults;
+    }
+    frames.black = drawnWithLabels(labels, sceneTexts, Color::black());
+    frames.white = drawnWithLabels(labels, sceneTexts, Color::white());
 
-    LabelChecks labelChecks(faults, drawn, clear);
+    LabelChecks labelChecks(faults, frames);
     for (engine::Text* label : labels) labelChecks.check(label);
     for (engine::TextMesh* text : sceneTexts) labelChecks.check(text);
     for (engine::Selectable* control : GameObject::findObjectsOfType<engine::Selectable>()) {
-        checkControl(control, faults, drawn, clear);
-        if (auto* field = dynamic_cast<engine::InputField*>(control)) checkPlaceholder(field, faults, drawn);
+        checkControl(control, faults, frames);
+        if (auto* field = dynamic_cast<engine::InputField*>(control)) checkPlaceholder(field, faults, frames.clear);
     }
     for (engine::Image* image : GameObject::findObjectsOfType<engine::Image>()) {
-        if (image->sprite && isPicture(image->sprite->texture())) checkPicture(image, faults, drawn);
+        if (image->sprite && isPicture(image->sprite->texture())) checkPicture(image, faults, frames.clear);
     }
     for (engine::RawImage* image : GameObject::findObjectsOfType<engine::RawImage>()) {
-        if (isPicture(image->texture)) checkPicture(image, faults, drawn);
+        if (isPicture(image->texture)) checkPicture(image, faults, frames.clear);
     }
-    for (ShowOnlyWithSprite* slot : GameObject::findObjectsOfType<ShowOnlyWithSprite>()) checkPictureSlot(slot, faults, drawn);
+    for (ShowOnlyWithSprite* slot : GameObject::findObjectsOfType<ShowOnlyWithSprite>()) checkPictureSlot(slot, faults, frames.clear);
     return faults;
 }
 

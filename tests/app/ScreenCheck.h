@@ -10,7 +10,9 @@
 //   nor is the scene text of a piece drawn in view;
 // - every enabled button and toggle takes a tap at its drawn centre, its label drawn within it;
 // - every picture shows its pixels where it stands, not its placeholder and not a blank.
-// What is behind a label is read from the same frame drawn with every label made clear.
+// What is behind a label is read from the same frame drawn with every label made clear; where a
+// label draws, from that frame drawn with every label in black and in white, so that a label the
+// colour of what is behind it is seen as well as any.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ struct ScreenWaiver {
     std::string reason;
 };
 
-// The faults of the screen as it stands now (draws the frame, twice).
+// The faults of the screen as it stands now (draws the frame three times).
 std::vector<ScreenFault> screenFaults();
 
 // Fails the running test with every fault of the screen that no waiver lets off.

@@ -71,6 +71,15 @@ TEST_F(ScreenCheck, TheSoundScreenPasses) {
     }
 }
 
+// A label turned in its plane, as on a wheel, reads turned, not mirrored.
+TEST_F(ScreenCheck, ATurnedLabelIsNotMirrored) {
+    screen->label->transform()->setLocalEulerAngles({0, 0, 180});
+    harness.step(2);
+    for (const auto& fault : testsupport::screenFaults()) {
+        EXPECT_NE(fault.rule, ScreenRule::NotMirrored) << fault.control << ": " << fault.what;
+    }
+}
+
 struct Breakage {
     const char* name;
     std::function<void(SoundScreen&)> breakIt;
@@ -219,6 +228,17 @@ TEST_F(GameViewCheck, TheGameViewPassesAndItsWordIsChecked) {
     view->word->color = {0.97f, 0.93f, 0.8f, 1};
     harness.step(2);
     expectCaughtOn(ScreenRule::Contrast, "Card/Word");
+}
+
+// Under a pop-up's shade over the whole screen, as under the pause menu, the word is out of the
+// learner's reach: its dimmed look is no fault of its own.
+TEST_F(GameViewCheck, AWordUnderAPopUpsShadeIsLeftAlone) {
+    view->word->color = {0.97f, 0.93f, 0.8f, 1};
+    Style::makeBackdrop("Shade", canvas->transform(), engine::Color{0, 0, 0, 0.6f});
+    harness.step(2);
+    for (const auto& fault : testsupport::screenFaults()) {
+        ADD_FAILURE() << fault.control << " (" << testsupport::ruleName(fault.rule) << "): " << fault.what;
+    }
 }
 
 struct SceneTextBreakage {

@@ -201,7 +201,7 @@ template <class List> List* rankedList(const std::string& name, engine::Transfor
 
 // The game leaderboard of the category, drawn by the social screens' rows.
 FSMLeaderboardsComponent* leaderboardPanel(engine::Transform* parent) {
-    engine::Image* panel = Style::makePanel("Leaderboards", parent, named(&ColourDataDefs::fullWhite, 0.95f));
+    engine::Image* panel = Style::makePanel("Leaderboards", parent, named(&ColourDataDefs::fullWhite));
     // Three rows of friends; more stay inside the panel.
     fixedHeight(panel->gameObject(), 3 * 104 + 2 * Style::gap);
     auto* boards = panel->gameObject()->addComponent<FSMLeaderboardsComponent>();

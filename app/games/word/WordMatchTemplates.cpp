@@ -55,7 +55,9 @@ engine::GameObject* buildScreen() {
     GameScreenKit::addDescriptionPanel(screen);
     engine::Button* cross = answerButton("Incorrect", screen->transform(), Style::Icon::close, Style::colour(&ColourDataDefs::appRed), -150);
     engine::Button* tick = answerButton("Correct", screen->transform(), Style::Icon::check, Style::colour(&ColourDataDefs::appGreen), 150);
-    engine::Text* dropZone = Style::makeLabel("DropZone", screen->transform(), "", Style::captionSize, engine::Color::white(), true);
+    // Dark: in play it stands on the light sky (white there is 1.25:1).
+    engine::Text* dropZone = Style::makeLabel("DropZone", screen->transform(), "", Style::captionSize,
+                                              Style::colour(&ColourDataDefs::appDarkGrey), true);
     anchor(dropZone->gameObject(), {0, 0}, {1, 0}, {Style::margin, 2 * Style::margin + 140}, {-Style::margin, 2 * Style::margin + 190});
     auto* game = view->gameObject()->addComponent<WordMatchGameComponent>();
     game->btn_correct = tick->gameObject();

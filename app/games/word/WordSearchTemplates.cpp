@@ -113,6 +113,11 @@ engine::GameObject* buildHowToPlay() {
 
     engine::Text* help = Style::makeLabel("Text (1)", root->transform(), "", Style::titleSize, engine::Color::white(), true);
     anchor(help->gameObject(), {0, 1}, {1, 1}, {Style::margin, -460}, {-Style::margin, -370});
+    // The sentence fills its line; where the glyphs come out wider (the largest phones) it wraps,
+    // and is then set smaller rather than cut.
+    help->resizeTextForBestFit = true;
+    help->resizeTextMinSize = Style::captionSize;
+    help->resizeTextMaxSize = Style::titleSize;
 
     engine::Image* picture = Style::makePanel("Picture", root->transform(), Style::colour(&ColourDataDefs::gameTileSnowBlue));
     Style::place(picture->rectTransform(), {0.5f, 0.5f}, {0, -80}, {520, 520});

@@ -102,7 +102,9 @@ engine::GameObject* buildSegment() {
     segment->addComponent<InteractionModel>();
     engine::GameObject* label = engine::GameObject::createRect("Label", segment->transform());
     Style::place(label->rectTransform(), {0.5f, 0.5f}, {0, 0}, {200, 48});
-    engine::Text* text = Style::makeLabel("Text", label->transform(), "", Style::bodySize, engine::Color::white(), true);
+    // Black reads on both of the segments' blues; white does not on the lighter one (1.96:1).
+    engine::Text* text = Style::makeLabel("Text", label->transform(), "", Style::bodySize,
+                                          Style::colour(&ColourDataDefs::fullBlack), true);
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = 14;
     text->resizeTextMaxSize = Style::bodySize + 4;

@@ -70,7 +70,8 @@ void CardModel::Update(const CardModel& model) {
 void CardView::onChange(Observable& observable) {
     auto* model = dynamic_cast<CardModel*>(&observable);
     if (!model) return;
-    _updateText(model->value);
+    // A card turning down keeps its word until it is hidden; the model's word is already cleared.
+    if (model->state != 0) _updateText(model->value);
     _updateAnimation(*model);
 }
 

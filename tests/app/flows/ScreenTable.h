@@ -10,6 +10,7 @@
 #include <map>
 
 #include "app/flows/journey/FSMLearningJourneyComponent.h"
+#include "app/framework/Shuffle.h"
 #include "app/flows/social/FSMLeaderboardsComponent.h"
 #include "app/flows/social/JoinClassComponent.h"
 #include "app/flows/social/LeaderboardSceneComponent.h"
@@ -309,18 +310,26 @@ protected:
     // the drawn pause button and left with Resume), and its results once the countdown has run out
     // on a learner who does not answer; then Retry, back to the game menu.
     void playInTheGameZone(int32_t game, const std::string& name, const std::vector<testsupport::ScreenWaiver>& waivers = {}) {
+        // Every run deals the same words and plays the same way, so what a run finds it finds again;
+        // under this seed the racer that is never steered keeps to its turn.
+        Shuffle::seedForTests(2);
         ASSERT_NO_FATAL_FAILURE(arriveInTheGameZone());
         check("game menu", waivers);
         ASSERT_NO_FATAL_FAILURE(playOnly(game));
         ASSERT_TRUE(driveUntil([] { return gameState() == FSMGameEngineStates::In_Game; }));
         harness->stepSeconds(1.0);
         for (int wait = 0; wait < 30 && !howToPlayShown(); ++wait) harness->stepSeconds(0.1);
-        if (engine::GameObject* panel = howToPlayShown()) {
-            check(name + ", how to play", waivers);
-            engine::GameObject* play = GameSceneTools::child(panel, "PlayButton");
-            harness->tap(engine::UiSystem::screenBounds((play ? play : panel)->rectTransform()).center());
-            harness->step(2);
-            ASSERT_EQ(howToPlayShown(), nullptr) << name << ": the tap did not take the how-to-play away";
+        if (howToPlayShown()) {
+            // A game may follow its how-to-play with a start panel of the same kind (Rocky's).
+            for (int panels = 0; panels < 2; ++panels) {
+                engine::GameObject* panel = howToPlayShown();
+                if (!panel) break;
+                check(name + ", how to play", waivers);
+                engine::GameObject* play = GameSceneTools::child(panel, "PlayButton");
+                harness->tap(engine::UiSystem::screenBounds((play ? play : panel)->rectTransform()).center());
+                harness->step(2);
+            }
+            ASSERT_EQ(howToPlayShown(), nullptr) << name << ": the taps did not take the how-to-play away";
         } else {
             check(name + ", start", waivers);
         }

@@ -27,7 +27,24 @@ const std::vector<ScreenWaiver>& waivers() {
                "FlipButton/Icon", "GoButton/Text", "Header/Language", "Header/Title", "LessonButton/Label",
                "MyLanguages/Icon", "PlayAudioButton/Text", "PresetButton/Body", "PresetButton/Header",
                "ProfileCard/Language", "Redownload/Icon", "Row/Value", "Selector/Check", "SettingsButton/Icon",
-               "SignUpButton/Text", "LoginButton/Text", "OKButton/Text", "TitleArea/HeaderText"});
+               "SignUpButton/Text", "LoginButton/Text", "OKButton/Text", "TitleArea/HeaderText", "LoadingPanel/Title",
+               "LoadingPanel/Loading", "Game-Intro(Clone)/Backdrop/Header", "Game-Intro(Clone)/Backdrop/Category",
+               "Game-Intro(Clone)/Backdrop/ViewLeaderboard", "SwitchButton/Icon", "TargetScore/Value",
+               "Results(Clone)/Backdrop/ResultsHeader", "Results(Clone)/Backdrop/CategoryName", "ScoreCard/XP",
+               "RestartButton/Text"});
+        waive(list, ScreenRule::Contrast, "white and the colour table's appOrange (#F9BA00): 1.74:1, the colour table's own pair",
+              {"HighScore/Value", "Game-Intro(Clone)/Backdrop/PlayButton/Text", "Intro_Mobile(Clone)/PlayButton/Text",
+               "PausePanel/Score", "ScoreBox/Score", "ScoreCard/UserScore", "PlayAgainButton/Text", "SkipButton/Text"});
+        waive(list, ScreenRule::Contrast, "white on the colour table's gameTileSnowBlue (#7CCEE0): 1.79:1, the colour table's own pair",
+              {"GridTile(Clone)/Text", "WordSearch-Intro_Mobile(Clone)/Picture/Hand/Icon"});
+        waive(list, ScreenRule::Contrast, "white on the colour table's gameTileBlue (#31A4F1): 2.72:1, the colour table's own pair",
+              {"AnswerTile(Clone)/Text"});
+        waive(list, ScreenRule::Contrast, "appOrange (#F9BA00) on appBlue (#10A0F3): 1.64:1, the colour table's own pair",
+              {"Results(Clone)/Backdrop/HighScoreHeader"});
+        waive(list, ScreenRule::Contrast, "white on the colour table's appGreen (#76C513): 2.15:1, the colour table's own pair",
+              {"ResumeButton/Text", "AddFriendsButton/Text", "Correct/Glyph"});
+        waive(list, ScreenRule::Contrast, "white on the colour table's appRed (#E85858): 3.52:1, the colour table's own pair",
+              {"QuitButton/Text", "ExitButton/Text"});
         waive(list, ScreenRule::Contrast, "appBlue (#10A0F3) on the page's appBGWhite (#F3F5F4): 2.61:1, the colour table's own pair",
               {"Account/Text", "Actions/Text", "Audio/Text", "Back/Icon", "BackButton/BackText", "BackButton/Icon",
                "ForgotPasswordLink/Text", "HelpLink/Link", "Next/Icon", "Settings/Text", "XPLeaderboardTitle/Text"});

@@ -137,6 +137,26 @@ TEST_F(WordTapGameTest, ThePacksLongestWordsFitTheirCards) {
     EXPECT_EQ(seen.size(), 4u) << "the round's four words were shown";
 }
 
+// A card turning down keeps the word it showed until it is edge-on and hidden: no blank face
+// shows on its way down.
+TEST_F(WordTapGameTest, ACardTurningDownKeepsItsWord) {
+    startWordTap();
+    int framesTurningDown = 0;
+    for (int frame = 0; frame < 1800 && framesTurningDown < 10; ++frame) {
+        harness->step();
+        for (CardComponent* card : game->game->getComponentsInChildren<CardComponent>(true)) {
+            auto* holder = card->transform()->parent()->gameObject()->getComponent<CardStateComponent>();
+            auto* face = card->gameObject()->getComponent<engine::SpriteRenderer>();
+            const bool turning = card->model->state == 0 && holder->angleX < 89 && face->color.a > 0.01f;
+            if (!turning) continue;
+            ++framesTurningDown;
+            auto* text = GameSceneTools::child(card->gameObject(), "Fill/Text")->getComponent<engine::TextMesh>();
+            EXPECT_FALSE(text->text.empty()) << card->transform()->parent()->gameObject()->name << " at " << holder->angleX;
+        }
+    }
+    EXPECT_GT(framesTurningDown, 0) << "no card turned down";
+}
+
 TEST(WordTapCardTest, SpeedShortensTheUpperBounds) {
     CardController slow(std::make_shared<CardModel>(), nullptr);
     slow.setSpeed(2.5f);

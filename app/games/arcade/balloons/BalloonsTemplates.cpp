@@ -86,7 +86,8 @@ engine::GameObject* buildBalloon() {
     text->characterSize = 0.07f;
     text->anchor = engine::TextAnchor::MiddleCenter;
     text->alignment = engine::TextAlignment::Center;
-    text->color = Style::colour(&ColourDataDefs::appDarkGrey);
+    // Black: the dark grey falls under 4.5:1 on the orange balloon (3.94:1).
+    text->color = Style::colour(&ColourDataDefs::fullBlack);
     text->sortingOrder = 5;
     // Two lines across the round body: a long word draws smaller rather than spill over its edge.
     word->addComponent<SceneTextFit>()->box = {1.3f, 1.1f};

@@ -54,7 +54,9 @@ engine::GameObject* buildScreen() {
         picture->sprite = Style::circleSprite();
         picture->color = kOrange;
         ball->addComponent<BasketBallRackButton>();
-        engine::Text* text = Style::makeLabel("Text", ball->transform(), spare[i], Style::titleSize + 16, engine::Color::white(), true);
+        // Black: white on the orange stands out only 2.66:1.
+        engine::Text* text = Style::makeLabel("Text", ball->transform(), spare[i], Style::titleSize + 16,
+                                              Style::colour(&ColourDataDefs::fullBlack), true);
         text->raycastTarget = false;
     }
     screen->setActive(true);

@@ -107,7 +107,8 @@ engine::GameObject* buildFish(int32_t kind) {
     text->characterSize = 0.1f;
     text->anchor = engine::TextAnchor::MiddleCenter;
     text->alignment = engine::TextAlignment::Center;
-    text->color = Style::colour(&ColourDataDefs::appDarkGrey);
+    // Black: the dark grey falls under 4.5:1 on the lilac fish (4.08:1).
+    text->color = Style::colour(&ColourDataDefs::fullBlack);
     text->sortingOrder = 3;
     return root;
 }
@@ -144,7 +145,8 @@ engine::GameObject* buildScene() {
     root->transform()->setLocalScale({kSceneScale, kSceneScale, kSceneScale});
     // Below the help panel.
     root->transform()->setLocalPosition({0, -1.52f, 0});
-    engine::GameObject* backdrop = sprite("Water", root->transform(), water, {0, 2, 6}, rgb(29, 160, 190), -3);
+    // Deep enough that the light grey word to spell, drawn over it, stands out 3.3:1.
+    engine::GameObject* backdrop = sprite("Water", root->transform(), water, {0, 2, 6}, rgb(20, 135, 165), -3);
     backdrop->transform()->setLocalScale({40, 40, 1});
     sprite("Sand", root->transform(), sand, {0, -7.4f, 4}, rgb(236, 214, 160), -2);
     for (float x : {-4.4f, -3.8f, 3.6f, 4.3f}) sprite("Weed", root->transform(), weed, {x, -5.8f, 3.5f}, rgb(40, 150, 90), -1);

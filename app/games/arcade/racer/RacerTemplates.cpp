@@ -187,7 +187,8 @@ engine::GameObject* buildScene() {
 engine::GameObject* buildObstacle(const std::string& name) {
     engine::GameObject* piece = nullptr;
     if (name == "Jerry") {
-        piece = LetterCar::build(name, nullptr, rgb(220, 50, 60), {5.5f, 3.5f, 7}, 0.75f);
+        // The letter stands within the car's back, which is 3.5 units tall.
+        piece = LetterCar::build(name, nullptr, rgb(220, 50, 60), {5.5f, 3.5f, 7}, 0.38f);
         piece->addComponent<RacerJerryComponent>()->weightValue = 55;
     } else if (name == "Cone") {
         piece = engine::GameObject::create(name);

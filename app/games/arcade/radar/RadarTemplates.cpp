@@ -27,7 +27,8 @@ const engine::Vector3 kCentre{0, 0.15f, 0};
 
 const engine::Color kDisc{0.02f, 0.24f, 0.16f, 0.92f};
 const engine::Color kRing{0.35f, 0.85f, 0.45f, 0.75f};
-const engine::Color kBlip{0.3f, 0.95f, 0.45f, 0.9f};
+// Deep enough for the white letter on it to stand out 4.5:1 and more (a bright green gave 1.76:1).
+const engine::Color kBlip{0.1f, 0.5f, 0.2f, 0.9f};
 
 engine::Color over(engine::Color base, engine::Color top, float amount) {
     const float a = top.a * amount;

@@ -32,7 +32,8 @@ const engine::Vector3 kPanelPosition{0, -2.52f, 0};
 constexpr float kLid = 3.0f;
 constexpr float kFloor = -5.7f;
 
-const engine::Color kRock{0.55f, 0.45f, 0.4f, 1};
+// Dark enough for the white word on a rock to stand out 5:1 (a lighter brown gave 4.41:1).
+const engine::Color kRock{0.5f, 0.4f, 0.35f, 1};
 const engine::Color kCrater{0.42f, 0.34f, 0.3f, 1};
 const engine::Color kFire{1, 0.6f, 0.15f, 0.9f};
 const engine::Color kSmoke{0.7f, 0.7f, 0.72f, 0.8f};

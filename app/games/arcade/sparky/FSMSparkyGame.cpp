@@ -156,6 +156,7 @@ void FSMSparkyGameStateInit::_leftWire(int32_t k) {
     const int32_t o = order;
     setOrder(wire, o + 5);
     setOrder(childOf(wire, "text"), o + 5);
+    setOrder(childOf(wire, "text/Plate"), o + 5);
     engine::GameObject* cap = childOf(wire, "cap");
     if (cap) {
         setOrder(childOf(wire, "Wire-01"), o + 1);
@@ -194,6 +195,7 @@ void FSMSparkyGameStateInit::_rightEnd(int32_t k) {
     if (!end) return;
     setOrder(end, 200);
     setOrder(childOf(end, "text"), 200);
+    setOrder(childOf(end, "text/Plate"), 200);
     auto* storage = end->getComponent<WordIDStorage>();
     if (storage) storage->wordIDRight = k < static_cast<int32_t>(data.size()) ? data[static_cast<size_t>(k)]->wordID : "";
     for (engine::GameObject* label : {end, childOf(end, "text")}) {

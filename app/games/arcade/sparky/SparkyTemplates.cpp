@@ -5,6 +5,7 @@
 #include "app/games/arcade/sparky/FSMSparkyGame.h"
 #include "app/games/arcade/sparky/SparkyWires.h"
 #include "app/games/engine/GameScreenKit.h"
+#include "app/games/engine/SceneTextFit.h"
 #include "app/ui/Style.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -50,6 +51,16 @@ engine::TextMesh* label(engine::GameObject* object) {
     return text;
 }
 
+// A half word stands on a dark plate of its own above its wire, white on dark grey; a long half is
+// set smaller to keep to it.
+constexpr float kPlateWidth = 3.6f, kPlateHeight = 1.5f;
+
+void plate(engine::GameObject* text) {
+    static const auto shape = DrawnSprite::roundedRect(kPlateWidth, kPlateHeight, 0.3f);
+    spriteObject("Plate", text->transform(), shape, Style::colour(&ColourDataDefs::appDarkGrey), {0, 0, 0.02f});
+    text->addComponent<SceneTextFit>()->box = {kPlateWidth - 0.3f, kPlateHeight - 0.15f};
+}
+
 engine::GameObject* buildLeftWire() {
     static const auto stub = DrawnSprite::roundedRect(1.8f, 0.25f, 0.1f);
     static const auto socket = DrawnSprite::roundedRect(0.6f, 0.9f, 0.15f);
@@ -58,7 +69,8 @@ engine::GameObject* buildLeftWire() {
     static const auto spark = DrawnSprite::disc(0.6f);
 
     engine::GameObject* wire = engine::GameObject::create("wordChopL");
-    label(wire);
+    // The wire's own text mesh holds no word (its child "text" shows the half), so it is not drawn.
+    label(wire)->setEnabled(false);
     engine::GameObject* body = spriteObject("Wire-01", wire->transform(), stub, engine::Color::white(), {0.1f, 0, 0});
     spriteObject("Socket", body->transform(), socket, engine::Color::white(), {-0.9f, 0, 0});
     engine::GameObject* anchor = engine::GameObject::create("Anchor", body->transform());
@@ -95,17 +107,19 @@ engine::GameObject* buildLeftWire() {
     engine::GameObject* text = engine::GameObject::create("text", wire->transform());
     text->transform()->setLocalPosition({0.2f, 0.95f, 0});
     label(text);
+    plate(text);
     return wire;
 }
 
 engine::GameObject* buildRightEnd() {
     static const auto bigSpark = DrawnSprite::disc(1.5f);
     engine::GameObject* end = engine::GameObject::create("wordChopR");
-    label(end);
+    label(end)->setEnabled(false);
     end->addComponent<WordIDStorage>();
     engine::GameObject* text = engine::GameObject::create("text", end->transform());
     text->transform()->setLocalPosition({-0.9f, 0.95f, 0});
     label(text);
+    plate(text);
     engine::GameObject* sparks = spriteObject("sparksBig", end->transform(), bigSpark, kSpark, {-2.2f, 0, -0.1f});
     sparks->getComponent<engine::SpriteRenderer>()->sortingOrder = 210;
     return end;

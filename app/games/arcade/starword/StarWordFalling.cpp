@@ -92,7 +92,22 @@ void StarWordProjectiles::Launch() {
 
 void StarWord_Projectile::Start() {
     swayCentre = transform()->position().x;
+    // A letter block shows its letter from the moment it appears, not a blank face until its set-up;
+    // one given its letter by whoever made it keeps that.
+    if (LetterCar::letterOf(gameObject()).empty()) _showLetter();
     invoke("SetUp", 0.3, [this] { _setUp(); });
+}
+
+void StarWord_Projectile::_showLetter() {
+    const std::string& name = nameOf(this);
+    if (name == "CorrectLetter(Clone)") {
+        LetterCar::setLetter(gameObject(), missingLetter);
+    } else if (name == "InCorrectLetter(Clone)") {
+        const std::vector<std::string> pool = WordPuzzle::characters(FSMStarWordStateInit::collection);
+        const auto count = static_cast<int32_t>(pool.size());
+        // Inner letters of the pool only; a pool too short for that shows a space.
+        LetterCar::setLetter(gameObject(), count > 2 ? pool[static_cast<size_t>(Shuffle::random(1, count - 1))] : " ");
+    }
 }
 
 void StarWord_Projectile::_setUp() {
@@ -103,13 +118,6 @@ void StarWord_Projectile::_setUp() {
         size = Shuffle::random(0.2f, 2.0f, 100);
         if (transform()->childCount() > 0) transform()->children().front()->setLocalScale({size, size, 0});
         if (auto* sphere = getComponent<engine::SphereCollider>()) sphere->setRadius(size);
-    } else if (name == "CorrectLetter(Clone)") {
-        LetterCar::setLetter(gameObject(), missingLetter);
-    } else if (name == "InCorrectLetter(Clone)") {
-        const std::vector<std::string> pool = WordPuzzle::characters(FSMStarWordStateInit::collection);
-        const auto count = static_cast<int32_t>(pool.size());
-        // Inner letters of the pool only; a pool too short for that shows a space.
-        LetterCar::setLetter(gameObject(), count > 2 ? pool[static_cast<size_t>(Shuffle::random(1, count - 1))] : " ");
     }
     _ready = true;
 }

@@ -47,6 +47,7 @@ public:
     void OnTriggerEnter(engine::Collider* other) override;
 
 private:
+    void _showLetter();
     void _setUp();
     void _sway(float frequency);
     bool _ready = false;

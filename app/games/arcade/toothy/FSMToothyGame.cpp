@@ -46,7 +46,10 @@ char16_t poolLetter(const std::u16string& pool) {
 // Shows a tooth's letter, or makes it a broken stump that cannot be pulled.
 void setTooth(engine::GameObject* tooth, const std::u16string& letter, bool broken) {
     if (!tooth) return;
-    if (auto* text = tooth->getComponent<engine::TextMesh>()) text->text = broken ? "" : Utf16::toUtf8(letter);
+    if (auto* text = tooth->getComponent<engine::TextMesh>()) {
+        text->text = broken ? "" : Utf16::toUtf8(letter);
+        text->setEnabled(!broken);  // a stump carries no letter
+    }
     if (auto* collider = tooth->getComponent<engine::BoxCollider>()) collider->setEnabled(!broken);
     if (auto* sprite = tooth->getComponent<engine::SpriteRenderer>()) {
         sprite->sprite = ToothyPictures::tooth(broken);

@@ -246,7 +246,7 @@ TEST_F(RadarGameTest, TheFirstFrameShowsTheRadarItsBlipsAndThePuzzle) {
     // Each blip is a green dot under its letter: beside the letter the dot shows.
     for (engine::GameObject* blip : blips()) {
         const engine::Color dot = pixel(arcadetest::surfacePointOf(blip->transform()->position() + engine::Vector3{0, -0.3f, 0}));
-        EXPECT_GT(dot.g, 0.6f);
+        EXPECT_GT(dot.g, 0.4f);
         EXPECT_GT(dot.g, dot.r + 0.3f);
     }
     // The disc between the blips is dark green.

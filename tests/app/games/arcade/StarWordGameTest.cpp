@@ -170,6 +170,21 @@ TEST_F(StarWordGameTest, WithoutATouchTheArrowKeysTiltTheShipAFifthOfAUnitAFrame
     EXPECT_NEAR(ship->transform()->position().x - x, 5 * 0.2f - 3 * 0.2f, 1e-4f);
 }
 
+// A falling letter block shows its letter from its first frame, the right one the missing letter.
+TEST_F(StarWordGameTest, AFallingLetterShowsItsLetterFromItsFirstFrame) {
+    startStarWord();
+    quietSky();
+    harness->stepSeconds(0.5);
+    for (const char* kind : {"CorrectLetter", "InCorrectLetter"}) {
+        engine::GameObject* piece = GameSceneTools::instantiate(std::string("Games/StarWord/") + kind, root->transform());
+        piece->transform()->setPosition({0, 4, 0});
+        piece->setActive(true);
+        harness->step();
+        EXPECT_FALSE(LetterCar::letterOf(piece).empty()) << kind;
+        if (std::string(kind) == "CorrectLetter") EXPECT_EQ(LetterCar::letterOf(piece), StarWord_Projectile::missingLetter);
+    }
+}
+
 TEST_F(StarWordGameTest, TheMissingLetterWinsScoresOnceAndEndsTheTurnAboutTwoSecondsLater) {
     startStarWord();
     quietSky();
