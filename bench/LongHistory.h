@@ -1,5 +1,6 @@
 #pragma once
-// A signed-in learner with a long history: 40 categories of 50 finished lessons (2,000 records).
+// A signed-in learner with a long history: categories of 50 finished lessons, 40 of them (2,000 records)
+// unless told.
 
 #include <memory>
 #include <string>
@@ -8,10 +9,10 @@
 
 namespace bench {
 
-inline void storeLongHistory(UserDataManager& store) {
+inline void storeLongHistory(UserDataManager& store, int categories = 40) {
     store.startSession();
     auto journey = std::make_shared<UserJourneyDataModel>();
-    for (int c = 0; c < 40; ++c) {
+    for (int c = 0; c < categories; ++c) {
         auto category = std::make_shared<UserCategoryDataModel>();
         category->categoryID = "CAT_" + std::to_string(c);
         for (int l = 0; l < 50; ++l) {

@@ -1,17 +1,20 @@
-// A save of a learner with 2,000 lesson records, beside its reference: a bare write, fsync and rename
-// of the same bytes. The save runs with the file credential store, whose every write is itself an
-// atomic, fsync'd file replace.
+// Saves of a learner with 2,000 and 20,000 lesson records, beside their reference: a bare write, fsync
+// and rename of the same bytes. The save runs with the file credential store, whose every write is
+// itself an atomic, fsync'd file replace.
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/data/UserDataManager.h"
 #include "bench/LongHistory.h"
@@ -21,6 +24,8 @@
 
 namespace {
 
+constexpr int lessonsPerCategory = 50;
+
 // The data folder of a save benchmark, with the file credential store.
 bench::TemporaryDataFolder saveFolder() {
     return bench::TemporaryDataFolder([](const std::string& path) {
@@ -28,36 +33,96 @@ bench::TemporaryDataFolder saveFolder() {
     });
 }
 
-void BM_UserSave2000LessonsFileCredentials(benchmark::State& state) {
+// The reference: the bytes written to a new file, fsync'd and renamed over the target.
+bool bareWrite(const std::string& bytes, const std::string& temporary, const std::string& target) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                         ::fsync(fd) == 0;
+    ::close(fd);
+    return written && std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+// Wall and CPU time of one step, in seconds.
+struct Spent {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double seconds(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <class Step>
+Spent timed(Step&& step) {
+    const double wall = seconds(CLOCK_MONOTONIC);
+    const double cpu = seconds(CLOCK_THREAD_CPUTIME_ID);
+    step();
+    return {seconds(CLOCK_MONOTONIC) - wall, seconds(CLOCK_THREAD_CPUTIME_ID) - cpu};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void BM_UserSaveFileCredentials(benchmark::State& state) {
     const auto folder = saveFolder();
     auto& store = UserDataManager::instance();
-    bench::storeLongHistory(store);
+    bench::storeLongHistory(store, static_cast<int>(state.range(0)) / lessonsPerCategory);
     store._saveUserData(false, false, nullptr);
     for (auto _ : state) store._saveUserData(false, false, nullptr);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(std::filesystem::file_size(store.userFilePath())));
 }
-BENCHMARK(BM_UserSave2000LessonsFileCredentials)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserSaveFileCredentials)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// The reference: the same bytes written to a new file, fsync'd and renamed over the target.
 void BM_BareWriteFsyncRenameOfTheSameBytes(benchmark::State& state) {
     const auto folder = saveFolder();
     auto& store = UserDataManager::instance();
-    bench::storeLongHistory(store);
+    bench::storeLongHistory(store, static_cast<int>(state.range(0)) / lessonsPerCategory);
     store._saveUserData(false, false, nullptr);
     const std::string bytes = engine::platform::Files::readText(store.userFilePath()).value_or("");
     const std::string target = folder.path() + "/reference.dat";
     const std::string temporary = folder.path() + "/.reference.dat.tmp";
     for (auto _ : state) {
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0) {
-            state.SkipWithError("the reference write failed");
-        }
-        ::close(fd);
-        std::rename(temporary.c_str(), target.c_str());
+        if (!bareWrite(bytes, temporary, target)) state.SkipWithError("the reference write failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_BareWriteFsyncRenameOfTheSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWriteFsyncRenameOfTheSameBytes)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Saves and bare writes of the same bytes taken in turns, so both meet the same load of the machine;
+// the counters are the medians of each and their ratios.
+void BM_UserSaveAgainstBareWrite(benchmark::State& state) {
+    const auto folder = saveFolder();
+    auto& store = UserDataManager::instance();
+    bench::storeLongHistory(store, static_cast<int>(state.range(0)) / lessonsPerCategory);
+    store._saveUserData(false, false, nullptr);
+    const std::string bytes = engine::platform::Files::readText(store.userFilePath()).value_or("");
+    const std::string target = folder.path() + "/reference.dat";
+    const std::string temporary = folder.path() + "/.reference.dat.tmp";
+    std::vector<double> saveWall, saveCpu, bareWall, bareCpu;
+    for (auto _ : state) {
+        const Spent save = timed([&] { store._saveUserData(false, false, nullptr); });
+        bool written = true;
+        const Spent bare = timed([&] { written = bareWrite(bytes, temporary, target); });
+        if (!written) state.SkipWithError("the reference write failed");
+        saveWall.push_back(save.wall);
+        saveCpu.push_back(save.cpu);
+        bareWall.push_back(bare.wall);
+        bareCpu.push_back(bare.cpu);
+    }
+    const double saveMs = median(saveWall) * 1e3;
+    const double bareMs = median(bareWall) * 1e3;
+    state.counters["save_ms"] = saveMs;
+    state.counters["bare_ms"] = bareMs;
+    state.counters["ratio"] = bareMs > 0 ? saveMs / bareMs : 0;
+    const double bareCpuMs = median(bareCpu) * 1e3;
+    state.counters["cpu_ratio"] = bareCpuMs > 0 ? median(saveCpu) * 1e3 / bareCpuMs : 0;
+}
+BENCHMARK(BM_UserSaveAgainstBareWrite)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -135,6 +135,7 @@ std::string quotedValue(const Node& node) {
         Writer writer(text);
         // Only the start is shown, so a deep value is cut off rather than followed.
         writeNode(writer, node, 4);
+        writer.flush();
     }
     if (text.size() > maxQuotedLength) {
         size_t cut = maxQuotedLength;

@@ -287,6 +287,7 @@ void RecordBuilder::finishCapture() {
         Writer writer(written);
         // The parser already refused deeper nesting; this only guards the writer's recursion.
         if (!writeNode(writer, node, Reader::maxDepth)) return fail({nestedTooDeeply, ""});
+        writer.flush();
         *done->raw = RawJson(std::move(written));
         return;
     }

@@ -10,10 +10,10 @@ namespace {
 
 constexpr char hexDigits[] = "0123456789ABCDEF";
 
-void appendUnit(std::string& out, uint32_t unit) {
-    char escaped[6] = {'\\', 'u', hexDigits[(unit >> 12) & 0xF], hexDigits[(unit >> 8) & 0xF],
-                       hexDigits[(unit >> 4) & 0xF], hexDigits[unit & 0xF]};
-    out.append(escaped, sizeof escaped);
+void appendUnit(Writer& out, uint32_t unit) {
+    const char escaped[6] = {'\\', 'u', hexDigits[(unit >> 12) & 0xF], hexDigits[(unit >> 8) & 0xF],
+                             hexDigits[(unit >> 4) & 0xF], hexDigits[unit & 0xF]};
+    out.raw(std::string_view(escaped, sizeof escaped));
 }
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -45,10 +45,31 @@ size_t decodeSequence(std::string_view text, size_t i, uint32_t& codePoint) {
     return 0;
 }
 
+// A number's text, built in place: the longest the general format writes ("-0.0000" and 17 digits,
+// or 17 digits with their point and exponent) has room.
+class NumberText {
+public:
+    void operator+=(char c) { _text[_size++] = c; }
+    void operator+=(std::string_view text) { append(text.data(), text.size()); }
+    void append(const char* text, size_t size) {
+        std::memcpy(_text + _size, text, size);
+        _size += size;
+    }
+    void append(size_t count, char c) {
+        std::memset(_text + _size, c, count);
+        _size += count;
+    }
+    std::string_view view() const { return {_text, _size}; }
+
+private:
+    char _text[48];
+    size_t _size = 0;
+};
+
 // The general number format: shortest digits that read back to the same value, positional
 // notation for decimal exponents from -5 up to below `scientificFrom`, "E+XX" outside.
 template <class F>
-void appendGeneral(std::string& out, F value, int scientificFrom) {
+void appendGeneral(NumberText& out, F value, int scientificFrom) {
     if (!std::isfinite(value)) {
         // JSON has no such numbers, and a document that does not read back would lose everything in it.
         out += "0.0";
@@ -98,7 +119,7 @@ void appendGeneral(std::string& out, F value, int scientificFrom) {
     if (magnitude < 10) out += '0';
     char exponentText[8];
     auto exponentEnd = std::to_chars(exponentText, exponentText + sizeof exponentText, magnitude).ptr;
-    out.append(exponentText, exponentEnd);
+    out.append(exponentText, static_cast<size_t>(exponentEnd - exponentText));
 }
 
 }  // namespace
@@ -106,15 +127,23 @@ void appendGeneral(std::string& out, F value, int scientificFrom) {
 void Writer::integer(int64_t value) {
     char buffer[24];
     auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    _out.append(buffer, end);
+    raw(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
-void Writer::number(double value) { appendGeneral(_out, value, 15); }
+void Writer::number(double value) {
+    NumberText text;
+    appendGeneral(text, value, 15);
+    raw(text.view());
+}
 
-void Writer::number(float value) { appendGeneral(_out, value, 7); }
+void Writer::number(float value) {
+    NumberText text;
+    appendGeneral(text, value, 7);
+    raw(text.view());
+}
 
 void Writer::string(std::string_view utf8) {
-    _out += '"';
+    put('"');
     size_t i = 0;
     while (i < utf8.size()) {
         size_t runStart = i;
@@ -123,42 +152,42 @@ void Writer::string(std::string_view utf8) {
             if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') break;
             ++i;
         }
-        _out.append(utf8.data() + runStart, i - runStart);
+        raw(utf8.substr(runStart, i - runStart));
         if (i == utf8.size()) break;
 
         unsigned char c = static_cast<unsigned char>(utf8[i]);
         switch (c) {
-        case '"': _out += "\\\""; ++i; continue;
-        case '\\': _out += "\\\\"; ++i; continue;
-        case '\b': _out += "\\b"; ++i; continue;
-        case '\t': _out += "\\t"; ++i; continue;
-        case '\n': _out += "\\n"; ++i; continue;
-        case '\f': _out += "\\f"; ++i; continue;
-        case '\r': _out += "\\r"; ++i; continue;
+        case '"': raw("\\\""); ++i; continue;
+        case '\\': raw("\\\\"); ++i; continue;
+        case '\b': raw("\\b"); ++i; continue;
+        case '\t': raw("\\t"); ++i; continue;
+        case '\n': raw("\\n"); ++i; continue;
+        case '\f': raw("\\f"); ++i; continue;
+        case '\r': raw("\\r"); ++i; continue;
         default: break;
         }
         if (c < 0x80) {
-            appendUnit(_out, c);
+            appendUnit(*this, c);
             ++i;
             continue;
         }
         uint32_t codePoint = 0;
         size_t length = decodeSequence(utf8, i, codePoint);
         if (length == 0) {
-            appendUnit(_out, 0xFFFD);
+            appendUnit(*this, 0xFFFD);
             ++i;
             continue;
         }
         i += length;
         if (codePoint >= 0x10000) {
             codePoint -= 0x10000;
-            appendUnit(_out, 0xD800 + (codePoint >> 10));
-            appendUnit(_out, 0xDC00 + (codePoint & 0x3FF));
+            appendUnit(*this, 0xD800 + (codePoint >> 10));
+            appendUnit(*this, 0xDC00 + (codePoint & 0x3FF));
         } else {
-            appendUnit(_out, codePoint);
+            appendUnit(*this, codePoint);
         }
     }
-    _out += '"';
+    put('"');
 }
 
 }  // namespace engine::json

@@ -2,7 +2,9 @@
 // Writes values as compact, one-line, pure-ASCII JSON: every field present, null for what is
 // unset, whole doubles with ".0", maps in insertion order, records by their run-time type.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,7 +16,17 @@ namespace engine::json {
 
 class Writer {
 public:
+    // The text goes into `out` in pieces of a buffer's size; it is whole there once the writer is
+    // gone or flushed.
     explicit Writer(std::string& out) : _out(out) {}
+    ~Writer() { flush(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void flush() {
+        _out.append(_buffer, _used);
+        _used = 0;
+    }
 
     template <class T>
     void value(const T& value);
@@ -23,25 +35,44 @@ public:
     template <Record T>
     void fields(const T& record);
 
-    void null() { _out += "null"; }
-    void boolean(bool value) { _out += value ? "true" : "false"; }
+    void null() { append("null", 4); }
+    void boolean(bool value) { value ? append("true", 4) : append("false", 5); }
     void integer(int64_t value);
     void number(double value);
     void number(float value);
     // UTF-8 in; anything that is not well-formed UTF-8 is written as U+FFFD.
     void string(std::string_view utf8);
     // Already written by this writer.
-    void raw(std::string_view json) { _out += json; }
-    void put(char structural) { _out += structural; }
+    void raw(std::string_view json) { append(json.data(), json.size()); }
+    void put(char structural) {
+        if (_used == sizeof _buffer) flush();
+        _buffer[_used++] = structural;
+    }
     // A record field's name and its colon: names are identifiers, which need no escaping.
     void fieldName(std::string_view name) {
-        _out += '"';
-        _out.append(name);
-        _out.append("\":", 2);
+        put('"');
+        append(name.data(), name.size());
+        append("\":", 2);
     }
 
 private:
+    // Small pieces are gathered in the buffer, so the string grows a buffer at a time, not a
+    // character at a time.
+    void append(const char* data, size_t size) {
+        if (size > sizeof _buffer - _used) {
+            flush();
+            if (size > sizeof _buffer) {
+                _out.append(data, size);
+                return;
+            }
+        }
+        std::memcpy(_buffer + _used, data, size);
+        _used += size;
+    }
+
     std::string& _out;
+    size_t _used = 0;
+    char _buffer[4096];
 };
 
 template <class T>
@@ -94,10 +125,15 @@ template <Record T>
 void Writer::fields(const T& record) {
     put('{');
     bool first = true;
-    T::jsonVisit(record, [this, &first](const char* name, const auto& field) {
+    T::jsonVisit(record, [this, &first](const auto& name, const auto& field) {
         if (!first) put(',');
         first = false;
-        fieldName(name);
+        // A name given as a literal has its length known here, without counting.
+        if constexpr (std::is_array_v<std::remove_reference_t<decltype(name)>>) {
+            fieldName(std::string_view(name, std::extent_v<std::remove_reference_t<decltype(name)>> - 1));
+        } else {
+            fieldName(name);
+        }
         value(field);
     });
     put('}');

@@ -281,6 +281,54 @@ TEST_F(UserFile, AFileFarTooLargeToBeAUserFileIsKeptAsAnUnreadableOne) {
 // A child process saves a growing learner over and over; it is killed at random points, as a phone
 // kills an app. Every start afterwards finds a whole file, no temporary copy, and credentials that are
 // never ahead of the file.
+// A long history is far longer than any piece the writer gathers at once; escapes and numbers land
+// on both sides of and across the boundaries between its pieces.
+TEST_F(UserFile, ALongHistoryIsWrittenWholeOnOneLine) {
+    store().startSession();
+    store().userData() = learner();
+    auto journey = std::make_shared<UserJourneyDataModel>();
+    journey->progress = 0.25;
+    std::string categoriesText;
+    for (int c = 0; c < 40; ++c) {
+        auto category = std::make_shared<UserCategoryDataModel>();
+        category->categoryID = "CAT_" + std::to_string(c);
+        std::string lessonsText;
+        for (int l = 0; l < 50; ++l) {
+            const std::string id = category->categoryID + (l % 7 == 0 ? "_\xC3\xA9\"" : "_L") + std::to_string(l);
+            auto lesson = std::make_shared<UserLessonDataModel>(id, l % 2 == 0, l * 2);
+            lesson->updateTime = 1700000000 + l;
+            category->completedLessons.push_back(lesson);
+            const std::string writtenID = category->categoryID + (l % 7 == 0 ? "_\\u00E9\\\"" : "_L") + std::to_string(l);
+            lessonsText += std::string(l == 0 ? "" : ",") + "{\"lessonID\":\"" + writtenID + "\",\"isComplete\":" +
+                           (l % 2 == 0 ? "true" : "false") + ",\"accuracy\":" + std::to_string(l * 2) +
+                           ",\"updated\":false,\"updateTime\":" + std::to_string(1700000000 + l) + "}";
+        }
+        journey->categories.insertOrAssign(category->categoryID, category);
+        categoriesText += std::string(c == 0 ? "" : ",") + "\"" + category->categoryID + "\":{\"categoryID\":\"" +
+                          category->categoryID + "\",\"categoryWordCount\":0,\"challenges\":{},\"gameData\":" +
+                          "{\"playCount\":0,\"recordStreak\":0,\"highScore\":0},\"completedLessons\":[" + lessonsText +
+                          "],\"wordData\":[]}";
+    }
+    store().userData()->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
+    store()._saveUserData(false, false, nullptr);
+
+    const std::string text = read(store().userFilePath());
+    const std::string journeysText =
+        R"("userJourneys":{"journeys":{"ENG_FRE":{"journeyID":"","languageID":"","targetLanguage":"",)"
+        R"("difficultyLevel":"","progress":0.25,"wordCount":0,"xpScore":0,"categories":{)" +
+        categoriesText + R"(},"savedWords":[]}}},"userStreaks":{"noStreaks":0,"userStreaks":[]},)";
+    EXPECT_NE(text.find(journeysText), std::string::npos);
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line, ended once";
+    EXPECT_TRUE(text.starts_with(R"({"userProfile":{"userID":"learner-1",)"));
+    EXPECT_TRUE(text.ends_with(R"(,"institutionLogoURL":""}})" "\n"));
+
+    // Read back and saved again, the history gives the same bytes.
+    resetStores();
+    store().startSession();
+    store()._saveUserData(false, false, nullptr);
+    EXPECT_EQ(read(store().userFilePath()), text);
+}
+
 TEST_F(UserFile, KillsInTheMiddleOfSavesLoseNothingAndLeaveNoCopies) {
     const std::string credentialFile = path("credentials.json");
     std::mt19937 random(7);

@@ -127,6 +127,29 @@ TEST(Writer, BaseFieldWritesTheMembersOfTheRecordItHolds) {
     EXPECT_EQ(toJson(base), R"({"assessmentID":"A1","accuracy":75.0,"disciplines":["reading"]})");
 }
 
+// The writer gathers its text in pieces; texts and lists far longer than one piece come out whole,
+// with escapes and numbers on both sides of and across the boundaries between pieces.
+TEST(Writer, LongTextsAndListsAreWrittenWhole) {
+    for (size_t length : {size_t{4090}, size_t{4095}, size_t{4096}, size_t{4097}, size_t{9000}, size_t{70000}}) {
+        std::string text(length, 'a');
+        std::string written = "\"" + text + "\"";
+        for (size_t at = 0; at < length; at += 997) {
+            text[at] = '"';
+            written.replace(at + 1 + at / 997, 1, "\\\"");  // each earlier escape is one longer
+        }
+        EXPECT_EQ(toJson(text), written) << length;
+        EXPECT_EQ(toJson(std::vector<std::string>{text, "\xC3\xA9"}), "[" + written + ",\"\\u00E9\"]") << length;
+    }
+    std::vector<Threshold> thresholds;
+    std::string written = "[";
+    for (int32_t i = 0; i < 3000; ++i) {
+        thresholds.push_back({i, -i * 7});
+        written += (i == 0 ? "{\"highScoreLevel\":" : ",{\"highScoreLevel\":") + std::to_string(i) +
+                   ",\"xpReward\":" + std::to_string(-i * 7) + "}";
+    }
+    EXPECT_EQ(toJson(thresholds), written + "]");
+}
+
 TEST(Writer, KeysAreEscapedLikeText) {
     OrderedMap<bool> map;
     map["\xC3\xA9t\xC3\xA9"] = true;
