@@ -125,12 +125,17 @@ TEST_P(ScreenTable, Homework) {
 // The assessment from the journey's task banner: its home, each question to the end of the first
 // discipline, the pause, the discipline's end, the next discipline and the results.
 TEST_P(ScreenTable, Assessment) {
-    // The sample class's assessment is set for English speakers; a Spanish speaker's journey has none.
-    if (language() != "ENG") GTEST_SKIP() << "the sample pack sets its assessment for English speakers only";
     ASSERT_NO_FATAL_FAILURE(openTheProfile());
     ASSERT_NO_FATAL_FAILURE(joinClassFromTheProfile("QV-DEMO"));
     ASSERT_NO_FATAL_FAILURE(startAgainInto("Scene_LearningJourney"));
     ASSERT_TRUE(driveUntilState(States::CategorySelect));
+    // The sample class's assessment is set for English speakers: a Spanish speaker's journey, as the
+    // class leaves it, is the screen to check.
+    if (language() != "ENG") {
+        harness->stepSeconds(2.0);
+        check("journey of a class member without an assessment", classWaivers);
+        return;
+    }
     ASSERT_TRUE(driveUntil([] { return !model().taskBanners.empty(); }, 30));
     harness->stepSeconds(1.0);
     tap(model().taskBanners.front().get());

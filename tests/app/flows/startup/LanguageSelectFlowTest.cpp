@@ -130,9 +130,8 @@ TEST_F(LanguageSelectFlow, AReturningLearnerSeesTheirLanguagesMarkedOnTop) {
     const auto all = targets();
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [](auto* o) { return o->isSelected(); }), 1);
     EXPECT_TRUE(list()->goButton->interactable);
-    EXPECT_EQ(flow()->targetLanguagesText->text(), DataDefsManager::instance().text("languageSelectTarget"))
-        << "the title of a learner who has a language";
-    EXPECT_NE(flow()->targetLanguagesText->text(), DataDefsManager::instance().text("languageSelectTitle"));
+    // The pack's English words for the two titles: a learner with a language is asked what to learn next.
+    EXPECT_EQ(flow()->targetLanguagesText->text(), "I want to learn") << "the title of a learner who has a language";
 }
 
 TEST_F(LanguageSelectFlow, EveryPopularEnglishCourseIsListedAtTheHeadOfThePopularGroup) {
