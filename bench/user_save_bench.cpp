@@ -79,14 +79,24 @@ void BM_UserSaveFileCredentials(benchmark::State& state) {
 }
 BENCHMARK(BM_UserSaveFileCredentials)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// A learner with `lessons` finished lessons, saved once, and where the bare write of the same bytes goes.
+struct SavedHistory {
+    bench::TemporaryDataFolder folder = saveFolder();
+    std::string bytes, target, temporary;
+
+    explicit SavedHistory(int64_t lessons) {
+        auto& store = UserDataManager::instance();
+        bench::storeLongHistory(store, static_cast<int>(lessons) / lessonsPerCategory);
+        store._saveUserData(false, false, nullptr);
+        bytes = engine::platform::Files::readText(store.userFilePath()).value_or("");
+        target = folder.path() + "/reference.dat";
+        temporary = folder.path() + "/.reference.dat.tmp";
+    }
+};
+
 void BM_BareWriteFsyncRenameOfTheSameBytes(benchmark::State& state) {
-    const auto folder = saveFolder();
-    auto& store = UserDataManager::instance();
-    bench::storeLongHistory(store, static_cast<int>(state.range(0)) / lessonsPerCategory);
-    store._saveUserData(false, false, nullptr);
-    const std::string bytes = engine::platform::Files::readText(store.userFilePath()).value_or("");
-    const std::string target = folder.path() + "/reference.dat";
-    const std::string temporary = folder.path() + "/.reference.dat.tmp";
+    const SavedHistory saved(state.range(0));
+    const std::string &bytes = saved.bytes, &target = saved.target, &temporary = saved.temporary;
     for (auto _ : state) {
         if (!bareWrite(bytes, temporary, target)) state.SkipWithError("the reference write failed");
     }
@@ -97,13 +107,9 @@ BENCHMARK(BM_BareWriteFsyncRenameOfTheSameBytes)->Arg(2000)->Arg(20000)->Unit(be
 // Saves and bare writes of the same bytes taken in turns, so both meet the same load of the machine;
 // the counters are the medians of each and their ratios.
 void BM_UserSaveAgainstBareWrite(benchmark::State& state) {
-    const auto folder = saveFolder();
+    const SavedHistory saved(state.range(0));
+    const std::string &bytes = saved.bytes, &target = saved.target, &temporary = saved.temporary;
     auto& store = UserDataManager::instance();
-    bench::storeLongHistory(store, static_cast<int>(state.range(0)) / lessonsPerCategory);
-    store._saveUserData(false, false, nullptr);
-    const std::string bytes = engine::platform::Files::readText(store.userFilePath()).value_or("");
-    const std::string target = folder.path() + "/reference.dat";
-    const std::string temporary = folder.path() + "/.reference.dat.tmp";
     std::vector<double> saveWall, saveCpu, bareWall, bareCpu;
     for (auto _ : state) {
         const Spent save = timed([&] { store._saveUserData(false, false, nullptr); });
