@@ -141,6 +141,17 @@ protected:
         ASSERT_TRUE(driveUntilState(FSMAssessmentStates::InChallenge));
     }
 
+    // Opens the assessment and taps its practice zone, up to its first stage.
+    void openThePracticeZone(TestZoneComponent*& zone) {
+        open();
+        ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
+        ASSERT_TRUE(harness->click(homePath.substr(0, homePath.rfind('/')) + "/PracticeZonePanel/Button"));
+        ASSERT_TRUE(driveUntilState(FSMAssessmentStates::TestZone));
+        zone = harness->findComponent<TestZoneComponent>("Canvas/Screens/PracticeScreen/TestZone");
+        ASSERT_NE(zone, nullptr);
+        harness->step(5);
+    }
+
     FSMAssessmentComponent* flow() const {
         auto* go = harness->find("FSMController");
         return go ? go->getComponent<FSMAssessmentComponent>() : nullptr;
@@ -626,13 +637,8 @@ TEST_F(AssessmentFlowTest, CorruptSavedDataInvalidatesTheAssignmentAndShowsTheEr
 }
 
 TEST_F(AssessmentFlowTest, ThePracticeZoneRunsItsFourStagesAndReturnsHome) {
-    open();
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
-    ASSERT_TRUE(harness->click(homePath.substr(0, homePath.rfind('/')) + "/PracticeZonePanel/Button"));
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::TestZone));
-    auto* zone = harness->findComponent<TestZoneComponent>("Canvas/Screens/PracticeScreen/TestZone");
-    ASSERT_NE(zone, nullptr);
-    harness->step(5);
+    TestZoneComponent* zone = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openThePracticeZone(zone));
     // Each stage opens with its help video, made with the app.
     EXPECT_FALSE(harness->logContains("Missing help video"));
     ASSERT_TRUE(engine::FullScreenMovie::isPlaying());
@@ -664,13 +670,8 @@ TEST_F(AssessmentFlowTest, ThePracticeZoneRunsItsFourStagesAndReturnsHome) {
 // The practice writing shows its answer line above the keyboard before anything is typed, a tap on
 // it and on the drawn keys writes there, and no word count stands beside it: practice shows none.
 TEST_F(AssessmentFlowTest, ThePracticeWritingShowsItsLineBeforeTypingAndNoWordCount) {
-    open();
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::HomeScreen));
-    ASSERT_TRUE(harness->click(homePath.substr(0, homePath.rfind('/')) + "/PracticeZonePanel/Button"));
-    ASSERT_TRUE(driveUntilState(FSMAssessmentStates::TestZone));
-    auto* zone = harness->findComponent<TestZoneComponent>("Canvas/Screens/PracticeScreen/TestZone");
-    ASSERT_NE(zone, nullptr);
-    harness->step(5);
+    TestZoneComponent* zone = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openThePracticeZone(zone));
     while (zone->stageType() != TestZoneComponent::StageType::Writing) {
         engine::FullScreenMovie::stop();
         zone->progressTest();
