@@ -85,6 +85,23 @@ engine::Step TableViewComponent::_settleRow(engine::Ref<TableRowViewComponent> r
 }
 
 void registerTableViewTemplates() {
+    engine::Templates::registerTemplate(TableViewComponent::tableTemplatePath, [] {
+        auto* table = engine::GameObject::createRect("TableView");
+        // As wide as what holds it from the start: a row's cells are sized from this width, maybe
+        // before any layout has run.
+        auto* rect = table->rectTransform();
+        rect->anchorMin = {0, 1};
+        rect->anchorMax = {1, 1};
+        rect->pivot = {0.5f, 1};
+        rect->sizeDelta = {0, 0};
+        auto* rows = table->addComponent<engine::VerticalLayoutGroup>();
+        rows->spacing = kCellSpacing;
+        rows->childForceExpandHeight = false;
+        // As tall as its rows, also where the card places it by hand.
+        table->addComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+        table->addComponent<TableViewComponent>()->tableView = rect;
+        return table;
+    });
     engine::Templates::registerTemplate(TableViewComponent::rowTemplatePath, [] {
         auto* row = engine::GameObject::createRect("TableRow");
         row->rectTransform()->sizeDelta = {0, kRowHeight};

@@ -37,6 +37,7 @@ private:
 
 class TableViewComponent : public engine::Component {
 public:
+    static constexpr const char* tableTemplatePath = "Templates/TableView";
     static constexpr const char* rowTemplatePath = "Templates/UI/TableRow";
     static constexpr const char* cellTemplatePath = "Templates/UI/TableCell";
 
@@ -59,5 +60,6 @@ private:
     bool _delayTableGeneration = false;
 };
 
+// "Templates/TableView" (a table that stacks its rows and is as tall as they are),
 // "Templates/UI/TableRow" and "Templates/UI/TableCell".
 void registerTableViewTemplates();

@@ -228,11 +228,26 @@ void LessonTipAreaComponent::CheckLessonTipSize() {
     for (engine::GameObject* variant : {medium, large, extraLarge}) {
         if (variant) engine::destroy(variant);
     }
+    _growToHoldBody();
     if (mainContainer) {
         if (auto* scroll = mainContainer->gameObject()->getComponent<engine::ScrollRect>(); scroll && scroll->enabled()) {
             DisableScrollRect();
         }
     }
+}
+
+// A card of a list whose body (its text, tables and footer) needs more height than the card gives
+// it grows by the difference; otherwise the layout would squeeze the text to nothing under a table.
+void LessonTipAreaComponent::_growToHoldBody() {
+    auto* inList = gameObject()->getComponent<engine::LayoutElement>();
+    auto* body = bodyTextContainer ? bodyTextContainer->gameObject()->getComponent<engine::VerticalLayoutGroup>() : nullptr;
+    if (!inList || !body || !body->enabled() || !rectTransform()) return;
+    engine::LayoutRebuilder::forceRebuildLayoutImmediate(bodyTextContainer.get());
+    const float shortfall = body->preferredHeight() - bodyTextContainer->rect().height;
+    if (shortfall <= 0) return;
+    const float height = rectTransform()->rect().height + shortfall;
+    if (height > inList->preferredHeightValue) inList->preferredHeightValue = height;
+    if (height > inList->minHeightValue) inList->minHeightValue = height;
 }
 
 void LessonTipAreaComponent::ReplaceLessonTip(int32_t lineCount, bool hasTable, engine::GameObject* medium,

@@ -13,6 +13,7 @@
 #include "app/framework/BaseBehaviour.h"
 #include "app/framework/EnumNames.h"
 #include "app/framework/EventsDispatcher.h"
+#include "app/ui/TableViewComponent.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ public:
     engine::Ref<engine::RawImage> tipIcon;
     engine::Ref<engine::GameObject> scrollArrow;
     // Resource path of one table.
-    std::string tableViewTemplate = "Templates/TableView";
+    std::string tableViewTemplate = TableViewComponent::tableTemplatePath;
     engine::Ref<engine::GameObject> frontSide;
     engine::Ref<engine::GameObject> reverseSide;
     // Where the banner animation goes.
@@ -114,6 +115,7 @@ private:
     void ReplaceLessonTip(int32_t lineCount, bool hasTable, engine::GameObject* medium, engine::GameObject* large,
                           engine::GameObject* extraLarge);
     void _recordSize(const std::string& sizeClass);
+    void _growToHoldBody();
 
     std::shared_ptr<TovikLibs::Generic::EventsDispatcher> _eventsDispatcher;
     std::shared_ptr<LessonTipDataModel> _tipData;

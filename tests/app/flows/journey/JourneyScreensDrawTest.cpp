@@ -446,6 +446,43 @@ TEST_F(GrammarTips, TheRulesCardFollowsTheStillWithNothingOverlapping) {
     }
 }
 
+// A rule with a grammar table shows it whole on its card, between the rule's text and the button.
+TEST_F(GrammarTips, TheRulesTableIsDrawnInsideItsCard) {
+    auto lesson = LanguageDataManager::instance().getLessonByID("NATURE", "NATURE_4", false);
+    ASSERT_TRUE(lesson && lesson->grammarLessonData && lesson->grammarLessonData->nonExceptionData);
+    auto rule = lesson->grammarLessonData->nonExceptionData->grammarTip;
+    ASSERT_NE(rule, nullptr);
+    auto table = std::make_shared<LessonTipTableData>();
+    table->tableRows = {{"masculin", "féminin"}, {"le chien", "la fleur"}, {"le café", "la crêpe"}};
+    rule->tableData = {table};
+    openTheGrammarTips();
+    // The table's rows settle their sizes over a few seconds.
+    harness->stepSeconds(4.0);
+    auto picture = expectDrawn("grammar-rule-table");
+    ASSERT_TRUE(picture);
+
+    LessonTipAreaComponent* card = nullptr;
+    for (auto* each : model().carouselDataPanel()->grammarPanel->contentArea->gameObject()->getComponentsInChildren<LessonTipAreaComponent>()) {
+        if (!each->gameObject()->isDestroyed()) card = each;
+    }
+    ASSERT_NE(card, nullptr);
+    const auto cells = card->gameObject()->getComponentsInChildren<TableCellViewComponent>();
+    ASSERT_EQ(cells.size(), 6u);
+    const engine::Rect cardArea = testsupport::regionOf(card->rectTransform());
+    const engine::Rect body = testsupport::regionOf(card->bodyText->rectTransform());
+    EXPECT_GE(body.height + 0.5f, card->bodyText->preferredHeight()) << "the rule's text is squeezed out of its place";
+    const engine::Rect button = testsupport::regionOf(card->goButtonText->transform()->parent()->gameObject()->rectTransform());
+    for (auto* cell : cells) {
+        SCOPED_TRACE(cell->cellText->text());
+        const engine::Rect area = testsupport::regionOf(cell->rectTransform());
+        EXPECT_TRUE(testsupport::within(area, cardArea)) << "the cell runs off its card";
+        EXPECT_FALSE(testsupport::overlap(area, body)) << "the cell lies over the rule's text";
+        EXPECT_FALSE(testsupport::overlap(area, button)) << "the cell lies over the button";
+        EXPECT_TRUE(testsupport::showsInk(*picture, cell->cellText->rectTransform()));
+    }
+    EXPECT_EQ(cells[3]->cellText->text(), "la fleur");
+}
+
 // "Okay, got it!" under the rule, tapped where it is drawn, closes the tips and takes the learner
 // back to the feature choice they opened them from; opened again, the rule shows whole and keeps its table.
 TEST_F(GrammarTips, OkayGotItReturnsToTheFeatureChoiceAndTheTipsOpenAgainWhole) {

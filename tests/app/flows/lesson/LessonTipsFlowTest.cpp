@@ -11,6 +11,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/ScreenCheck.h"
+#include "tests/app/ScreenshotCheck.h"
 #include "tests/app/flows/lesson/LessonFlowFixture.h"
 
 using namespace lessontest;
@@ -48,6 +51,58 @@ LessonTipAreaComponent* topCard() {
 }
 
 }  // namespace
+
+TEST_F(LessonFlowTest, ATipsGrammarTableIsDrawnOnItsReverseBetweenTheBodyAndTheButtons) {
+    auto lesson = sampleLesson();
+    ASSERT_NE(lesson, nullptr);
+    auto rule = tip("Le et la", std::nullopt);
+    rule->type = "G";
+    rule->footer = "Le chien, la fleur.";
+    auto table = std::make_shared<LessonTipTableData>();
+    table->tableRows = {{"masculin", "féminin"}, {"le chien", "la fleur"}, {"le café", "la crêpe"}};
+    rule->tableData = {table};
+    lesson->tips = {rule};
+    loadLesson();
+    playLesson([] { return state() == FSMLessonStates::PostChallenge; }, [](int32_t) { return false; });
+    ASSERT_TRUE(stepUntil([] { return model().tipAreaComponent->tipData() != nullptr; }));
+    auto* card = model().tipAreaComponent.get();
+    // The card turns by itself; the sizing of the table's rows settles a few seconds on.
+    harness->stepSeconds(5);
+    ASSERT_EQ(card->currentSide(), LessonTipAreaComponent::TipFlipSides::Reverse);
+
+    std::vector<std::string> cells;
+    for (auto* view : card->gameObject()->getComponentsInChildren<TableCellViewComponent>()) cells.push_back(view->cellText->text());
+    EXPECT_EQ(cells, (std::vector<std::string>{"masculin", "féminin", "le chien", "la fleur", "le café", "la crêpe"}));
+
+    using testsupport::overlap;
+    using testsupport::regionOf;
+    const std::string file = dataFolder + "/tip-table.png";
+    ASSERT_TRUE(harness->screenshot(file));
+    const auto picture = engine::Texture::loadFile(file);
+    ASSERT_NE(picture, nullptr);
+    const engine::Rect reverse = regionOf(card->reverseSide->rectTransform());
+    const engine::Rect body = regionOf(card->bodyText->rectTransform());
+    const engine::Rect footer = regionOf(card->footerText->rectTransform());
+    const engine::Rect go = regionOf(card->goButtonText->transform()->parent()->gameObject()->rectTransform());
+    for (auto* view : card->gameObject()->getComponentsInChildren<TableCellViewComponent>()) {
+        const engine::Rect cell = regionOf(view->rectTransform());
+        SCOPED_TRACE(view->cellText->text());
+        EXPECT_GT(cell.width, reverse.width / 3) << "the two cells of a row share the card's width";
+        EXPECT_TRUE(testsupport::within(cell, reverse)) << "the cell runs off the card";
+        EXPECT_FALSE(overlap(cell, body)) << "the cell lies over the tip's text";
+        EXPECT_FALSE(overlap(cell, footer)) << "the cell lies over the footer";
+        EXPECT_FALSE(overlap(cell, go)) << "the cell lies over the button";
+        // y is up: the table follows the text, and the footer the table.
+        EXPECT_LT(cell.y, body.y);
+        EXPECT_GT(cell.y, footer.y);
+        EXPECT_TRUE(testsupport::showsInk(*picture, view->cellText->rectTransform()));
+    }
+    // Every cell's text fits its cell, reads the right way and stands out from it.
+    for (const auto& fault : testsupport::screenFaults()) {
+        EXPECT_EQ(fault.control.find("TableView"), std::string::npos)
+            << fault.control << " (" << testsupport::ruleName(fault.rule) << "): " << fault.what;
+    }
+}
 
 TEST_F(LessonFlowTest, TheTipsScreenStacksTheLessonsTipsAndClosesAfterTheLast) {
     auto lesson = sampleLesson();

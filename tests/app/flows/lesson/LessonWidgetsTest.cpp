@@ -417,7 +417,9 @@ TEST_F(LessonWidgetTest, AShortOrUnreadableVideoStillEndsThePreview) {
         EXPECT_TRUE(preview->stopped());
         ASSERT_EQ(preview->previewImage->sprite != nullptr, c.picture);
         // The last picture of the short clip is its tenth (red 9 x 5).
-        if (c.picture) EXPECT_GE(engine::testclip::indexOfRed(preview->previewImage->sprite->texture()->getPixel(10, 10).r), 8);
+        if (c.picture) {
+            EXPECT_GE(engine::testclip::indexOfRed(preview->previewImage->sprite->texture()->getPixel(10, 10).r), 8);
+        }
         harness.step(30, 1.0 / 24);
         EXPECT_EQ(shown, 1);
         engine::destroyImmediate(holder);
