@@ -62,6 +62,14 @@ bool isPlainId(std::string_view id) {
   return true;
 }
 
+std::string fileNameSafeId(std::string_view id) {
+  std::string safe(id);
+  for (char& c : safe) {
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) c = '_';
+  }
+  return safe;
+}
+
 Reply success() { return Reply::json({{"success", true}}); }
 
 Reply loginError(std::string_view message) { return Reply::error(200, message); }

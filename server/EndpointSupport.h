@@ -33,6 +33,9 @@ Form sessionOf(const ReceivedRequest& request);
 
 // Letters, digits, "_" and "-", 1 to 64 characters: the shape of every id the server stores.
 bool isPlainId(std::string_view id);
+// An id as the app writes it into an uploaded file's name: every byte but letters, digits, "_" and
+// "-" becomes "_" (an e-mail address "ana@example.com" is "ana_example_com").
+std::string fileNameSafeId(std::string_view id);
 
 Reply success();
 // Errors of the login family go back with status 200, since the login flow reads their text.

@@ -24,7 +24,9 @@ std::optional<Learner> Learners::create(std::string_view email, std::string_view
                                         const nlohmann::json& document, std::optional<std::string> facebookID) {
   const auto hashed = hashPassword(password);
   if (!hashed) return std::nullopt;
-  Learner learner{randomHex(8), std::string(email), document};
+  // A learner's id is their e-mail address, as the app takes it (its settings show the id as the
+  // address); accounts made before that keep their random ids.
+  Learner learner{email.empty() ? randomHex(8) : std::string(email), std::string(email), document};
   const int64_t added = database_.execute(
       "INSERT INTO users (id, email, password_hash, document, facebook_id) VALUES (?, ?, ?, ?, ?) "
       "ON CONFLICT DO NOTHING",

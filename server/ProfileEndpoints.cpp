@@ -63,7 +63,7 @@ void registerProfileEndpoints(Server& server) {
     if (!check) return check.refusal;
     const FormPart* photo = request.form.file("userPhoto");
     if (photo == nullptr || !isJpeg(photo->value)) return Reply::error(400, "userPhoto is not a JPEG file");
-    if (photo->fileName.value_or("") != check.learner->id + std::string(photoSuffix)) {
+    if (photo->fileName.value_or("") != fileNameSafeId(check.learner->id) + std::string(photoSuffix)) {
       return Reply::error(403, "the photo belongs to another learner");
     }
     FormPart stored = *photo;
@@ -93,7 +93,8 @@ void registerProfileEndpoints(Server& server) {
     std::string_view name = std::string_view(request.path).substr(userPhotosPath.size());
     if (!name.ends_with(photoSuffix)) return Reply::error(404, "not found");
     name.remove_suffix(photoSuffix.size());
-    if (!isPlainId(name)) return Reply::error(404, "not found");
+    // The name is only compared with the learner's and their friends' ids (e-mail addresses).
+    if (name.empty()) return Reply::error(404, "not found");
     if (name != check.learner->id) {
       const auto friends = Friends(server.database()).friendsOf(check.learner->id);
       if (std::find(friends.begin(), friends.end(), name) == friends.end()) return Reply::error(404, "not found");

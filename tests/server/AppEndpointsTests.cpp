@@ -108,11 +108,12 @@ TEST_F(AppEndpointsTest, ProfileSaveKeepsWhatTheServerOwns) {
 }
 
 TEST_F(AppEndpointsTest, PhotoIsStoredUnderTheServersNameAndServedById) {
-  const auto stored = uploadPhoto(ana_, ana_.id + ".jpg", jpeg);
+  const auto stored = uploadPhoto(ana_, "ana_example_com.jpg", jpeg);
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->status, 200);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(server_->uploads().root())) {
     EXPECT_EQ(entry.path().filename().string().find(ana_.id), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find("ana_example_com"), std::string::npos) << entry.path();
   }
   auto http = client();
   const std::string anaPhoto = std::string(userPhotosPath) + ana_.id + ".jpg";
@@ -128,9 +129,10 @@ TEST_F(AppEndpointsTest, PhotoIsStoredUnderTheServersNameAndServedById) {
     std::string bytes;
     int status;
   } refused[] = {
-      {"another learner's id", ben_.id + ".jpg", jpeg, 403},
-      {"a path for a name", "../../" + ana_.id + ".jpg", jpeg, 403},
-      {"not a JPEG", ana_.id + ".jpg", "GIF89a", 400},
+      {"another learner's id", "ben_example_com.jpg", jpeg, 403},
+      {"the address as it stands", ana_.id + ".jpg", jpeg, 403},
+      {"a path for a name", "../../ana_example_com.jpg", jpeg, 403},
+      {"not a JPEG", "ana_example_com.jpg", "GIF89a", 400},
   };
   for (const auto& item : refused) {
     const auto reply = uploadPhoto(ana_, item.fileName, item.bytes);
@@ -146,7 +148,7 @@ TEST_F(AppEndpointsTest, PhotoIsStoredUnderTheServersNameAndServedById) {
 }
 
 TEST_F(AppEndpointsTest, APhotoIsShownOnlyToItsLearnerAndTheirFriends) {
-  ASSERT_EQ(uploadPhoto(ana_, ana_.id + ".jpg", jpeg)->status, 200);
+  ASSERT_EQ(uploadPhoto(ana_, "ana_example_com.jpg", jpeg)->status, 200);
   auto http = client();
   const std::string anaPhoto = std::string(userPhotosPath) + ana_.id + ".jpg";
   EXPECT_EQ(http.Get(anaPhoto)->status, 401);

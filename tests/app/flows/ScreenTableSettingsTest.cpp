@@ -55,6 +55,9 @@ TEST_P(ScreenTable, SettingsDialogs) {
     tap(languages()->settingsButton.get());
     ASSERT_TRUE(driveUntilScene("Scene_Settings", 30));
     harness->stepSeconds(1.0);
+    // The e-mail row shows the address the learner signed up with.
+    ASSERT_TRUE(shown(settings()->emailText.get()));
+    EXPECT_EQ(settings()->emailText->text(), learnerEmail());
 
     // The class form and its help.
     swipeUntilShown(settings()->scrollRect.get(), actionRow("ClassroomCode"));

@@ -63,7 +63,7 @@ TEST_F(UserClient, EachRequestSendsItsFieldsInOrder) {
          {"userProfileData", "sessionID", "sessionKey", "platform"}, "", ""},
         {app("streaks"), [](auto& c) { c.userStreaks(nullptr, nullptr); }, with({"platform"}), "", ""},
         {app("userphotoupload"), [](auto& c) { c.uploadUserPhoto(jpeg, ana.id); },
-         {"userPhoto", "sessionID", "sessionKey", "platform"}, ana.id + ".jpg", "image/jpeg"},
+         {"userPhoto", "sessionID", "sessionKey", "platform"}, "ana_example_com.jpg", "image/jpeg"},
         {app("requestdeleteaccount"), [](auto& c) { c.requestDeleteAccount(nullptr, nullptr); }, signedIn, "", ""},
         {app("canceldeleteaccount"), [](auto& c) { c.cancelDeleteAccount(nullptr, nullptr); }, signedIn, "", ""},
         {path(Service::Journey, "updatev20"), [](auto& c) {

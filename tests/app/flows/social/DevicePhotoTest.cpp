@@ -114,7 +114,7 @@ TEST_F(DevicePhoto, APickedAndADroppedPictureAreCroppedAndUploaded) {
         const auto* part = request.form.file("userPhoto");
         ASSERT_TRUE(part);
         EXPECT_EQ(part->contentType, "image/jpeg");
-        EXPECT_EQ(part->fileName.value_or(""), ana.id + ".jpg");
+        EXPECT_EQ(part->fileName.value_or(""), "ana_example_com.jpg");
         // What the frame showed, at the profile photo's size: the picture's green, not a blank; the
         // upload and the cached photo alike.
         const auto sent = engine::Texture::decode(part->value);

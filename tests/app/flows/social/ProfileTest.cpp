@@ -75,7 +75,7 @@ TEST_F(Profile, AChosenAvatarIsUploadedCachedAndTheSceneReloads) {
     const auto request = lastTo(upload);
     const auto* file = request.form.file("userPhoto");
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->fileName, ana.id + ".jpg");
+    EXPECT_EQ(file->fileName, "ana_example_com.jpg");
     EXPECT_EQ(file->contentType, "image/jpeg");
     ASSERT_TRUE(driveUntil([&] {
         auto* reloaded = engine::GameObject::findObjectOfType<LeaderboardSceneComponent>();
