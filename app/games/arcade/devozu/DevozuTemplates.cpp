@@ -75,6 +75,6 @@ void registerDevozuTemplates() {
     engine::Templates::registerTemplate("Templates/GameEngine/GameUI/DevozuGame2D_Mobile", buildScreen);
     engine::Templates::registerTemplate("Templates/GameEngine/GameUI/DevozuGame_Mobile", buildScene);
     engine::Templates::registerTemplate("Templates/GameEngine/GameUI/Devozu/quakeRockDestroyed", [] {
-        return ArcadeTemplateKit::sound("quakeRockDestroyed", "Audio/Games/Devozu/quakeRockDestroyed");
+        return ArcadeTemplateKit::oneShotSound("quakeRockDestroyed", "Audio/Games/Devozu/quakeRockDestroyed");
     });
 }

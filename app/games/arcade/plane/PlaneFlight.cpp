@@ -11,6 +11,8 @@
 #include "app/games/arcade/plane/PlaneTemplates.h"
 #include "app/games/engine/GameSceneTools.h"
 #include "app/services/TranslationTextUtil.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Collider.h"
@@ -291,7 +293,13 @@ void PlanePlaySound::OnTriggerEnter(engine::Collider* other) {
     if (!flightOf(other)) return;
     engine::GameObject* scene = ::planeGame();
     engine::GameObject* sound = GameSceneTools::instantiate("Games/Plane/planeSound0_", scene ? scene->transform() : nullptr);
-    if (sound && !UserDataManager::instance().canPlaySFX()) sound->setActive(false);
+    if (sound && !UserDataManager::instance().canPlaySFX()) {
+        // Silenced at once; a copy that never plays never removes itself, so it goes when a played
+        // one would.
+        sound->setActive(false);
+        auto* source = sound->getComponent<engine::AudioSource>();
+        engine::destroy(sound, (source && source->clip() ? source->clip()->length() : 0) + 1);
+    }
 }
 
 void CloudEater::OnTriggerEnter(engine::Collider* other) {

@@ -172,5 +172,5 @@ void registerPlaneTemplates() {
     engine::Templates::registerTemplate("Templates/GameEngine/GameUI/Plane/Plane00", buildPlane);
     engine::Templates::registerTemplate("Games/Plane/cloudV1", buildCloud);
     engine::Templates::registerTemplate("Games/Plane/planeSound0_",
-                                        [] { return ArcadeTemplateKit::sound("planeSound0_", "Audio/Games/Plane/planeSound"); });
+                                        [] { return ArcadeTemplateKit::oneShotSound("planeSound0_", "Audio/Games/Plane/planeSound"); });
 }

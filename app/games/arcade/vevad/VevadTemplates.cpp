@@ -111,6 +111,6 @@ void registerVevadTemplates() {
     engine::Templates::registerTemplate(std::string(kPieces) + "DominoBottom", [] { return buildPiece("DominoBottom"); });
     engine::Templates::registerTemplate(std::string(kPieces) + "Strip", buildStrip);
     engine::Templates::registerTemplate("Audio/Games/Domino/dominoSound (1)", [] {
-        return ArcadeTemplateKit::sound("dominoSound (1)", "Audio/Games/Domino/dominoSound");
+        return ArcadeTemplateKit::oneShotSound("dominoSound (1)", "Audio/Games/Domino/dominoSound");
     });
 }

@@ -341,6 +341,14 @@ TEST_P(PlaneSoundsTest, TheSkyHumsButNotUnderThePauseAndEachPlaneFliesInWithItsS
     // Planes fly in again at once, each sound louder than the hum: the hum is heard under them.
     soundcheck::takenOutEach(recording, *flyIn, resumed - flyIn->length(), recording.seconds());
     EXPECT_GT(engine::testing::matchAnywhere(recording, *hum, resumed, recording.seconds()), 0.9f) << "the hum is back";
+    // Each copy of the sound goes once it has played (or at once, silenced): they do not pile up
+    // over a game.
+    std::vector<engine::Ref<engine::GameObject>> copies;
+    for (engine::AudioSource* source : engine::GameObject::findObjectsOfType<engine::AudioSource>(true)) {
+        if (source->gameObject()->name.rfind("planeSound0_", 0) == 0) copies.emplace_back(source->gameObject());
+    }
+    harness->stepSeconds(flyIn->length() + 1.5);
+    for (const auto& copy : copies) EXPECT_TRUE(!copy || copy->isDestroyed()) << "a played plane sound is kept";
     EXPECT_TRUE(soundcheck::silentOnceTheSceneHasGone(*harness, recording));
 }
 
