@@ -30,6 +30,7 @@ test-sanitize: build-sanitize
 
 bench: build
 	@./build/default/bench/quorvia_bench
+	@./build/default/bench/quorvia_draw_bench
 
 clean:
 	@rm -rf build

@@ -253,6 +253,24 @@ GlyphPicture Font::placeInAtlas(SDL_Surface* picture) {
     placed.height = picture->h;
     placed.uvMin = {float(at.x) / pw, (ph - float(at.y + at.h)) / ph};
     placed.uvMax = {float(at.x + at.w) / pw, (ph - float(at.y)) / ph};
+    // A glyph's picture is a whole line high: most of it is clear.
+    int32_t left = picture->w, top = picture->h, right = -1, bottom = -1;
+    for (int32_t y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(picture->pixels) + static_cast<ptrdiff_t>(y) * picture->pitch;
+        for (int32_t x = 0; x < picture->w; ++x) {
+            if (row[4 * x + 3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right >= 0) {
+        placed.inkX = std::max(left - 1, 0);
+        placed.inkY = std::max(top - 1, 0);
+        placed.inkWidth = std::min(right + 2, picture->w) - placed.inkX;
+        placed.inkHeight = std::min(bottom + 2, picture->h) - placed.inkY;
+    }
     return placed;
 }
 

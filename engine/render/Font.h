@@ -30,6 +30,9 @@ struct GlyphPicture {
     Texture* texture = nullptr;  // none for glyphs with nothing to draw
     Vector2 uvMin, uvMax;
     int32_t width = 0, height = 0;  // in pixels
+    // The part that shows, in pixels from the picture's top-left corner: every pixel with any alpha
+    // and one around them, which filtering blends in. Drawing that part alone draws the same.
+    int32_t inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
 };
 
 struct GlyphMetrics {

@@ -65,6 +65,8 @@ struct Pipeline {
     uint64_t serial = 0;
     Program programs[2][2];  // [textured][coverage only]
     GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    // Nearest sampling in place of a texture's own filter: [repeats]
+    GLuint nearestSamplers[2] = {};
 };
 
 // Never destroyed: its objects belong to the context, which frees them.
@@ -137,6 +139,14 @@ Pipeline* pipeline() {
     attribute(2, 2, offsetof(Vertex, uv));
     attribute(3, 2, offsetof(Vertex, depth));
     static_assert(offsetof(Vertex, w) == offsetof(Vertex, depth) + sizeof(float));
+    glGenSamplers(2, p.nearestSamplers);
+    for (int repeats = 0; repeats < 2; ++repeats) {
+        const GLuint sampler = p.nearestSamplers[repeats];
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     return &p;
@@ -184,6 +194,172 @@ void bindTarget(uint32_t framebuffer, int32_t w, int32_t h) {
     glViewport(0, 0, w, h);
 }
 
+// The corners of whole triangles among `count` vertices: `indices` less the triangles naming a vertex
+// that is not there, or, without indices, the vertices in threes.
+std::vector<uint32_t> triangleCorners(size_t count, const std::vector<int32_t>& indices) {
+    std::vector<uint32_t> corners;
+    if (indices.empty()) {
+        corners.resize(count - count % 3);
+        for (size_t i = 0; i < corners.size(); ++i) corners[i] = static_cast<uint32_t>(i);
+        return corners;
+    }
+    corners.reserve(indices.size());
+    const auto n = static_cast<int32_t>(count);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+        corners.insert(corners.end(), {uint32_t(a), uint32_t(b), uint32_t(c)});
+    }
+    return corners;
+}
+
+// True when every triangle maps the texture's texels one to one onto pixels, upright, with texel
+// centres on pixel centres (text at its own size, a picture at its own): sampled there, a blend of
+// the texels around a pixel is the one texel under it, so nearest sampling draws the same.
+bool texelsOnPixelCentres(const Texture& texture, const std::vector<Vertex>& v, const std::vector<uint32_t>& corners) {
+    constexpr float kSlack = 1e-3f;
+    const float tw = float(texture.width()), th = float(texture.height());
+    auto whole = [](float value) { return std::fabs(value - std::round(value)) < kSlack; };
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Vertex &a = v[corners[i]], &b = v[corners[i + 1]], &c = v[corners[i + 2]];
+        if (a.w != 1 || b.w != 1 || c.w != 1) return false;
+        const Vector2 p1 = b.position - a.position, p2 = c.position - a.position;
+        const Vector2 t1{(b.uv.x - a.uv.x) * tw, (b.uv.y - a.uv.y) * th}, t2{(c.uv.x - a.uv.x) * tw, (c.uv.y - a.uv.y) * th};
+        const float area = p1.x * p2.y - p1.y * p2.x;
+        if (std::fabs(area) < kSlack) continue;  // covers no pixel
+        // Texels per pixel along x and y.
+        const float dudx = (t1.x * p2.y - t2.x * p1.y) / area, dudy = (t2.x * p1.x - t1.x * p2.x) / area;
+        const float dvdx = (t1.y * p2.y - t2.y * p1.y) / area, dvdy = (t2.y * p1.x - t1.y * p2.x) / area;
+        if (std::fabs(dudx - 1) > kSlack || std::fabs(dudy) > kSlack || std::fabs(dvdx) > kSlack || std::fabs(dvdy - 1) > kSlack) {
+            return false;
+        }
+        if (!whole(a.uv.x * tw - a.position.x) || !whole(a.uv.y * th - a.position.y)) return false;
+    }
+    return true;
+}
+
+// The pixels a draw may touch: its vertices' bounds within its clip, out to whole pixels.
+PixelBox touchedPixels(const PaintOp& op) {
+    if (op.vertices.empty()) return {0, 0, 0, 0};
+    float x0 = op.vertices[0].position.x, x1 = x0, y0 = op.vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : op.vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    PixelBox box = pixelBox({x0, y0, x1 - x0, y1 - y0}, op.width, op.height);
+    if (op.clip) {
+        const PixelBox clip = pixelBox(*op.clip, op.width, op.height);
+        const GLint left = std::max(box.x, clip.x), bottom = std::max(box.y, clip.y);
+        const GLint right = std::min(box.x + box.width, clip.x + clip.width), top = std::min(box.y + box.height, clip.y + clip.height);
+        box = {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+    }
+    return box;
+}
+
+// The pixels that a draw of a layer hides for certain.
+struct Cover {
+    size_t index;  // the draw's place in the layer
+    PixelBox pixels;
+};
+
+// The whole pixels that two triangles of an opaque draw, when they fill one upright rectangle,
+// cover for certain: those lying wholly inside it, within the draw's clip.
+std::optional<PixelBox> coveredByQuad(const PaintOp& op, size_t first) {
+    uint32_t ids[4];
+    size_t distinct = 0;
+    for (size_t i = first; i < first + 6; ++i) {
+        if (std::find(ids, ids + distinct, op.indices[i]) != ids + distinct) continue;
+        if (distinct == 4) return std::nullopt;
+        ids[distinct++] = op.indices[i];
+    }
+    if (distinct != 4) return std::nullopt;
+    float x0 = op.vertices[ids[0]].position.x, x1 = x0, y0 = op.vertices[ids[0]].position.y, y1 = y0;
+    for (uint32_t id : ids) {
+        x0 = std::min(x0, op.vertices[id].position.x);
+        x1 = std::max(x1, op.vertices[id].position.x);
+        y0 = std::min(y0, op.vertices[id].position.y);
+        y1 = std::max(y1, op.vertices[id].position.y);
+    }
+    // Each vertex a corner (0 bottom-left, 1 bottom-right, 2 top-left, 3 top-right), each corner once.
+    auto corner = [&](uint32_t id) {
+        const Vector2 p = op.vertices[id].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return -1;
+        return (p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0);
+    };
+    int seen = 0;
+    for (uint32_t id : ids) {
+        const int c = corner(id);
+        if (c < 0) return std::nullopt;
+        seen |= 1 << c;
+    }
+    if (seen != 15 || x0 == x1 || y0 == y1) return std::nullopt;
+    // Two triangles fill the rectangle when each leaves out a corner opposite the other's.
+    int leftOut[2];
+    for (int t = 0; t < 2; ++t) {
+        const size_t at = first + 3 * size_t(t);
+        const int a = corner(op.indices[at]), b = corner(op.indices[at + 1]), c = corner(op.indices[at + 2]);
+        if (a == b || b == c || a == c) return std::nullopt;
+        leftOut[t] = 6 - a - b - c;
+    }
+    if (leftOut[0] + leftOut[1] != 3) return std::nullopt;
+    PixelBox box{static_cast<GLint>(std::ceil(x0)), static_cast<GLint>(std::ceil(y0)), 0, 0};
+    GLint right = static_cast<GLint>(std::floor(x1)), top = static_cast<GLint>(std::floor(y1));
+    if (op.clip) {
+        const PixelBox clip = pixelBox(*op.clip, op.width, op.height);
+        box.x = std::max(box.x, clip.x);
+        box.y = std::max(box.y, clip.y);
+        right = std::min(right, clip.x + clip.width);
+        top = std::min(top, clip.y + clip.height);
+    }
+    if (right <= box.x || top <= box.y) return std::nullopt;
+    box.width = right - box.x;
+    box.height = top - box.y;
+    return box;
+}
+
+// What an opaque draw covers: each of its upright rectangles large enough to be worth cutting
+// away from what lies behind.
+void addCovers(const PaintOp& op, size_t index, std::vector<Cover>& covers) {
+    constexpr GLsizei kLeastSide = 32;
+    if (!op.opaque || op.pass != PaintOp::Pass::Draw || op.maskLevel > 0) return;
+    for (size_t first = 0; first + 6 <= op.indices.size(); first += 6) {
+        const auto covered = coveredByQuad(op, first);
+        if (covered && covered->width >= kLeastSide && covered->height >= kLeastSide) covers.push_back({index, *covered});
+    }
+}
+
+// Adds the parts of `box` outside `cut` to `parts`: up to four bands around it.
+void subtract(const PixelBox& box, const PixelBox& cut, std::vector<PixelBox>& parts) {
+    const GLint left = std::max(box.x, cut.x), right = std::min(box.x + box.width, cut.x + cut.width);
+    const GLint bottom = std::max(box.y, cut.y), top = std::min(box.y + box.height, cut.y + cut.height);
+    if (right <= left || top <= bottom) {
+        parts.push_back(box);
+        return;
+    }
+    if (bottom > box.y) parts.push_back({box.x, box.y, box.width, bottom - box.y});
+    if (top < box.y + box.height) parts.push_back({box.x, top, box.width, box.y + box.height - top});
+    if (left > box.x) parts.push_back({box.x, bottom, left - box.x, top - bottom});
+    if (right < box.x + box.width) parts.push_back({right, bottom, box.x + box.width - right, top - bottom});
+}
+
+// The parts of the pixels a draw touches that no opaque rectangle drawn after it covers; none when
+// it is wholly hidden. Cut into too many parts, it is drawn whole.
+std::vector<PixelBox> uncoveredParts(const PixelBox& touched, const std::vector<Cover>& covers, size_t index) {
+    constexpr size_t kMostParts = 32;
+    std::vector<PixelBox> parts{touched}, rest;
+    for (const Cover& cover : covers) {
+        if (cover.index <= index) continue;
+        rest.clear();
+        for (const PixelBox& part : parts) subtract(part, cover.pixels, rest);
+        parts.swap(rest);
+        if (parts.empty()) return parts;
+        if (parts.size() > kMostParts) return {touched};
+    }
+    return parts;
+}
+
 // The recording that painters send to, when one is open.
 PaintRecording*& openRecording() {
     static PaintRecording* open = nullptr;
@@ -205,6 +381,7 @@ void executeDraw(const PaintOp& op) {
     glUniform2f(program.targetSize, float(op.width), float(op.height));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(0, op.nearest && texture ? p->nearestSamplers[op.texture->wrapMode == TextureWrapMode::Repeat] : 0);
 
     if (op.clip) {
         const PixelBox box = pixelBox(*op.clip, op.width, op.height);
@@ -215,9 +392,7 @@ void executeDraw(const PaintOp& op) {
     }
     // Blending and the stencil cost the software rasteriser a read of every pixel: opaque draws
     // outside any mask go without them.
-    const bool opaque = (!op.texture || op.texture->isOpaque()) &&
-                        std::all_of(op.vertices.begin(), op.vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
-    if (opaque && op.pass == PaintOp::Pass::Draw) {
+    if (op.opaque && op.pass == PaintOp::Pass::Draw) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
@@ -313,7 +488,7 @@ bool PaintOp::operator==(const PaintOp& other) const {
     return kind == other.kind && framebuffer == other.framebuffer && width == other.width && height == other.height &&
            texture == other.texture && textureVersion == other.textureVersion && clip == other.clip &&
            depth == other.depth && pass == other.pass && maskLevel == other.maskLevel && outsideMask == other.outsideMask &&
-           color == other.color && rect == other.rect && indices == other.indices &&
+           opaque == other.opaque && nearest == other.nearest && color == other.color && rect == other.rect && indices == other.indices &&
            vertices.size() == other.vertices.size() &&
            (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
 }
@@ -341,6 +516,7 @@ Painter::Painter() : Painter(gl::screenFramebuffer(), gl::screenWidth(), gl::scr
 Painter::Painter(uint32_t framebuffer, int32_t width, int32_t height) : _framebuffer(framebuffer), _width(width), _height(height) {}
 
 Painter::~Painter() {
+    endLayer();
     flush();
     if (waitingPainter() == this) waitingPainter() = nullptr;
 }
@@ -377,6 +553,8 @@ void Painter::flush() {
     draw.pass = _pass;
     draw.maskLevel = _maskLevel;
     draw.outsideMask = _outsideMask;
+    draw.opaque = _opaque;
+    draw.nearest = _nearest;
     draw.vertices = std::move(_vertices);
     draw.indices = std::move(_indices);
     _vertices.clear();
@@ -385,6 +563,7 @@ void Painter::flush() {
 }
 
 void Painter::clear(Color c) {
+    sendLayer();
     takeTurn();
     flush();
     PaintOp clear = op(PaintOp::Kind::Clear);
@@ -393,7 +572,8 @@ void Painter::clear(Color c) {
     _maskLevel = 0;
 }
 
-void Painter::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int32_t>& indices) {
+void Painter::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int32_t>& indices,
+                            bool texelsOpaque) {
     if (vertices.empty()) return;
     // Wholly clear triangles change no pixel, mark no mask and test no depth unless they write it;
     // invisible hit areas cost the software rasteriser a full blended pass each frame otherwise.
@@ -403,24 +583,85 @@ void Painter::drawTriangles(Texture* texture, const std::vector<Vertex>& vertice
     }
     // A texture being drawn into cannot be read at the same time: what it shows is left out.
     if (auto* target = dynamic_cast<RenderTexture*>(texture); target && target->framebuffer() == _framebuffer && _framebuffer != 0) return;
+    std::vector<uint32_t> corners = triangleCorners(vertices.size(), indices);
+    if (corners.empty()) return;
+    const bool opaque = (texelsOpaque || !texture || texture->isOpaque()) &&
+                        std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
+    // Nearest sampling is cheaper for the software rasteriser than a blend of four texels.
+    const bool nearest = texture && texture->filterMode == TextureFilterMode::Bilinear && texelsOnPixelCentres(*texture, vertices, corners);
+    if (!_layer) {
+        append(texture, vertices, corners, opaque, nearest);
+        return;
+    }
+    PaintOp draw = op(PaintOp::Kind::Draw);
+    draw.texture = texture;
+    draw.clip = _clip;
+    draw.pass = _pass;
+    draw.maskLevel = _maskLevel;
+    draw.outsideMask = _outsideMask;
+    draw.opaque = opaque;
+    draw.nearest = nearest;
+    draw.vertices = vertices;
+    draw.indices = std::move(corners);
+    _layer->push_back(std::move(draw));
+}
+
+void Painter::append(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& corners, bool opaque,
+                     bool nearest) {
     takeTurn();
-    if (texture != _texture) flush();
+    if (texture != _texture || opaque != _opaque || nearest != _nearest) flush();
     _texture = texture;
+    _opaque = opaque;
+    _nearest = nearest;
     waitingPainter() = this;
     const auto base = static_cast<uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    if (indices.empty()) {
-        const size_t whole = vertices.size() - vertices.size() % 3;
-        for (size_t i = 0; i < whole; ++i) _indices.push_back(base + static_cast<uint32_t>(i));
-        return;
+    for (uint32_t corner : corners) _indices.push_back(base + corner);
+}
+
+void Painter::beginLayer() {
+    flush();
+    if (!_layer) _layer.emplace();
+}
+
+void Painter::endLayer() {
+    sendLayer();
+    _layer.reset();
+}
+
+void Painter::sendLayer() {
+    if (!_layer || _layer->empty()) return;
+    std::vector<PaintOp> draws = std::move(*_layer);
+    _layer->clear();
+    std::vector<Cover> covers;
+    for (size_t i = 0; i < draws.size(); ++i) addCovers(draws[i], i, covers);
+    const std::optional<Rect> clip = _clip;
+    const Pass pass = _pass;
+    const int32_t maskLevel = _maskLevel;
+    const bool outsideMask = _outsideMask;
+    auto useState = [&](const std::optional<Rect>& c, Pass p, int32_t level, bool outside) {
+        if (c == _clip && p == _pass && level == _maskLevel && outside == _outsideMask) return;
+        flush();
+        _clip = c;
+        _pass = p;
+        _maskLevel = level;
+        _outsideMask = outside;
+    };
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const PaintOp& d = draws[i];
+        const PixelBox touched = touchedPixels(d);
+        if (touched.width == 0 || touched.height == 0) continue;
+        // A mask's shape marks the stencil whatever is drawn over it later.
+        const std::vector<PixelBox> parts = d.pass == Pass::Draw ? uncoveredParts(touched, covers, i) : std::vector<PixelBox>{touched};
+        for (const PixelBox& part : parts) {
+            const bool whole = part.x == touched.x && part.y == touched.y && part.width == touched.width && part.height == touched.height;
+            const std::optional<Rect> partClip = whole ? d.clip : Rect{float(part.x), float(part.y), float(part.width), float(part.height)};
+            useState(partClip, d.pass, d.maskLevel, d.outsideMask);
+            append(d.texture, d.vertices, d.indices, d.opaque, d.nearest);
+        }
     }
-    const size_t whole = indices.size() - indices.size() % 3;
-    for (size_t i = 0; i < whole; i += 3) {
-        const int32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        const auto n = static_cast<int32_t>(vertices.size());
-        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        _indices.insert(_indices.end(), {base + uint32_t(a), base + uint32_t(b), base + uint32_t(c)});
-    }
+    flush();
+    useState(clip, pass, maskLevel, outsideMask);
 }
 
 void Painter::fillRect(Rect r, Color color) {
@@ -430,6 +671,7 @@ void Painter::fillRect(Rect r, Color color) {
 }
 
 void Painter::clearRect(Rect r, Color c) {
+    sendLayer();
     takeTurn();
     flush();
     PaintOp clear = op(PaintOp::Kind::ClearRect);
@@ -439,6 +681,7 @@ void Painter::clearRect(Rect r, Color c) {
 }
 
 void Painter::clearDepth(Rect r) {
+    sendLayer();
     takeTurn();
     flush();
     PaintOp clear = op(PaintOp::Kind::ClearDepth);

@@ -39,6 +39,10 @@ struct PaintOp {
     Pass pass = Pass::Draw;
     int32_t maskLevel = 0;
     bool outsideMask = false;
+    // Every pixel drawn is fully opaque: drawn without blending.
+    bool opaque = false;
+    // Texels map one to one onto pixel centres: sampled nearest, whatever the texture's filter.
+    bool nearest = false;
     Color color;
     Rect rect;
     std::vector<Vertex> vertices;
@@ -85,8 +89,10 @@ public:
 
     // Clears colour, depth and masks everywhere.
     void clear(Color color);
-    // Indices name vertices in threes; none means the vertices are already in threes.
-    void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int32_t>& indices = {});
+    // Indices name vertices in threes; none means the vertices are already in threes. `texelsOpaque`
+    // tells that every texel the triangles show is opaque though the rest of the texture may not be.
+    void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int32_t>& indices = {},
+                       bool texelsOpaque = false);
     void fillRect(Rect rect, Color color);
     // Replaces a rectangle's pixels, alpha included, with a colour (no blending).
     void clearRect(Rect rect, Color color);
@@ -107,6 +113,13 @@ public:
     // Draws inside the innermost mask (the usual), or only outside it, within the outer ones.
     void setOutsideMask(bool outside);
 
+    // A layer of flat draws, as an interface's: the draws between beginLayer and endLayer are kept
+    // and sent in their order when it ends, each without the pixels that opaque rectangles drawn
+    // after it cover (cut away with the scissor; one wholly hidden is not sent), so that fewer
+    // pixels are shaded for the same picture. A clear sends what the layer holds first.
+    void beginLayer();
+    void endLayer();
+
     // Sends what is waiting to the GPU.
     void flush();
 
@@ -115,6 +128,11 @@ private:
     // Sends another painter's waiting draw first, so that what is drawn keeps its order.
     void takeTurn();
     PaintOp op(PaintOp::Kind kind) const;
+    // Adds triangles to the waiting draw, sending it first when they differ from it in state.
+    void append(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, bool opaque,
+                bool nearest);
+    // Sends the layer's draws, keeping it open.
+    void sendLayer();
     // Records the op when a recording is open, else draws it now.
     static void send(PaintOp&& op);
 
@@ -125,8 +143,11 @@ private:
     Pass _pass = Pass::Draw;
     int32_t _maskLevel = 0;
     bool _outsideMask = false;
+    // The draws of an open layer, each in its state.
+    std::optional<std::vector<PaintOp>> _layer;
     // The waiting draw.
     Texture* _texture = nullptr;
+    bool _opaque = false, _nearest = false;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
 };

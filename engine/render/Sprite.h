@@ -3,6 +3,7 @@
 // (left, bottom, right, top, in texture pixels).
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,14 @@ public:
     // The rectangle's corners as texture coordinates (0..1, v up).
     Vector2 uvMin() const;
     Vector2 uvMax() const;
+    // What the texels of one of the nine parts that the border cuts hold (column and row 0..2 from
+    // the bottom-left), with the texels around it that filtering blends in; worked out once for each
+    // change of the texture.
+    struct PartTexels {
+        bool opaque = false;
+        std::optional<Color> colour;  // when all are one colour
+    };
+    const PartTexels& partTexels(int32_t column, int32_t row) const;
 
 private:
     std::shared_ptr<Texture> _texture;
@@ -40,6 +49,8 @@ private:
     Vector2 _pivot;
     float _pixelsPerUnit = 100;
     Border _border;
+    mutable uint64_t _partsVersion = 0;
+    mutable PartTexels _parts[3][3];
 };
 
 // The whole picture at the path, as a sprite.

@@ -116,12 +116,36 @@ void Texture::fill(Color color) {
 bool Texture::isOpaque() const {
     if (_opaqueVersion == _version) return _opaque;
     _opaqueVersion = _version;
-    _opaque = _surface != nullptr;
-    for (int32_t y = 0; y < _height && _opaque; ++y) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(row(y));
-        for (int32_t x = 0; x < _width && _opaque; ++x) _opaque = bytes[4 * x + 3] == 255;
-    }
+    _opaque = isOpaqueWithin(0, 0, _width, _height);
     return _opaque;
+}
+
+std::optional<Color> Texture::colourWithin(int32_t x, int32_t y, int32_t width, int32_t height) const {
+    if (!_surface) return std::nullopt;
+    const int32_t left = std::max(x, 0), bottom = std::max(y, 0);
+    const int32_t right = std::min(x + width, _width), top = std::min(y + height, _height);
+    if (right <= left || top <= bottom) return std::nullopt;
+    const uint32_t first = row(bottom)[left];
+    for (int32_t yUp = bottom; yUp < top; ++yUp) {
+        const uint32_t* pixels = row(yUp);
+        for (int32_t column = left; column < right; ++column) {
+            if (pixels[column] != first) return std::nullopt;
+        }
+    }
+    return getPixel(left, bottom);
+}
+
+bool Texture::isOpaqueWithin(int32_t x, int32_t y, int32_t width, int32_t height) const {
+    if (!_surface) return false;
+    const int32_t left = std::max(x, 0), bottom = std::max(y, 0);
+    const int32_t right = std::min(x + width, _width), top = std::min(y + height, _height);
+    for (int32_t row = bottom; row < top; ++row) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(this->row(row));
+        for (int32_t column = left; column < right; ++column) {
+            if (bytes[4 * column + 3] != 255) return false;
+        }
+    }
+    return true;
 }
 
 bool Texture::loadImage(const std::string& bytes) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     void fill(Color color);
     // True when no pixel lets what is behind show through (worked out once for each change).
     bool isOpaque() const;
+    // What the pixels of a rectangle hold (x, y from the bottom-left; the parts outside the picture
+    // left out), worked out at each call: whether all are opaque, and their colour when all are one.
+    bool isOpaqueWithin(int32_t x, int32_t y, int32_t width, int32_t height) const;
+    std::optional<Color> colourWithin(int32_t x, int32_t y, int32_t width, int32_t height) const;
     // Replaces the size and content with decoded bytes; false (texture unchanged) when they do not decode.
     bool loadImage(const std::string& bytes);
     // Makes the changes visible to drawing.

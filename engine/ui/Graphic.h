@@ -23,6 +23,8 @@ struct UIVertex {
 
 struct MeshBatch {
     Texture* texture = nullptr;  // none: plain colour
+    // Every texel the batch shows is opaque, though the rest of the texture may not be.
+    bool texelsOpaque = false;
     std::vector<UIVertex> vertices;
     std::vector<int32_t> indices;
     void addQuad(Rect r, Color c, Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});

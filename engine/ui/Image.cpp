@@ -155,19 +155,30 @@ void Image::populateMesh(UIMesh& mesh) {
         const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
         const float us[4] = {uvMin.x, uvMin.x + b.left / tw, uvMax.x - b.right / tw, uvMax.x};
         const float vs[4] = {uvMin.y, uvMin.y + b.bottom / th, uvMax.y - b.top / th, uvMax.y};
+        // Parts of one colour (a panel's middle and edges, as a rule) are drawn in that colour without
+        // the picture, and opaque parts without blending: the software rasteriser pays for each.
+        MeshBatch opaque, plain;
+        opaque.texture = batch.texture;
+        opaque.texelsOpaque = true;
         for (int x = 0; x < 3; ++x) {
             for (int y = 0; y < 3; ++y) {
                 if (x == 1 && y == 1 && !fillCenter) continue;
                 const Rect piece{xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]};
                 if (piece.width <= 0 || piece.height <= 0) continue;
+                const Sprite::PartTexels& texels = sprite->partTexels(x, y);
+                MeshBatch& into = texels.colour ? plain : texels.opaque ? opaque : batch;
+                const Color tint = texels.colour ? color * *texels.colour : color;
                 if (type == ImageType::Tiled && (x == 1 || y == 1)) {
                     // The middle and the edges repeat their part of the picture along their length.
                     const Vector2 tile{x == 1 ? (us[2] - us[1]) * tw * k : piece.width, y == 1 ? (vs[2] - vs[1]) * th * k : piece.height};
-                    addTiles(batch, piece, tile, color, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+                    addTiles(into, piece, tile, tint, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
                     continue;
                 }
-                batch.addQuad(piece, color, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+                into.addQuad(piece, tint, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
             }
+        }
+        for (MeshBatch* part : {&opaque, &plain}) {
+            if (!part->vertices.empty()) mesh.push_back(std::move(*part));
         }
     } else if (type == ImageType::Tiled && sprite) {
         const float k = spriteUnitsPerPixel();

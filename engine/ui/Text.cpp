@@ -68,15 +68,19 @@ void Text::populateMesh(UIMesh& mesh) {
     // Glyphs of one atlas page go in one batch, so a text is usually one draw.
     for (const TextQuad& q : layout.quads) {
         const GlyphPicture glyph = f->glyphPicture(q.codePoint, q.pixelSize, q.style);
-        if (!glyph.texture) continue;
+        if (!glyph.texture || glyph.inkWidth <= 0 || glyph.inkHeight <= 0) continue;
         auto batch = std::find_if(mesh.begin(), mesh.end(), [&](const MeshBatch& b) { return b.texture == glyph.texture; });
         if (batch == mesh.end()) {
             mesh.emplace_back();
             batch = std::prev(mesh.end());
             batch->texture = glyph.texture;
         }
-        const float w = float(glyph.width), h = float(glyph.height);
-        batch->addQuad({q.glyphOrigin.x / scale, (q.glyphOrigin.y - h) / scale, w / scale, h / scale}, q.color, glyph.uvMin, glyph.uvMax);
+        // Only the part with ink: the rest of a glyph's picture is clear and would cost a blended pass.
+        const Vector2 texel{(glyph.uvMax.x - glyph.uvMin.x) / float(glyph.width), (glyph.uvMax.y - glyph.uvMin.y) / float(glyph.height)};
+        const float left = float(glyph.inkX), top = float(glyph.inkY), w = float(glyph.inkWidth), h = float(glyph.inkHeight);
+        const Vector2 uvMin{glyph.uvMin.x + left * texel.x, glyph.uvMax.y - (top + h) * texel.y};
+        const Vector2 uvMax{glyph.uvMin.x + (left + w) * texel.x, glyph.uvMax.y - top * texel.y};
+        batch->addQuad({(q.glyphOrigin.x + left) / scale, (q.glyphOrigin.y - top - h) / scale, w / scale, h / scale}, q.color, uvMin, uvMax);
     }
 }
 

@@ -247,7 +247,7 @@ struct LastCast {
     bool holds(Vector2 at) const { return valid && point == at && stamp == ChangeStamp::now(); }
 };
 
-// The graphic's mesh in world space, batch by batch, as `emit(texture, vertices, indices)`.
+// The graphic's mesh in world space, batch by batch, as `emit(batch, vertices)`.
 template <class Emit> void worldMeshOf(Graphic* graphic, const VisitState& state, Emit&& emit) {
     if (state.alpha <= 0) return;
     if (state.clip && (state.clip->width <= 0 || state.clip->height <= 0)) return;
@@ -263,7 +263,7 @@ template <class Emit> void worldMeshOf(Graphic* graphic, const VisitState& state
             c.a *= state.alpha;
             vertices.push_back({t->transformPoint(Vector3(v.position)), c, v.uv});
         }
-        emit(batch.texture, vertices, batch.indices);
+        emit(batch, vertices);
     }
 }
 
@@ -281,7 +281,7 @@ void drawGraphic(Painter& painter, Graphic* graphic, const VisitState& state) {
     painter.setOutsideMask(graphic->showOutsideMask);
     painter.setClip(clip);
     std::optional<Vector2> shift;
-    worldMeshOf(graphic, state, [&](Texture* texture, const std::vector<WorldVertex>& world, const std::vector<int32_t>& indices) {
+    worldMeshOf(graphic, state, [&](const MeshBatch& batch, const std::vector<WorldVertex>& world) {
         if (!shift && !world.empty()) {
             const Vector2 p = world[0].position.xy();
             shift = graphic->snapsToPixels() ? Vector2{std::round(p.x) - p.x, std::round(p.y) - p.y} : Vector2{};
@@ -289,14 +289,16 @@ void drawGraphic(Painter& painter, Graphic* graphic, const VisitState& state) {
         std::vector<Vertex> vertices;
         vertices.reserve(world.size());
         for (const WorldVertex& v : world) vertices.push_back({v.position.xy() + *shift, v.color, v.uv});
-        painter.drawTriangles(texture, vertices, indices);
+        painter.drawTriangles(batch.texture, vertices, batch.indices, batch.texelsOpaque);
     });
 }
 
 void addGraphic(DrawList& list, Graphic* graphic, const VisitState& state) {
     list.setOutsideMask(graphic->showOutsideMask);
     const std::optional<Rect>& clip = graphic->showOutsideMask ? state.clipOutsideMask : state.clip;
-    worldMeshOf(graphic, state, [&](Texture* texture, const std::vector<WorldVertex>& world, const std::vector<int32_t>& indices) {
+    worldMeshOf(graphic, state, [&](const MeshBatch& batch, const std::vector<WorldVertex>& world) {
+        Texture* texture = batch.texture;
+        const std::vector<int32_t>& indices = batch.indices;
         if (indices.empty()) {
             list.addTriangles(texture, world.data(), world.size(), Faces::Both, false, clip);
             return;
@@ -533,12 +535,15 @@ void UiSystem::draw(Painter& painter) {
     const MaskedChildren cutToShape = [&](GameObject* mask, const VisitState& state, const std::function<void()>& drawChildren) {
         drawShapeMasked(painter, shapeMaskGraphic(mask), state, drawChildren);
     };
+    // The overlays are one layer, so that the painter can leave out what their opaque rectangles cover.
+    painter.beginLayer();
     for (Canvas* canvas : canvasesInDrawOrder()) {
         if (canvas->rootCanvas()->drawnByCameras()) continue;
         GameObject* root = canvas->gameObject();
         visit(root, canvas->isRootCanvas() ? VisitState{} : inheritedState(root), root,
               [&](Graphic* graphic, const VisitState& state) { drawGraphic(painter, graphic, state); }, &cutToShape);
     }
+    painter.endLayer();
     painter.setClip(std::nullopt);
 }
 

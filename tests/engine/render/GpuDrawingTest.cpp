@@ -144,4 +144,31 @@ TEST(PainterMasks, AMaskedFillShowsOnlyWhereTheShapeMarked) {
     expectColor(*frame, 550, 550, kBlue);
 }
 
+// On a layer a draw wholly hidden behind a later opaque rectangle is not sent at all: the GPU gets
+// what it would without it. One that shows a pixel past the rectangle, or one in front, is sent.
+TEST(PainterLayer, ADrawWhollyHiddenBehindALaterOpaqueRectangleIsNotSent) {
+    engine::testing::Harness harness;
+    auto recorded = [](const std::vector<std::pair<Rect, Color>>& fills) {
+        PaintRecording recording;
+        recording.begin();
+        {
+            Painter painter;
+            painter.beginLayer();
+            for (const auto& [rect, color] : fills) painter.fillRect(rect, color);
+            painter.endLayer();
+        }
+        recording.end();
+        return recording;
+    };
+    const std::pair<Rect, Color> front{{100, 100, 200, 100}, kBlue};
+    const PaintRecording alone = recorded({front});
+    EXPECT_TRUE(recorded({{{100, 100, 200, 100}, kRed}, front}) == alone) << "the same rectangle";
+    EXPECT_TRUE(recorded({{{150.5f, 120, 60, 40}, kRed}, front}) == alone) << "one inside";
+    EXPECT_TRUE(recorded({{{150, 120, 60, 40}, {1, 0, 0, 0.5f}}, front}) == alone) << "a half-clear one inside";
+    EXPECT_FALSE(recorded({{{99, 120, 60, 40}, kRed}, front}) == alone) << "one a pixel past the left edge";
+    const std::pair<Rect, Color> glass{{100, 100, 200, 100}, {0, 0, 1, 0.5f}};
+    EXPECT_FALSE(recorded({{{150, 120, 60, 40}, kRed}, glass}) == recorded({glass})) << "one behind a half-clear rectangle";
+    EXPECT_FALSE(recorded({front, {{150, 120, 60, 40}, kRed}}) == alone) << "one in front";
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Resources.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Utf16.h"
 
 using namespace engine;
@@ -37,6 +40,41 @@ TEST(Fonts, EveryNameOfTheFontTableResolvesToAnInstalledFont) {
     EXPECT_TRUE(Resources::load<Font>("Fonts/ProximaNova-Bold-Hindi")->hasGlyph(0x0915));
     EXPECT_FALSE(Resources::load<Font>("Fonts/NoSuchFont"));
     EXPECT_EQ(Resources::load<Font>("Fonts/ProximaNova-Bold"), Resources::load<Font>("Fonts/ProximaNova-Bold"));
+}
+
+// A glyph's picture is a whole line high; only its ink is drawn, so every pixel of the picture with
+// any alpha must lie inside the ink box, and the box must leave out the clear rows of the line.
+TEST(Fonts, EveryPixelWithInkLiesInsideTheGlyphsInkBox) {
+    auto font = Resources::load<Font>("Fonts/ProximaNova-Semibold");
+    ASSERT_TRUE(font);
+    for (const char32_t cp : {U'g', U'A', U'.', U'\u00C9', U'_', U'j'}) {
+        SCOPED_TRACE(static_cast<int>(cp));
+        const GlyphPicture glyph = font->glyphPicture(cp, 40, FontStyle::Normal);
+        ASSERT_NE(glyph.texture, nullptr);
+        // The picture's top-left texel in the atlas, rows counted from the bottom.
+        const auto left = static_cast<int32_t>(std::lround(glyph.uvMin.x * float(glyph.texture->width())));
+        const auto top = static_cast<int32_t>(std::lround(glyph.uvMax.y * float(glyph.texture->height()))) - 1;
+        int32_t inked = 0;
+        for (int32_t y = 0; y < glyph.height; ++y) {
+            for (int32_t x = 0; x < glyph.width; ++x) {
+                if (glyph.texture->getPixel(left + x, top - y).a <= 0) continue;
+                ++inked;
+                EXPECT_TRUE(x >= glyph.inkX && x < glyph.inkX + glyph.inkWidth && y >= glyph.inkY && y < glyph.inkY + glyph.inkHeight)
+                    << "ink at " << x << "," << y << " outside the box";
+                // One clear pixel around the ink, where the picture has room, for filtering.
+                EXPECT_TRUE(x > glyph.inkX || glyph.inkX == 0);
+                EXPECT_TRUE(y > glyph.inkY || glyph.inkY == 0);
+                EXPECT_TRUE(x < glyph.inkX + glyph.inkWidth - 1 || glyph.inkX + glyph.inkWidth == glyph.width);
+                EXPECT_TRUE(y < glyph.inkY + glyph.inkHeight - 1 || glyph.inkY + glyph.inkHeight == glyph.height);
+            }
+        }
+        EXPECT_GT(inked, 0);
+        EXPECT_LE(glyph.inkWidth, glyph.width);
+        EXPECT_LT(glyph.inkHeight, glyph.height) << "the line's clear rows are left out";
+    }
+    // A full stop's ink is a small part of its picture.
+    const GlyphPicture stop = font->glyphPicture(U'.', 40, FontStyle::Normal);
+    EXPECT_LT(stop.inkWidth * stop.inkHeight * 4, stop.width * stop.height);
 }
 
 TEST(TextLayoutLines, AWrappedParagraphBreaksAtSpacesAndReportsQuadsInUtf16Units) {
