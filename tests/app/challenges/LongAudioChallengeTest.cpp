@@ -87,7 +87,9 @@ TEST_F(LongAudio, EveryLongAudioScreenBindsItsPlayerToTheItemsAudio) {
         engine::GameObject* holder = c.holder(challenge);
         ASSERT_NE(holder, nullptr);
         EXPECT_TRUE(holder->activeInHierarchy());
-        if (auto* button = c.audioButton(challenge)) EXPECT_FALSE(button->activeSelf());
+        if (auto* button = c.audioButton(challenge)) {
+            EXPECT_FALSE(button->activeSelf());
+        }
         auto* player = playerIn(holder);
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->_audioSource.get(), source);

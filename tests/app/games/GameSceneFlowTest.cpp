@@ -257,7 +257,9 @@ TEST_F(GameSceneTest, ResumingDuringTheScoreCountUpLeavesTheCountdownStopped) {
     const float elapsed = engine()->timer()->total_time;
     EXPECT_FALSE(engine()->timer()->is_active) << "nothing is being played";
     harness->stepSeconds(0.5);
-    if (flowState() == FSMGameEngineStates::Score) EXPECT_FLOAT_EQ(engine()->timer()->total_time, elapsed);
+    if (flowState() == FSMGameEngineStates::Score) {
+        EXPECT_FLOAT_EQ(engine()->timer()->total_time, elapsed);
+    }
 }
 
 TEST_F(GameSceneTest, EverySoundTheGamesPlayIsAResourceAndTheMusicPlaysDuringAGame) {

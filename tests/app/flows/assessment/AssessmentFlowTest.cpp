@@ -568,7 +568,9 @@ TEST_F(AssessmentFlowTest, APauseRequestThatKeepsFailingLeavesTheResendsOfLaterS
     // The pause request fails, and so does each resend of it.
     for (size_t sent = 1; sent <= 3; ++sent) {
         server->faults().setNext(path, quorvia::server::Fault::error(500));
-        if (sent == 1) ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+        if (sent == 1) {
+            ASSERT_TRUE(harness->click("Canvas/Header/PauseButton"));
+        }
         ASSERT_TRUE(driveUntilKind("updateUserAssessmentPause", sent));
     }
     harness->step(60);

@@ -55,7 +55,9 @@ TEST_F(StudyPanelsTest, SentencesFollowTheCardInFrontWithTheirSeparators) {
     ASSERT_EQ(controller()._linesList.size(), 2u);
     const bool coffeeInFront = frontWord() == "ENG_FRE_coffee";
     EXPECT_EQ(rowsShown(), (std::vector<bool>{coffeeInFront, true, false}));
-    if (coffeeInFront) EXPECT_EQ(linesShown(), (std::vector<bool>{true, true}));
+    if (coffeeInFront) {
+        EXPECT_EQ(linesShown(), (std::vector<bool>{true, true}));
+    }
 
     // A sentence without linked words shows for every card; the others only for their word.
     for (int i = 0; i < 6; ++i) {

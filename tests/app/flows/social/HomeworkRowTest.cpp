@@ -106,7 +106,9 @@ TEST_F(HomeworkRow, LessonsWithoutALessonOrWithoutWordsOpenTheJourneyWithTheHome
         harness->loadScene("Scene_Homework");
         EXPECT_EQ(tap(row(c.type, c.category, c.lesson)), "Scene_LearningJourney") << c.type;
         EXPECT_EQ(UserDataManager::instance().getHomeworkFlag(), c.flagged) << c.type;
-        if (c.flagged) EXPECT_EQ(UserDataManager::instance().getHomeworkCategory(), c.category);
+        if (c.flagged) {
+            EXPECT_EQ(UserDataManager::instance().getHomeworkCategory(), c.category);
+        }
     }
 }
 

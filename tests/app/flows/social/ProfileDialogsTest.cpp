@@ -83,7 +83,9 @@ TEST_F(ProfileDialogs, TheSignOutQuestionReadsWholeInEnglishAndSpanish) {
                  {"SPA", "\u00BFSeguro que quieres cerrar sesi\u00F3n?", "Cerrar sesi\u00F3n", "Cancelar"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        if (std::string(c.language) == "SPA") ASSERT_TRUE(testsupport::useSamplePackText("SPA"));
+        if (std::string(c.language) == "SPA") {
+            ASSERT_TRUE(testsupport::useSamplePackText("SPA"));
+        }
         open();
         scrollToTheEnd();
         ASSERT_TRUE(harness->click(std::string(kList) + "/Content/SignOutRow/SignOutButton"));
@@ -112,7 +114,9 @@ TEST_F(ProfileDialogs, TheSignOutQuestionReadsWholeInEnglishAndSpanish) {
 TEST_F(ProfileDialogs, TheAddFriendDialogAndTheNetworkListHoldTheirTexts) {
     for (const char* language : {"ENG", "SPA"}) {
         SCOPED_TRACE(language);
-        if (std::string(language) == "SPA") ASSERT_TRUE(testsupport::useSamplePackText("SPA"));
+        if (std::string(language) == "SPA") {
+            ASSERT_TRUE(testsupport::useSamplePackText("SPA"));
+        }
         open();
         auto* board = engine::GameObject::findObjectOfType<FSMLeaderboardsComponent>();
         ASSERT_NE(board, nullptr);

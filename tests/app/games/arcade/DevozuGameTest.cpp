@@ -43,7 +43,9 @@ TEST(DevozuPuzzleTest, IntrudersAreNeverLettersOfTheWord) {
     const std::u16string pool = RockLetter::intruders("Cat");
     EXPECT_EQ(pool.size(), 23u);
     for (char16_t letter : u"CAT") {
-        if (letter) EXPECT_EQ(pool.find(letter), std::u16string::npos);
+        if (letter) {
+            EXPECT_EQ(pool.find(letter), std::u16string::npos);
+        }
     }
 }
 

@@ -181,7 +181,9 @@ TEST_F(StarWordGameTest, AFallingLetterShowsItsLetterFromItsFirstFrame) {
         piece->setActive(true);
         harness->step();
         EXPECT_FALSE(LetterCar::letterOf(piece).empty()) << kind;
-        if (std::string(kind) == "CorrectLetter") EXPECT_EQ(LetterCar::letterOf(piece), StarWord_Projectile::missingLetter);
+        if (std::string(kind) == "CorrectLetter") {
+            EXPECT_EQ(LetterCar::letterOf(piece), StarWord_Projectile::missingLetter);
+        }
     }
 }
 

@@ -243,8 +243,12 @@ TEST_F(VevadGameTest, ThePacksLongestWordsAreDrawnInsideTheirFaces) {
             const float low = domino->transform()->inverseTransformPoint(text->transform()->transformPoint({0, drawn.y, 0})).y;
             const float high =
                 domino->transform()->inverseTransformPoint(text->transform()->transformPoint({0, drawn.y + drawn.height, 0})).y;
-            if (std::string(half) == "word1") EXPECT_GT(low, 0) << text->text;
-            if (std::string(half) == "word2") EXPECT_LT(high, 0) << text->text;
+            if (std::string(half) == "word1") {
+                EXPECT_GT(low, 0) << text->text;
+            }
+            if (std::string(half) == "word2") {
+                EXPECT_LT(high, 0) << text->text;
+            }
         }
     }
 }
