@@ -1,6 +1,6 @@
 // Saves of a learner with 2,000 and 20,000 lesson records, beside their reference: a bare write, fsync
-// and rename of the same bytes. The save runs with the file credential store, whose every write is
-// itself an atomic, fsync'd file replace.
+// and rename of the same bytes; saves of the record as it was and saves after a lesson. The save runs
+// with the file credential store, whose every write is itself an atomic, fsync'd file replace.
 
 #include <benchmark/benchmark.h>
 
@@ -105,13 +105,15 @@ void BM_BareWriteFsyncRenameOfTheSameBytes(benchmark::State& state) {
 BENCHMARK(BM_BareWriteFsyncRenameOfTheSameBytes)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // Saves and bare writes of the same bytes taken in turns, so both meet the same load of the machine;
-// the counters are the medians of each and their ratios.
-void BM_UserSaveAgainstBareWrite(benchmark::State& state) {
+// the counters are the medians of each and their ratios. `beforeSave` runs untimed before each save.
+template <class BeforeSave>
+void saveAgainstBareWrite(benchmark::State& state, BeforeSave&& beforeSave) {
     const SavedHistory saved(state.range(0));
     const std::string &bytes = saved.bytes, &target = saved.target, &temporary = saved.temporary;
     auto& store = UserDataManager::instance();
     std::vector<double> saveWall, saveCpu, bareWall, bareCpu;
     for (auto _ : state) {
+        beforeSave(store);
         const Spent save = timed([&] { store._saveUserData(false, false, nullptr); });
         bool written = true;
         const Spent bare = timed([&] { written = bareWrite(bytes, temporary, target); });
@@ -129,6 +131,24 @@ void BM_UserSaveAgainstBareWrite(benchmark::State& state) {
     const double bareCpuMs = median(bareCpu) * 1e3;
     state.counters["cpu_ratio"] = bareCpuMs > 0 ? median(saveCpu) * 1e3 / bareCpuMs : 0;
 }
+
+void BM_UserSaveAgainstBareWrite(benchmark::State& state) {
+    saveAgainstBareWrite(state, [](UserDataManager&) {});
+}
 BENCHMARK(BM_UserSaveAgainstBareWrite)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// As the app saves: each save follows a lesson finished again in another category, whose accuracy
+// changes and keeps its number of digits, so the bytes stay as long as the reference's.
+void BM_UserSaveAfterALessonAgainstBareWrite(benchmark::State& state) {
+    int32_t lesson = 0;
+    saveAgainstBareWrite(state, [&lesson](UserDataManager& store) {
+        auto& categories = store.userData()->userJourneys->journeys["ENG_FRE"]->categories;
+        auto& category = *(categories.begin() + lesson % static_cast<int32_t>(categories.size()))->second;
+        UserLessonDataModel& record = *category.completedLessons[static_cast<size_t>(lesson) % lessonsPerCategory];
+        record.accuracy = record.accuracy == 80 ? 81 : 80;
+        ++lesson;
+    });
+}
+BENCHMARK(BM_UserSaveAfterALessonAgainstBareWrite)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

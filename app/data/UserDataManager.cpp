@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/Json.h"
+#include "engine/json/KeptParts.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
@@ -35,7 +36,8 @@ std::optional<std::string> readUserFileLine(const std::string& path) {
 
 }  // namespace
 
-UserDataManager::UserDataManager() {
+UserDataManager::UserDataManager()
+    : _userFileParts(std::make_unique<engine::json::KeptParts<UserCategoryDataModel>>()) {
     const std::string folder = engine::platform::DataFolder::path();
     _userDataSaveFileLoc = folder;
     _bundleVersionFileLoc = folder;
@@ -54,6 +56,8 @@ UserDataManager::UserDataManager() {
     _selectedDay = local.tm_mday;
     _installLearnerContext();
 }
+
+UserDataManager::~UserDataManager() = default;
 
 void UserDataManager::setSelectedWordID(std::optional<std::string> wordID) {
     if (wordID && wordID->empty()) wordID.reset();
@@ -191,13 +195,13 @@ bool UserDataManager::_writeUserFile() {
     // The file gets an empty session; the live record keeps its values.
     std::shared_ptr<UserSessionDataModel> liveSession = _userData->userSession;
     _userData->userSession = std::make_shared<UserSessionDataModel>();
-    // Written into the text of the last save, whose room the next one, about as long, reuses.
-    _userFileText.clear();
-    engine::json::Writer(_userFileText).value(*_userData);
+    // A save follows a change in a part or two: the categories that read as at the last save go into
+    // the file as the text written then.
+    const std::vector<std::string_view>& text = _userFileParts->write(*_userData);
     _userData->userSession = liveSession;
 
     // The file first, then the credentials: a save cut short leaves the two describing the same save.
-    if (!Files::writeLine(_userDataSaveFileFull, _userFileText, userFileMode)) {
+    if (!Files::writeLine(_userDataSaveFileFull, text, userFileMode)) {
         engine::Debug::logError("Could not write the user file");
         return false;
     }

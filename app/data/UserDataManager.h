@@ -28,6 +28,10 @@ class UserDownloadComponent;
 namespace engine::platform {
 class CredentialStore;
 }
+namespace engine::json {
+template <Record Part>
+class KeptParts;
+}
 
 // The scene curtain's picture kinds.
 enum class IntroOutroImageType { useDefault = 0, useAlt = 1 };
@@ -45,6 +49,8 @@ public:
     using JoinClassCallback = std::function<void(std::shared_ptr<ClassJoinedDataModel> joined)>;
     using WordMap = engine::json::OrderedMap<std::shared_ptr<WordDataModel>>;
     using TrackingMap = engine::json::OrderedMap<std::shared_ptr<LessonChallengeTrackingDataModel>>;
+
+    ~UserDataManager();
 
     // The app-server client of the current scene; none between scenes and in scenes without one.
     engine::Ref<UserDataManagerClient> downloadComponent;
@@ -320,7 +326,8 @@ private:
     int32_t _selectedMonth = 0;
     int32_t _selectedDay = 0;
     int32_t _journeySavesInFlight = 0;
-    std::string _userFileText;
+    // The text of each category as last saved, for the next save.
+    std::unique_ptr<engine::json::KeptParts<UserCategoryDataModel>> _userFileParts;
     // The user file could not be read at the start: this session does not write or delete it.
     bool _userFileKept = false;
     // The session values last written to the credential store, and that store; none when unknown.

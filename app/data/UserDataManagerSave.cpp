@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/Json.h"
+#include "engine/json/KeptParts.h"
 
 using engine::net::Outcome;
 
@@ -76,8 +77,9 @@ void UserDataManager::_saveUserData(bool syncUserProfile, bool syncUserJourneys,
         // makes the next login upload the file's journeys.
         markUnsentJourneys();
         ++_journeySavesInFlight;
+        // The categories' texts were kept by the file's write just now.
         client->syncJourneyToServer(
-            engine::json::toJson(*_userData->userJourneys),
+            _userFileParts->text(*_userData->userJourneys),
             [record, sender, written, done = callBack()](Outcome outcome, const std::string& replyText) {
                 UserDataManager& store = UserDataManager::instance();
                 --store._journeySavesInFlight;

@@ -142,7 +142,7 @@ void Writer::number(float value) {
     raw(text.view());
 }
 
-void Writer::string(std::string_view utf8) {
+void Writer::escapedString(std::string_view utf8) {
     put('"');
     size_t i = 0;
     while (i < utf8.size()) {

@@ -1,14 +1,15 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <limits.h>  // IOV_MAX
 #include <stdio.h>  // renameat2
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <initializer_list>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -121,22 +122,36 @@ bool readWhole(const std::string& path, Buffer& out) {
     return ok;
 }
 
-struct Piece {
-    const char* data;
-    size_t size;
-};
-
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+// The pieces one after another, handed to the system as many at a time as it takes.
+bool writeAll(int fd, std::span<const std::string_view> pieces) {
+    iovec batch[IOV_MAX];
+    while (!pieces.empty()) {
+        size_t count = 0;
+        for (; count < pieces.size() && count < IOV_MAX; ++count) {
+            batch[count] = {const_cast<char*>(pieces[count].data()), pieces[count].size()};
         }
-        data += written;
-        size -= static_cast<size_t>(written);
+        pieces = pieces.subspan(count);
+        iovec* left = batch;
+        while (count > 0) {
+            const ssize_t written = ::writev(fd, left, static_cast<int>(count));
+            if (written < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return false;
+            }
+            // A short write ends inside some piece: go on from there.
+            size_t done = static_cast<size_t>(written);
+            while (count > 0 && done >= left->iov_len) {
+                done -= left->iov_len;
+                ++left;
+                --count;
+            }
+            if (count > 0) {
+                left->iov_base = static_cast<char*>(left->iov_base) + done;
+                left->iov_len -= done;
+            }
+        }
     }
     return true;
 }
@@ -170,7 +185,7 @@ void syncFolder(const std::string& folder) {
     }
 }
 
-bool replaceAtomically(const std::string& path, std::initializer_list<Piece> pieces, mode_t mode) {
+bool replaceAtomically(const std::string& path, std::span<const std::string_view> pieces, mode_t mode) {
     if (path.empty() || Files::folderExists(path)) {
         return false;
     }
@@ -180,11 +195,7 @@ bool replaceAtomically(const std::string& path, std::initializer_list<Piece> pie
     if (fd < 0) {
         return false;
     }
-    bool written = true;
-    for (const Piece& piece : pieces) {
-        written = written && writeAll(fd, piece.data, piece.size);
-    }
-    written = written && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, pieces) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || !renameOver(temporaryPath, path)) {
         ::unlink(temporaryPath.c_str());
@@ -285,15 +296,24 @@ std::optional<std::string> Files::readFirstLine(const std::string& path) {
 }
 
 bool Files::writeLine(const std::string& path, const std::string& text, mode_t mode) {
-    return replaceAtomically(path, {{text.data(), text.size()}, {"\n", 1}}, mode);
+    const std::string_view pieces[] = {text, "\n"};
+    return replaceAtomically(path, pieces, mode);
+}
+
+bool Files::writeLine(const std::string& path, std::span<const std::string_view> pieces, mode_t mode) {
+    std::vector<std::string_view> line(pieces.begin(), pieces.end());
+    line.emplace_back("\n");
+    return replaceAtomically(path, line, mode);
 }
 
 bool Files::writeText(const std::string& path, const std::string& text, mode_t mode) {
-    return replaceAtomically(path, {{text.data(), text.size()}}, mode);
+    const std::string_view pieces[] = {text};
+    return replaceAtomically(path, pieces, mode);
 }
 
 bool Files::writeBytes(const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode) {
-    return replaceAtomically(path, {{reinterpret_cast<const char*>(bytes.data()), bytes.size()}}, mode);
+    const std::string_view pieces[] = {{reinterpret_cast<const char*>(bytes.data()), bytes.size()}};
+    return replaceAtomically(path, pieces, mode);
 }
 
 int32_t Files::removeTemporaryCopies(const std::string& target) {

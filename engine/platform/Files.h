@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -44,6 +46,9 @@ struct Files {
 
     // The text followed by "\n", UTF-8 without byte-order mark.
     static bool writeLine(const std::string& path, const std::string& text, mode_t mode = defaultMode);
+    // The pieces one after another as one text, followed by "\n".
+    static bool writeLine(const std::string& path, std::span<const std::string_view> pieces,
+                          mode_t mode = defaultMode);
     static bool writeText(const std::string& path, const std::string& text, mode_t mode = defaultMode);
     static bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode = defaultMode);
 

@@ -198,6 +198,28 @@ TEST_F(UserStoreSave, FileFirstThenOneServerSaveThenTheCallback) {
     EXPECT_EQ(client->calls.size(), 1u);
 }
 
+// The journeys save sends the categories' texts that the file's write kept; after a change in one of
+// them the request still carries what a full write of the journeys gives.
+TEST_F(UserStoreSave, AJourneysSaveSendsTheJourneysAsAFullWriteGivesThem) {
+    auto journey = std::make_shared<UserJourneyDataModel>();
+    for (const char* id : {"CAT_A", "CAT_B"}) {
+        auto category = std::make_shared<UserCategoryDataModel>();
+        category->categoryID = id;
+        category->completedLessons.push_back(std::make_shared<UserLessonDataModel>(std::string(id) + "_L1", true, 80));
+        journey->categories.insertOrAssign(id, category);
+    }
+    store().userData()->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
+    store()._saveUserData(false, true, nullptr);
+    journey->categories["CAT_B"]->completedLessons[0]->accuracy = 40;
+    journey->categories["CAT_A"]->wordData.push_back(std::make_shared<UserKnownWordDataModel>());
+    store()._saveUserData(false, true, nullptr);
+
+    ASSERT_EQ(client->calls.size(), 2u);
+    EXPECT_NE(client->calls[1].json, client->calls[0].json);
+    EXPECT_EQ(client->calls[1].json, engine::json::toJson(*store().userData()->userJourneys));
+    EXPECT_NE(client->calls[1].json.find(R"("CAT_B_L1","isComplete":true,"accuracy":40,)"), std::string::npos);
+}
+
 TEST_F(UserStoreSave, BothFlagsPostTheProfileOnly) {
     store()._saveUserData(true, true, nullptr);
     ASSERT_EQ(client->calls.size(), 1u);

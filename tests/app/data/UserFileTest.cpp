@@ -329,6 +329,92 @@ TEST_F(UserFile, ALongHistoryIsWrittenWholeOnOneLine) {
     EXPECT_EQ(read(store().userFilePath()), text);
 }
 
+// A save writes the categories that read as at the last save from the text it kept of them; whatever
+// changed in one since, and however, shows in the file just as a full write of the record shows it.
+TEST_F(UserFile, EveryChangeInACategoryShowsInTheNextSave) {
+    store().startSession();
+    store().userData() = learner();
+    auto journey = std::make_shared<UserJourneyDataModel>();
+    for (int c = 0; c < 3; ++c) {
+        auto category = std::make_shared<UserCategoryDataModel>();
+        category->categoryID = "CAT_" + std::to_string(c);
+        for (int l = 0; l < 4; ++l) {
+            category->completedLessons.push_back(
+                std::make_shared<UserLessonDataModel>(category->categoryID + "_L" + std::to_string(l), true, 80));
+        }
+        auto challenge = std::make_shared<UserChallengeDataModel>();
+        challenge->challengeID = category->categoryID + "_CH";
+        challenge->starScore = 2;
+        category->challenges.insertOrAssign(challenge->challengeID, challenge);
+        auto word = std::make_shared<UserKnownWordDataModel>();
+        word->wordID = category->categoryID + "_W";
+        category->wordData.push_back(word);
+        journey->categories.insertOrAssign(category->categoryID, category);
+    }
+    store().userData()->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
+    store()._saveUserData(false, false, nullptr);
+
+    auto journeys = [&]() -> auto& { return store().userData()->userJourneys->journeys; };
+    auto category = [&](const std::string& id) { return journeys()["ENG_FRE"]->categories[id]; };
+    // The record as a full write gives it, with the file's empty session.
+    auto fullWrite = [&] {
+        UserDataModel record = *store().userData();
+        record.userSession = std::make_shared<UserSessionDataModel>();
+        return engine::json::toJson(record) + "\n";
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a lesson's accuracy", [&] { category("CAT_1")->completedLessons[2]->accuracy = 35; }},
+        {"a lesson's completion and time",
+         [&] {
+             auto& lesson = *category("CAT_0")->completedLessons[0];
+             lesson.isComplete = false;
+             lesson.updated = true;
+             lesson.updateTime = 1700000000;
+         }},
+        {"a lesson added",
+         [&] { category("CAT_2")->completedLessons.push_back(std::make_shared<UserLessonDataModel>("CAT_2_L9", true, 100)); }},
+        {"a lesson taken out",
+         [&] { category("CAT_1")->completedLessons.erase(category("CAT_1")->completedLessons.begin()); }},
+        {"a challenge's stars", [&] { category("CAT_0")->challenges["CAT_0_CH"]->starScore = 3; }},
+        {"a challenge added",
+         [&] { category("CAT_0")->challenges.insertOrAssign("CAT_0_CH2", std::make_shared<UserChallengeDataModel>()); }},
+        {"the game's high score", [&] { category("CAT_2")->gameData->highScore = 1200; }},
+        {"the game record replaced", [&] { category("CAT_2")->gameData = std::make_shared<UserGameDataModel>(); }},
+        {"a word marked learned", [&] { category("CAT_1")->wordData[0]->greyed = true; }},
+        {"a word id that needs escapes", [&] { category("CAT_1")->wordData[0]->wordID = "caf\xC3\xA9 \"1\""; }},
+        {"the word count", [&] { category("CAT_0")->categoryWordCount = 12; }},
+        {"a category added",
+         [&] {
+             auto added = std::make_shared<UserCategoryDataModel>();
+             added->categoryID = "CAT_9";
+             journeys()["ENG_FRE"]->categories.insertOrAssign(added->categoryID, added);
+         }},
+        {"a category taken out", [&] { journeys()["ENG_FRE"]->categories.erase("CAT_0"); }},
+        // Records read back from the file: every part is new, then one of them changes.
+        {"the journeys as read back, then a lesson",
+         [&] {
+             store().userData()->userJourneys = store().getOfflineLocalUserData()->userJourneys;
+             category("CAT_2")->completedLessons[1]->accuracy = 1;
+         }},
+        {"a second journey sharing a category",
+         [&] {
+             auto second = std::make_shared<UserJourneyDataModel>();
+             second->categories.insertOrAssign("CAT_1", category("CAT_1"));
+             journeys().insertOrAssign("ENG_SPA", second);
+         }},
+        {"the shared category changed", [&] { category("CAT_1")->completedLessons[0]->accuracy = 64; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const std::string before = read(store().userFilePath());
+        change();
+        const std::string expected = fullWrite();
+        ASSERT_NE(expected, before) << "the change is one that a full write shows";
+        store()._saveUserData(false, false, nullptr);
+        EXPECT_EQ(read(store().userFilePath()), expected);
+    }
+}
+
 TEST_F(UserFile, KillsInTheMiddleOfSavesLoseNothingAndLeaveNoCopies) {
     const std::string credentialFile = path("credentials.json");
     std::mt19937 random(7);

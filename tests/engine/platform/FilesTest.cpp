@@ -151,6 +151,24 @@ TEST_F(FilesTest, ReadsLargeFilesWholeAsBytesAndText) {
     EXPECT_EQ(Files::readFirstLine(path), std::nullopt);
 }
 
+// More pieces than the system takes in one call, empty ones among them, and pieces far longer than
+// a page: the file holds them in order as one line.
+TEST_F(FilesTest, WritesALineOfManyPiecesInOrder) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 2500; ++i) texts.push_back(i % 5 == 0 ? "" : std::to_string(i) + ",");
+    texts[1234] = std::string(200000, 'x');
+    std::vector<std::string_view> pieces(texts.begin(), texts.end());
+    std::string whole;
+    for (const std::string& text : texts) whole += text;
+
+    const std::string path = folder / "pieces.dat";
+    ASSERT_TRUE(Files::writeLine(path, pieces, 0600));
+    EXPECT_EQ(Files::readText(path), whole + "\n");
+    ASSERT_TRUE(Files::writeLine(path, std::vector<std::string_view>{}));
+    EXPECT_EQ(Files::readText(path), "\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"pieces.dat"});
+}
+
 TEST_F(FilesTest, TemporaryCopiesOfInterruptedWritesAreRemovedAndNothingElse) {
     const std::string path = folder / "user.dat";
     ASSERT_TRUE(Files::writeLine(path, "kept"));
