@@ -115,26 +115,37 @@ TEST_F(TextureCamera, SeeThroughShapesBlendOverWhatIsBehindAndHideBehindWhatIsIn
     (void)glass;
 }
 
+// Whether the texture repeats by itself or only the material asks for it; far scrolled or not.
 TEST_F(TextureCamera, TexturesRepeatAndScrollByTheMaterialsScaleAndOffset) {
-    auto stripes = std::make_shared<Texture>(32, 8);
-    for (int32_t y = 0; y < 8; ++y)
-        for (int32_t x = 0; x < 32; ++x) stripes->setPixel(x, y, x < 16 ? kRed : kGreen);
-    stripes->apply();
-    GameObject* quad = scenetest::makeShape(PrimitiveType::Quad, {0, 0, 0}, Color::white(), {2, 2, 1});
-    Material* material = quad->getComponent<MeshRenderer>()->material();
-    material->mainTexture = stripes;
-    material->mainTextureScale = {2, 1};
-    auto picture = read();
-    // Four stripes across: red, green, red, green.
-    expectColor(*picture, 6, 32, kRed);
-    expectColor(*picture, 22, 32, kGreen);
-    expectColor(*picture, 38, 32, kRed);
-    expectColor(*picture, 58, 32, kGreen);
+    for (TextureWrapMode wrap : {TextureWrapMode::Clamp, TextureWrapMode::Repeat}) {
+        SCOPED_TRACE(wrap == TextureWrapMode::Repeat ? "a repeating texture" : "a clamped texture");
+        auto stripes = std::make_shared<Texture>(32, 8);
+        for (int32_t y = 0; y < 8; ++y)
+            for (int32_t x = 0; x < 32; ++x) stripes->setPixel(x, y, x < 16 ? kRed : kGreen);
+        stripes->wrapMode = wrap;
+        stripes->apply();
+        GameObject* quad = scenetest::makeShape(PrimitiveType::Quad, {0, 0, 0}, Color::white(), {2, 2, 1});
+        Material* material = quad->getComponent<MeshRenderer>()->material();
+        material->mainTexture = stripes;
+        material->mainTextureScale = {2, 1};
+        auto picture = read();
+        // Four stripes across: red, green, red, green.
+        expectColor(*picture, 6, 32, kRed);
+        expectColor(*picture, 22, 32, kGreen);
+        expectColor(*picture, 38, 32, kRed);
+        expectColor(*picture, 58, 32, kGreen);
 
-    material->mainTextureOffset = {0.5f, 0};
-    picture = read();
-    expectColor(*picture, 6, 32, kGreen);
-    expectColor(*picture, 22, 32, kRed);
+        for (float offset : {0.5f, 4194304.5f}) {
+            SCOPED_TRACE(::testing::Message() << "offset " << offset);
+            material->mainTextureOffset = {offset, 0};
+            picture = read();
+            expectColor(*picture, 6, 32, kGreen);
+            expectColor(*picture, 22, 32, kRed);
+            expectColor(*picture, 38, 32, kGreen);
+            expectColor(*picture, 58, 32, kRed);
+        }
+        harness.runtime().destroyImmediate(quad);
+    }
 }
 
 TEST_F(TextureCamera, AMirroredShapeStillShowsItsFrontAndASphereCoversItsDisc) {
