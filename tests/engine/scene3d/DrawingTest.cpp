@@ -200,6 +200,31 @@ TEST_F(TextureCamera, AnImageShowingTheTextureItsCameraDrawsIntoIsNotSampledWhil
 }
 
 // A texture of another shape than the screen: what is drawn covers the pixels the projection names.
+// Far down a long view the depth buffer's steps are coarser than the gap between two shapes: the
+// nearer still covers the farther, whichever was made first.
+TEST(Perspective, AShapeJustInFrontOfAnotherFarAwayStillCoversIt) {
+    for (bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "near made first" : "far made first");
+        engine::testing::Harness harness;
+        Camera* camera = scenetest::makeCamera("Camera", {0, 0, 0});
+        camera->nearClipPlane = 0.3f;
+        camera->farClipPlane = 16000;
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = kBlack;
+        const float distance = 10000, gap = 0.5f;
+        auto make = [&](bool nearer) {
+            scenetest::makeShape(PrimitiveType::Quad, {0, 0, nearer ? distance : distance + gap}, nearer ? kBlue : kRed,
+                                 {14000, 14000, 1});
+        };
+        make(nearFirst);
+        make(!nearFirst);
+        harness.step();
+        auto frame = Graphics::captureFrame();
+        ASSERT_TRUE(frame);
+        for (int32_t y : {400, 667, 900}) expectColor(*frame, 375, y, kBlue);
+    }
+}
+
 TEST(PerspectiveIntoATexture, ASpriteCoversThePixelsItsCornersProjectTo) {
     engine::testing::Harness harness;
     auto texture = std::make_shared<RenderTexture>(300, 500, 16);
