@@ -115,6 +115,13 @@ void DrawList::addTriangle(Texture* texture, const WorldVertex* corners, Faces f
         poly[i] = {toClip(corners[i].position), corners[i].color, corners[i].uv};
     }
     if (outsideView(poly[0].p, poly[1].p, poly[2].p)) return;
+    if (faces != Faces::Both) {
+        // The turn of the corners on screen, read in clip space (clipping keeps it): a triangle
+        // turned away goes before it is clipped.
+        const ClipPoint &a = poly[0].p, &b = poly[1].p, &c = poly[2].p;
+        const float turn = a.x * (b.y * c.w - c.y * b.w) - a.y * (b.x * c.w - c.x * b.w) + a.w * (b.x * c.y - c.x * b.y);
+        if (faces == Faces::CounterClockwise ? turn <= 0 : turn >= 0) return;
+    }
     size_t n = 3;
     const float nearPlane = _view.nearClipPlane, farPlane = _view.farClipPlane;
     n = clipPolygon(poly, n, [&](const Corner& c) { return c.p.z - nearPlane; }, mix);
@@ -126,15 +133,7 @@ void DrawList::addTriangle(Texture* texture, const WorldVertex* corners, Faces f
     if (n < 3) return;
 
     std::array<Vector3, kMaxCorners> screen;
-    float twiceArea = 0;
     for (size_t i = 0; i < n; ++i) screen[i] = _view.clipToScreen(poly[i].p);
-    for (size_t i = 0; i < n; ++i) {
-        const Vector3& a = screen[i];
-        const Vector3& b = screen[(i + 1) % n];
-        twiceArea += a.x * b.y - b.x * a.y;
-    }
-    if (faces == Faces::CounterClockwise && twiceArea <= 0) return;
-    if (faces == Faces::Clockwise && twiceArea >= 0) return;
 
     const auto first = static_cast<uint32_t>(_vertices.size());
     for (size_t i = 1; i + 1 < n; ++i) {

@@ -24,33 +24,38 @@ CameraView view() {
 
 // A small triangle around a point, facing the camera.
 std::vector<WorldVertex> triangleAt(Vector3 at) {
-    return {{at + Vector3{-0.5f, -0.5f, 0}}, {at + Vector3{0.5f, -0.5f, 0}}, {at + Vector3{0, 0.5f, 0}}};
+    return {{at + Vector3{-0.5f, -0.5f, 0}, Color::white(), {}},
+            {at + Vector3{0.5f, -0.5f, 0}, Color::white(), {}},
+            {at + Vector3{0, 0.5f, 0}, Color::white(), {}}};
 }
 
-// At ten units the view is about 11.5 units across.
-TEST(DrawListCulling, TrianglesWhollyOutsideTheViewAreLeftOutAndThoseReachingIntoItKept) {
+// At ten units the view is about 11.5 units across; the triangles turn counter-clockwise on screen.
+TEST(DrawListCulling, TrianglesWhollyOutsideTheViewOrTurnedAwayAreLeftOutAndThoseReachingIntoItKept) {
     struct Case {
         std::string where;
         Vector3 at;
+        Faces faces;
         bool kept;
     };
     const std::vector<Case> cases = {
-        {"in the middle", {0, 0, 10}, true},
-        {"across the right edge", {5.8f, 0, 10}, true},
-        {"across the near plane", {0, 0, 0.3f}, true},
-        {"right of the view", {8, 0, 10}, false},
-        {"left of the view", {-8, 0, 10}, false},
-        {"above the view", {0, 8, 10}, false},
-        {"below the view", {0, -8, 10}, false},
-        {"behind the camera", {0, 0, -10}, false},
-        {"beyond the far plane", {0, 0, 1200}, false},
+        {"in the middle", {0, 0, 10}, Faces::CounterClockwise, true},
+        {"in the middle, either face kept", {0, 0, 10}, Faces::Both, true},
+        {"in the middle, turned away", {0, 0, 10}, Faces::Clockwise, false},
+        {"across the right edge", {5.8f, 0, 10}, Faces::Both, true},
+        {"across the near plane", {0, 0, 0.3f}, Faces::Both, true},
+        {"right of the view", {8, 0, 10}, Faces::Both, false},
+        {"left of the view", {-8, 0, 10}, Faces::Both, false},
+        {"above the view", {0, 8, 10}, Faces::Both, false},
+        {"below the view", {0, -8, 10}, Faces::Both, false},
+        {"behind the camera", {0, 0, -10}, Faces::Both, false},
+        {"beyond the far plane", {0, 0, 1200}, Faces::Both, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         DrawList list(view());
         list.beginItem(0, 10);
         const auto corners = triangleAt(c.at);
-        list.addTriangles(nullptr, corners.data(), corners.size());
+        list.addTriangles(nullptr, corners.data(), corners.size(), c.faces);
         EXPECT_EQ(list.vertexCount() > 0, c.kept);
     }
 }
