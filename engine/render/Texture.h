@@ -47,7 +47,7 @@ public:
     void setPixels(const std::vector<Color>& pixels);
     void fill(Color color);
     // True when no pixel lets what is behind show through (worked out once for each change).
-    bool isOpaque() const;
+    virtual bool isOpaque() const;
     // Replaces the size and content with decoded bytes; false (texture unchanged) when they do not decode.
     bool loadImage(const std::string& bytes);
     // Makes the changes visible to drawing.

@@ -53,6 +53,30 @@ TEST_F(TextureCamera, ARenderTextureHoldsWhatItsCameraSees) {
     expectColor(*picture, 60, 5, kBlack);
 }
 
+// Opaque once its camera clears all of it to an opaque colour, whatever is drawn over that; a clear
+// that lets anything through, or one of only a part of a texture that was see-through, leaves it
+// see-through.
+TEST_F(TextureCamera, ARenderTextureIsOpaqueWhileItsCameraClearsAllOfItOpaque) {
+    scenetest::makeShape(PrimitiveType::Quad, {0, 0, 0}, {0, 1, 0, 0.5f}, {1, 1, 1});
+    EXPECT_FALSE(texture->isOpaque()) << "made clear";
+    read();
+    EXPECT_TRUE(texture->isOpaque()) << "cleared black, with a see-through quad over it";
+    camera->clearFlags = CameraClearFlags::Depth;
+    read();
+    EXPECT_TRUE(texture->isOpaque()) << "depth cleared only";
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 0.5f};
+    read();
+    EXPECT_FALSE(texture->isOpaque()) << "cleared half see-through";
+    camera->backgroundColor = kBlack;
+    camera->rect = {0, 0, 0.5f, 1};
+    read();
+    EXPECT_FALSE(texture->isOpaque()) << "the left half cleared black, the right half still see-through";
+    camera->rect = {0, 0, 1, 1};
+    read();
+    EXPECT_TRUE(texture->isOpaque());
+}
+
 TEST_F(TextureCamera, TheCullingMaskLeavesOutOtherLayers) {
     scenetest::makeShape(PrimitiveType::Quad, {-0.5f, 0, 0}, kRed, {1, 2, 1});
     GameObject* net = scenetest::makeShape(PrimitiveType::Quad, {0.5f, 0, 0}, kGreen, {1, 2, 1});
