@@ -324,6 +324,11 @@ TEST_F(RacerGameTest, TheOpeningViewShowsTheRoadTheCarAndTheSpelledWord) {
         }
         EXPECT_GT(std::min({edge.r, edge.g, edge.b}), 0.9f) << "the edge line is white";
     }
+    // Above the road, below the description panel: the sky is the game's backdrop colour.
+    const engine::Color sky = arcadetest::pixelAt(picture, arcadetest::surfacePointOf({0, 200, 900}));
+    EXPECT_NEAR(sky.r, 12 / 255.0f, 0.02f);
+    EXPECT_NEAR(sky.g, 56 / 255.0f, 0.02f);
+    EXPECT_NEAR(sky.b, 109 / 255.0f, 0.02f);
     const std::string word = shownWord();
     EXPECT_EQ(std::count(word.begin(), word.end(), '_'), 1) << word;
 }
