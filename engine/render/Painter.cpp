@@ -402,7 +402,9 @@ void executeDraw(const PaintOp& op) {
         glDisable(GL_DEPTH_TEST);
     } else {
         glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
+        // Opaque draws come from the nearest, so of two at one depth the first stays; what only tests
+        // depth still draws on a surface at its own depth.
+        glDepthFunc(op.depth == DepthMode::TestAndWrite ? GL_LESS : GL_LEQUAL);
         glDepthMask(op.depth == DepthMode::TestAndWrite ? GL_TRUE : GL_FALSE);
     }
     if (op.pass == PaintOp::Pass::Draw && op.maskLevel == 0) {

@@ -20,6 +20,15 @@ RenderTexture::~RenderTexture() { dropTarget(); }
 std::shared_ptr<RenderTexture> RenderTexture::active() { return activeTexture().lock(); }
 void RenderTexture::setActive(const std::shared_ptr<RenderTexture>& texture) { activeTexture() = texture; }
 
+void RenderTexture::noteClear(Rect rect, Color color) {
+    if (color.a < 1) {
+        _opaque = false;
+        return;
+    }
+    const bool whole = rect.x <= 0 && rect.y <= 0 && rect.x + rect.width >= float(width()) && rect.y + rect.height >= float(height());
+    if (whole) _opaque = true;
+}
+
 void RenderTexture::dropTarget() {
     if (_framebuffer && gl::contextAlive(_serial)) {
         glDeleteFramebuffers(1, &_framebuffer);
@@ -42,6 +51,7 @@ uint32_t RenderTexture::glTexture() {
         return _color;
     }
     _serial = gl::contextSerial();
+    _opaque = false;  // made clear
     glGenTextures(1, &_color);
     glBindTexture(GL_TEXTURE_2D, _color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -2,6 +2,8 @@
 // A texture that cameras draw into and that images and materials show like any other. What it
 // shows lives on the GPU, in a frame buffer with its own depth and stencil: read it with
 // Texture::readPixels while it is the active render texture. Its own CPU pixels are not what it shows.
+// It is opaque once a camera has cleared all of it to an opaque colour, until a clear lets anything
+// through: what is drawn over an opaque pixel, blended or not, leaves it opaque.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +19,10 @@ public:
 
     // The bits of its depth buffer (0: none); a depth buffer is always there for drawing.
     int32_t depth() const { return _depth; }
+
+    bool isOpaque() const override { return _opaque; }
+    // A camera cleared `rect` (pixels, y up) to `color`.
+    void noteClear(Rect rect, Color color);
 
     // What Texture::readPixels reads from; none reads the screen.
     static std::shared_ptr<RenderTexture> active();
@@ -34,6 +40,7 @@ private:
     uint32_t _color = 0, _depthStencil = 0, _framebuffer = 0;
     uint64_t _serial = 0;
     TextureWrapMode _appliedWrapMode = TextureWrapMode::Clamp;
+    bool _opaque = false;
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ public:
     void setPixels(const std::vector<Color>& pixels);
     void fill(Color color);
     // True when no pixel lets what is behind show through (worked out once for each change).
-    bool isOpaque() const;
+    virtual bool isOpaque() const;
     // What the pixels of a rectangle hold (x, y from the bottom-left; the parts outside the picture
     // left out), worked out at each call: whether all are opaque, and their colour when all are one.
     bool isOpaqueWithin(int32_t x, int32_t y, int32_t width, int32_t height) const;

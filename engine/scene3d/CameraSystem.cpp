@@ -35,6 +35,8 @@ State& state() {
     return *s;
 }
 
+// A render texture is told what its clears leave: one cleared opaque all over is then drawn without
+// blending wherever it is shown.
 void clearView(const Camera& camera, Painter& painter, Rect viewport, bool toScreen) {
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox: {
@@ -46,6 +48,7 @@ void clearView(const Camera& camera, Painter& painter, Rect viewport, bool toScr
             painter.clearRect(viewport, kSkyHorizon);
             painter.drawTriangles(nullptr, sky, {0, 1, 2, 0, 2, 3});
             painter.clearDepth(viewport);
+            if (!toScreen) camera.targetTexture->noteClear(viewport, kSkyHorizon);
             break;
         }
         case CameraClearFlags::SolidColor: {
@@ -53,6 +56,7 @@ void clearView(const Camera& camera, Painter& painter, Rect viewport, bool toScr
             if (toScreen) c.a = 1;  // the screen has no transparency
             painter.clearRect(viewport, c);
             painter.clearDepth(viewport);
+            if (!toScreen) camera.targetTexture->noteClear(viewport, c);
             break;
         }
         case CameraClearFlags::Depth: painter.clearDepth(viewport); break;

@@ -65,6 +65,16 @@ ClipPoint DrawList::toClip(Vector3 world) const {
     return {v.x / _halfAtOne.x, v.y / _halfAtOne.y, v.z, _view.orthographic ? 1.0f : v.z};
 }
 
+bool DrawList::outsideView(const ClipPoint& a, const ClipPoint& b, const ClipPoint& c) const {
+    // Each side of the view is a plane in clip space: a triangle whose corners all lie beyond one
+    // of them shows no pixel.
+    auto beyond = [&](auto side) { return side(a) > 0 && side(b) > 0 && side(c) > 0; };
+    const float nearPlane = _view.nearClipPlane, farPlane = _view.farClipPlane;
+    return beyond([](const ClipPoint& p) { return p.x - p.w; }) || beyond([](const ClipPoint& p) { return -p.x - p.w; }) ||
+           beyond([](const ClipPoint& p) { return p.y - p.w; }) || beyond([](const ClipPoint& p) { return -p.y - p.w; }) ||
+           beyond([&](const ClipPoint& p) { return nearPlane - p.z; }) || beyond([&](const ClipPoint& p) { return p.z - farPlane; });
+}
+
 float DrawList::depthTestValue(float viewDepth) const {
     const float n = _view.nearClipPlane, f = _view.farClipPlane;
     if (!(f > n)) return 0;
@@ -104,6 +114,14 @@ void DrawList::addTriangle(Texture* texture, const WorldVertex* corners, Faces f
     for (size_t i = 0; i < 3; ++i) {
         poly[i] = {toClip(corners[i].position), corners[i].color, corners[i].uv};
     }
+    if (outsideView(poly[0].p, poly[1].p, poly[2].p)) return;
+    if (faces != Faces::Both) {
+        // The turn of the corners on screen, read in clip space (clipping keeps it): a triangle
+        // turned away goes before it is clipped.
+        const ClipPoint &a = poly[0].p, &b = poly[1].p, &c = poly[2].p;
+        const float turn = a.x * (b.y * c.w - c.y * b.w) - a.y * (b.x * c.w - c.x * b.w) + a.w * (b.x * c.y - c.x * b.y);
+        if (faces == Faces::CounterClockwise ? turn <= 0 : turn >= 0) return;
+    }
     size_t n = 3;
     const float nearPlane = _view.nearClipPlane, farPlane = _view.farClipPlane;
     n = clipPolygon(poly, n, [&](const Corner& c) { return c.p.z - nearPlane; }, mix);
@@ -115,15 +133,7 @@ void DrawList::addTriangle(Texture* texture, const WorldVertex* corners, Faces f
     if (n < 3) return;
 
     std::array<Vector3, kMaxCorners> screen;
-    float twiceArea = 0;
     for (size_t i = 0; i < n; ++i) screen[i] = _view.clipToScreen(poly[i].p);
-    for (size_t i = 0; i < n; ++i) {
-        const Vector3& a = screen[i];
-        const Vector3& b = screen[(i + 1) % n];
-        twiceArea += a.x * b.y - b.x * a.y;
-    }
-    if (faces == Faces::CounterClockwise && twiceArea <= 0) return;
-    if (faces == Faces::Clockwise && twiceArea >= 0) return;
 
     const auto first = static_cast<uint32_t>(_vertices.size());
     for (size_t i = 1; i + 1 < n; ++i) {
@@ -178,14 +188,24 @@ void DrawList::addRepeating(Texture* texture, const WorldVertex* corners, Faces 
 
 void DrawList::addTriangles(Texture* texture, const WorldVertex* vertices, size_t count, Faces faces, bool repeat,
                             const std::optional<Rect>& clip) {
+    // A texture that repeats by itself repeats on the GPU; any other is cut at its cells' borders.
+    const bool wraps = repeat && texture && texture->wrapMode == TextureWrapMode::Repeat;
     for (size_t t = 0; t + 2 < count; t += 3) {
-        if (repeat) {
+        if (repeat && !wraps) {
             addRepeating(texture, vertices + t, faces, clip);
             continue;
         }
-        std::array<WorldVertex, 3> clamped = {vertices[t], vertices[t + 1], vertices[t + 2]};
-        for (auto& v : clamped) v.uv = {math::clamp01(v.uv.x), math::clamp01(v.uv.y)};
-        addTriangle(texture, clamped.data(), faces, clip);
+        std::array<WorldVertex, 3> corners = {vertices[t], vertices[t + 1], vertices[t + 2]};
+        if (wraps) {
+            // Moved by whole cells to start in the first, which shows the same texels: small
+            // coordinates keep their precision across the triangle.
+            const float du = std::floor(std::min({corners[0].uv.x, corners[1].uv.x, corners[2].uv.x}));
+            const float dv = std::floor(std::min({corners[0].uv.y, corners[1].uv.y, corners[2].uv.y}));
+            for (auto& v : corners) v.uv -= Vector2{du, dv};
+        } else {
+            for (auto& v : corners) v.uv = {math::clamp01(v.uv.x), math::clamp01(v.uv.y)};
+        }
+        addTriangle(texture, corners.data(), faces, clip);
     }
 }
 
@@ -212,8 +232,14 @@ void DrawList::addSortedTriangles(int32_t sortingOrder, Texture* texture, const 
 
 void DrawList::sort() {
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.opaque != b.opaque) return a.opaque;
+        if (a.opaque) {
+            // From the nearest: what an opaque item covers fails the depth test before it is shaded.
+            if (a.depth != b.depth) return a.depth < b.depth;
+        } else {
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            if (a.depth != b.depth) return a.depth > b.depth;
+        }
         return a.sequence < b.sequence;
     });
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What one camera draws in one pass. Renderers add world-space triangles in items; each item is
 // clipped to the view (near and far planes, and a band around the sides), projected to the
-// camera's pixels and painted as a whole, with a depth buffer. Opaque items paint first, testing
-// and writing depth; the others then paint in order of sorting order, then from the farthest to
-// the nearest, then in the order they were added, testing depth without writing it.
+// camera's pixels and painted as a whole, with a depth buffer; triangles wholly outside the view
+// are left out. Opaque items paint first, from the nearest to the farthest, testing and writing
+// depth (the depth buffer orders them, whatever their sorting order); the others then paint in
+// order of sorting order, then from the farthest to the nearest, then in the order they were
+// added, testing depth without writing it.
 
 #include <cstdint>
 #include <optional>
@@ -41,8 +43,9 @@ public:
     // Starts an item; what is added until the next item belongs to it. Only an opaque item (no
     // pixel of it lets what is behind show through) writes depth.
     void beginItem(int32_t sortingOrder, float depth, bool opaque = false);
-    // Triangles in threes. Texture coordinates outside 0..1 repeat when `repeat` is set, and are
-    // clamped otherwise. `clip` limits the pixels (the camera's pixels, y up).
+    // Triangles in threes. Texture coordinates outside 0..1 repeat when `repeat` is set (on the GPU
+    // for a texture whose wrap mode repeats), and are clamped otherwise. `clip` limits the pixels
+    // (the camera's pixels, y up).
     void addTriangles(Texture* texture, const WorldVertex* vertices, size_t count, Faces faces = Faces::Both,
                       bool repeat = false, const std::optional<Rect>& clip = std::nullopt);
     // A mesh's triangles: one opaque item when nothing of it is see-through, else each triangle an
@@ -81,6 +84,7 @@ private:
     void appendBatch(Texture* texture, uint32_t first, const std::optional<Rect>& clip);
 
     ClipPoint toClip(Vector3 world) const;
+    bool outsideView(const ClipPoint& a, const ClipPoint& b, const ClipPoint& c) const;
     // The value the depth test compares for a view-space depth (-1 at the near plane, 1 at the far).
     float depthTestValue(float viewDepth) const;
 

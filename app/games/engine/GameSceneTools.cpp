@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace GameSceneTools {
@@ -77,6 +78,12 @@ SourceTextConverter* bindSourceText(engine::Text* label, const std::string& id,
 void releaseSourceText(engine::Text* label) {
     if (!label) return;
     if (auto* converter = label->gameObject()->getComponent<SourceTextConverter>()) converter->destroy();
+}
+
+engine::Image* backdropImage() {
+    engine::GameObject* background = engine::GameObject::find("Background");
+    if (!background || background->transform()->childCount() == 0) return nullptr;
+    return background->transform()->children().front()->gameObject()->getComponent<engine::Image>();
 }
 
 engine::Text* descriptionText(const std::string& childName) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -37,6 +38,10 @@ SourceTextConverter* bindSourceText(engine::Text* label, const std::string& id,
                                     std::optional<std::vector<SourceReplaceModel>> replace = std::nullopt);
 // Stops the label's converter listening.
 void releaseSourceText(engine::Text* label);
+
+// The game scene's backdrop image (the first child of "Background"), whose colour each game sets;
+// none outside the game scene.
+engine::Image* backdropImage();
 
 // The description panel's label "Text" on the game's screen (first child of the engine's content).
 engine::Text* descriptionText(const std::string& childName = "Text");

@@ -21,12 +21,6 @@ EventsDispatcher::Callback<GamePauseEvent> pauseListener(WordMatchGameComponent*
     return EventsDispatcher::Callback<GamePauseEvent>(game, &WordMatchGameComponent::onPause, "onPause");
 }
 
-engine::Image* backgroundImage() {
-    engine::GameObject* background = engine::GameObject::find("Background");
-    if (!background || background->transform()->childCount() == 0) return nullptr;
-    return background->transform()->children().front()->gameObject()->getComponent<engine::Image>();
-}
-
 engine::Color rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
 }  // namespace
@@ -52,7 +46,7 @@ void FSMWordMatchGameStateIntro::start() {
     if (engine::GameObject* canvas = engine->ui_canvas.get()) {
         if (engine::Text* help = GameSceneTools::text(canvas, "Game-Text/Text")) help->color = {1, 1, 1, 0};
     }
-    if (engine::Image* image = backgroundImage()) image->color = rgb(23, 102, 151);
+    if (engine::Image* image = GameSceneTools::backdropImage()) image->color = rgb(23, 102, 151);
     engine::GameObject* content = engine->ui_content.get();
     engine::Transform* parent = content ? content->transform()->parent() : nullptr;
     if (engine::GameObject* intro = GameSceneTools::instantiate("Templates/GameEngine/GameUI/WordDrop/WordMatch-Intro_Mobile", parent)) {
@@ -68,7 +62,7 @@ void FSMWordMatchGameStateInit::awake() {
     game_data = GameData::load("Games/WordMatchGame");
     engine->updateHelpText(game_data.gameText, static_cast<float>(game_data.text_pos_min),
                            static_cast<float>(game_data.text_pos_max));
-    if (engine::Image* image = backgroundImage()) image->color = rgb(203, 235, 247);
+    if (engine::Image* image = GameSceneTools::backdropImage()) image->color = rgb(203, 235, 247);
     no_of_words = std::min(10, game_data.no_words + engine->round_speed);
     const int32_t a = (no_of_words + 1) / 2;
     const int32_t choices[] = {a - 2, a - 1, a};

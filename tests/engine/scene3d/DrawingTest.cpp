@@ -53,6 +53,30 @@ TEST_F(TextureCamera, ARenderTextureHoldsWhatItsCameraSees) {
     expectColor(*picture, 60, 5, kBlack);
 }
 
+// Opaque once its camera clears all of it to an opaque colour, whatever is drawn over that; a clear
+// that lets anything through, or one of only a part of a texture that was see-through, leaves it
+// see-through.
+TEST_F(TextureCamera, ARenderTextureIsOpaqueWhileItsCameraClearsAllOfItOpaque) {
+    scenetest::makeShape(PrimitiveType::Quad, {0, 0, 0}, {0, 1, 0, 0.5f}, {1, 1, 1});
+    EXPECT_FALSE(texture->isOpaque()) << "made clear";
+    read();
+    EXPECT_TRUE(texture->isOpaque()) << "cleared black, with a see-through quad over it";
+    camera->clearFlags = CameraClearFlags::Depth;
+    read();
+    EXPECT_TRUE(texture->isOpaque()) << "depth cleared only";
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 0.5f};
+    read();
+    EXPECT_FALSE(texture->isOpaque()) << "cleared half see-through";
+    camera->backgroundColor = kBlack;
+    camera->rect = {0, 0, 0.5f, 1};
+    read();
+    EXPECT_FALSE(texture->isOpaque()) << "the left half cleared black, the right half still see-through";
+    camera->rect = {0, 0, 1, 1};
+    read();
+    EXPECT_TRUE(texture->isOpaque());
+}
+
 TEST_F(TextureCamera, TheCullingMaskLeavesOutOtherLayers) {
     scenetest::makeShape(PrimitiveType::Quad, {-0.5f, 0, 0}, kRed, {1, 2, 1});
     GameObject* net = scenetest::makeShape(PrimitiveType::Quad, {0.5f, 0, 0}, kGreen, {1, 2, 1});
@@ -115,26 +139,37 @@ TEST_F(TextureCamera, SeeThroughShapesBlendOverWhatIsBehindAndHideBehindWhatIsIn
     (void)glass;
 }
 
+// Whether the texture repeats by itself or only the material asks for it; far scrolled or not.
 TEST_F(TextureCamera, TexturesRepeatAndScrollByTheMaterialsScaleAndOffset) {
-    auto stripes = std::make_shared<Texture>(32, 8);
-    for (int32_t y = 0; y < 8; ++y)
-        for (int32_t x = 0; x < 32; ++x) stripes->setPixel(x, y, x < 16 ? kRed : kGreen);
-    stripes->apply();
-    GameObject* quad = scenetest::makeShape(PrimitiveType::Quad, {0, 0, 0}, Color::white(), {2, 2, 1});
-    Material* material = quad->getComponent<MeshRenderer>()->material();
-    material->mainTexture = stripes;
-    material->mainTextureScale = {2, 1};
-    auto picture = read();
-    // Four stripes across: red, green, red, green.
-    expectColor(*picture, 6, 32, kRed);
-    expectColor(*picture, 22, 32, kGreen);
-    expectColor(*picture, 38, 32, kRed);
-    expectColor(*picture, 58, 32, kGreen);
+    for (TextureWrapMode wrap : {TextureWrapMode::Clamp, TextureWrapMode::Repeat}) {
+        SCOPED_TRACE(wrap == TextureWrapMode::Repeat ? "a repeating texture" : "a clamped texture");
+        auto stripes = std::make_shared<Texture>(32, 8);
+        for (int32_t y = 0; y < 8; ++y)
+            for (int32_t x = 0; x < 32; ++x) stripes->setPixel(x, y, x < 16 ? kRed : kGreen);
+        stripes->wrapMode = wrap;
+        stripes->apply();
+        GameObject* quad = scenetest::makeShape(PrimitiveType::Quad, {0, 0, 0}, Color::white(), {2, 2, 1});
+        Material* material = quad->getComponent<MeshRenderer>()->material();
+        material->mainTexture = stripes;
+        material->mainTextureScale = {2, 1};
+        auto picture = read();
+        // Four stripes across: red, green, red, green.
+        expectColor(*picture, 6, 32, kRed);
+        expectColor(*picture, 22, 32, kGreen);
+        expectColor(*picture, 38, 32, kRed);
+        expectColor(*picture, 58, 32, kGreen);
 
-    material->mainTextureOffset = {0.5f, 0};
-    picture = read();
-    expectColor(*picture, 6, 32, kGreen);
-    expectColor(*picture, 22, 32, kRed);
+        for (float offset : {0.5f, 4194304.5f}) {
+            SCOPED_TRACE(::testing::Message() << "offset " << offset);
+            material->mainTextureOffset = {offset, 0};
+            picture = read();
+            expectColor(*picture, 6, 32, kGreen);
+            expectColor(*picture, 22, 32, kRed);
+            expectColor(*picture, 38, 32, kGreen);
+            expectColor(*picture, 58, 32, kRed);
+        }
+        harness.runtime().destroyImmediate(quad);
+    }
 }
 
 TEST_F(TextureCamera, AMirroredShapeStillShowsItsFrontAndASphereCoversItsDisc) {
@@ -189,6 +224,31 @@ TEST_F(TextureCamera, AnImageShowingTheTextureItsCameraDrawsIntoIsNotSampledWhil
 }
 
 // A texture of another shape than the screen: what is drawn covers the pixels the projection names.
+// Far down a long view the depth buffer's steps are coarser than the gap between two shapes: the
+// nearer still covers the farther, whichever was made first.
+TEST(Perspective, AShapeJustInFrontOfAnotherFarAwayStillCoversIt) {
+    for (bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst ? "near made first" : "far made first");
+        engine::testing::Harness harness;
+        Camera* camera = scenetest::makeCamera("Camera", {0, 0, 0});
+        camera->nearClipPlane = 0.3f;
+        camera->farClipPlane = 16000;
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = kBlack;
+        const float distance = 10000, gap = 0.5f;
+        auto make = [&](bool nearer) {
+            scenetest::makeShape(PrimitiveType::Quad, {0, 0, nearer ? distance : distance + gap}, nearer ? kBlue : kRed,
+                                 {14000, 14000, 1});
+        };
+        make(nearFirst);
+        make(!nearFirst);
+        harness.step();
+        auto frame = Graphics::captureFrame();
+        ASSERT_TRUE(frame);
+        for (int32_t y : {400, 667, 900}) expectColor(*frame, 375, y, kBlue);
+    }
+}
+
 TEST(PerspectiveIntoATexture, ASpriteCoversThePixelsItsCornersProjectTo) {
     engine::testing::Harness harness;
     auto texture = std::make_shared<RenderTexture>(300, 500, 16);

@@ -9,6 +9,7 @@
 #include "app/games/engine/GameSceneTools.h"
 #include "engine/core/Transform.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/ui/Image.h"
 
 using TovikLibs::Generic::EventsDispatcher;
 
@@ -65,6 +66,12 @@ void FSMRacerStateInit::start() {
         camera->orthographic = false;
         camera->fieldOfView = 60;
         camera->farClipPlane = 16526;
+        // Racer's backdrop is one plain colour: the camera clears the sky to it, so the view it draws
+        // is opaque and shows over the backdrop without blending.
+        if (engine::Image* backdrop = GameSceneTools::backdropImage()) {
+            camera->clearFlags = engine::CameraClearFlags::SolidColor;
+            camera->backgroundColor = {backdrop->color.r, backdrop->color.g, backdrop->color.b, 1};
+        }
     }
     gamePaused = false;
     engine->enableTimer();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/games/arcade/common/DescLetters.h"
 #include "app/games/arcade/common/LetterCar.h"
@@ -31,12 +33,22 @@ namespace {
 
 constexpr const char* kIntro = "Animations/Racer/CarIntro";
 
+// The road's planes, each scaled from the 10 x 10 plane, run 4000 units: the sand 800 units across,
+// the road 120 and its lane lines 80. The lane lines' picture spans them at two texels a unit:
+// dashed lines on the two lane borders, solid ones along the two edges, clear between.
+constexpr float kPlaneSize = 10;
+constexpr float kSandWidth = 800, kRoadWidth = 120, kLinesWidth = 80;
+constexpr float kLineTexelsPerUnit = 2;
+constexpr float kLaneBorder = 18.1f, kLaneBorderHalfWidth = 0.9f, kLinesEdge = 38.2f;
+
 engine::Color rgb(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
-// A picture drawn pixel by pixel, once, when the template is first built.
+// A picture drawn pixel by pixel, once, when the template is first built. Each tiles its surface,
+// so it repeats by itself.
 template <class Paint>
 std::shared_ptr<engine::Texture> drawn(int32_t width, int32_t height, Paint paint) {
     auto texture = std::make_shared<engine::Texture>(width, height);
+    texture->wrapMode = engine::TextureWrapMode::Repeat;
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) texture->setPixel(x, y, paint(x, y));
     }
@@ -85,13 +97,50 @@ std::shared_ptr<engine::Texture> sand() {
 }
 
 std::shared_ptr<engine::Texture> laneLines() {
-    // 80 road units across: lines on the two lane borders and the two edges.
-    return drawn(160, 32, [](int32_t x, int32_t y) {
-        const float u = (static_cast<float>(x) + 0.5f) / 160.0f * 80.0f - 40.0f;
-        const bool border = std::abs(std::abs(u) - 18.1f) < 0.9f && y < 16;
-        const bool edge = std::abs(u) > 38.2f;
+    return drawn(static_cast<int32_t>(kLinesWidth * kLineTexelsPerUnit), 32, [](int32_t x, int32_t y) {
+        const float u = (static_cast<float>(x) + 0.5f) / kLineTexelsPerUnit - kLinesWidth / 2;
+        const bool border = std::abs(std::abs(u) - kLaneBorder) < kLaneBorderHalfWidth && y < 16;
+        const bool edge = std::abs(u) > kLinesEdge;
         return border || edge ? engine::Color::white() : engine::Color{1, 1, 1, 0};
     });
+}
+
+// Lengthwise strips of a plane, given by their sides in units across it (0 at its middle), with the
+// plane's own texture coordinates: the plane where it shows anything, so that no pixel is drawn for
+// what is clear or always hidden.
+std::shared_ptr<engine::Mesh> planeStrips(float width, const std::vector<std::pair<float, float>>& strips) {
+    const float half = kPlaneSize / 2;
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "Strips";
+    for (const auto& [from, to] : strips) {
+        const auto first = static_cast<int32_t>(mesh->vertices.size());
+        for (float z : {-half, half}) {
+            for (float across : {from, to}) {
+                const float u = across / width + 0.5f;
+                mesh->vertices.push_back({(u * 2 - 1) * half, 0, z});
+                mesh->uv.push_back({u, z > 0 ? 1.0f : 0.0f});
+            }
+        }
+        // Counter-clockwise seen from above, as the plane's own faces.
+        for (int32_t k : {0, 1, 3, 0, 3, 2}) mesh->triangles.push_back(first + k);
+    }
+    mesh->recalculateBounds();
+    return mesh;
+}
+
+// The lane lines' strips: each line widened to whole texels, mirrored about the middle.
+std::shared_ptr<engine::Mesh> laneLineStrips() {
+    auto outward = [](float from, float to) {
+        return std::pair{std::floor(from * kLineTexelsPerUnit) / kLineTexelsPerUnit,
+                         std::ceil(to * kLineTexelsPerUnit) / kLineTexelsPerUnit};
+    };
+    const auto border = outward(kLaneBorder - kLaneBorderHalfWidth, kLaneBorder + kLaneBorderHalfWidth);
+    const auto edge = outward(kLinesEdge, kLinesWidth / 2);
+    return planeStrips(kLinesWidth, {{-edge.second, -edge.first}, {-border.second, -border.first}, border, edge});
+}
+
+void useMesh(engine::GameObject* object, std::shared_ptr<engine::Mesh> mesh) {
+    object->getComponent<engine::MeshFilter>()->mesh = std::move(mesh);
 }
 
 std::shared_ptr<engine::Texture> checks() {
@@ -158,12 +207,15 @@ engine::GameObject* buildScene() {
     engine::GameObject* stripes = engine::GameObject::create("stripes", root->transform());
     stripes->transform()->setLocalPosition({0, 0, 1800});
     stripes->addComponent<RacerStripes>();
-    shape(engine::PrimitiveType::Plane, "Sand", stripes->transform(), {0, -0.5f, 0}, {80, 1, 400}, rgb(226, 190, 120),
-          sand(), {4, 20}, -4);
-    shape(engine::PrimitiveType::Plane, "Road", stripes->transform(), {0, 0, 0}, {12, 1, 400}, engine::Color::white(),
-          asphalt(), {1, 20}, -3);
-    shape(engine::PrimitiveType::Plane, "RWStripe", stripes->transform(), {0, 0.2f, 0}, {8, 1, 400},
-          engine::Color::white(), laneLines(), {1, 272}, -2);
+    // The road always hides the sand under it, and the lane lines' picture is clear between the lines.
+    engine::GameObject* sandPlane = shape(engine::PrimitiveType::Plane, "Sand", stripes->transform(), {0, -0.5f, 0},
+                                          {kSandWidth / kPlaneSize, 1, 400}, rgb(226, 190, 120), sand(), {4, 20}, -4);
+    useMesh(sandPlane, planeStrips(kSandWidth, {{-kSandWidth / 2, -kRoadWidth / 2}, {kRoadWidth / 2, kSandWidth / 2}}));
+    shape(engine::PrimitiveType::Plane, "Road", stripes->transform(), {0, 0, 0}, {kRoadWidth / kPlaneSize, 1, 400},
+          engine::Color::white(), asphalt(), {1, 20}, -3);
+    engine::GameObject* lines = shape(engine::PrimitiveType::Plane, "RWStripe", stripes->transform(), {0, 0.2f, 0},
+                                      {kLinesWidth / kPlaneSize, 1, 400}, engine::Color::white(), laneLines(), {1, 272}, -2);
+    useMesh(lines, laneLineStrips());
 
     buildPlayerCar(root->transform());
     engine::GameObject::create("obs", root->transform());

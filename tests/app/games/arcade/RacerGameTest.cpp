@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -310,6 +311,24 @@ TEST_F(RacerGameTest, TheOpeningViewShowsTheRoadTheCarAndTheSpelledWord) {
     EXPECT_LT(asphalt.r, 0.5f);
     const engine::Color sand = arcadetest::pixelAt(picture, arcadetest::surfacePointOf({-150, 0, 900}));
     EXPECT_GT(sand.r, sand.b + 0.2f) << "sand beside the road";
+    // Across the road near the car: the sand up to the road's sides at 60 units out, then asphalt,
+    // solid white lines along both edges at 38 to 40 units, and asphalt between them and the lanes.
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "left" : "right");
+        auto at = [&](float x) { return arcadetest::pixelAt(picture, arcadetest::surfacePointOf({side * x, 0, 300})); };
+        const engine::Color beside = at(64), verge = at(56), edge = at(39), lane = at(28);
+        EXPECT_GT(beside.r, beside.b + 0.2f) << "sand just beside the road";
+        for (const engine::Color& road : {verge, lane}) {
+            EXPECT_NEAR(road.r, road.b, 0.08f) << "asphalt";
+            EXPECT_LT(road.r, 0.5f) << "asphalt";
+        }
+        EXPECT_GT(std::min({edge.r, edge.g, edge.b}), 0.9f) << "the edge line is white";
+    }
+    // Above the road, below the description panel: the sky is the game's backdrop colour.
+    const engine::Color sky = arcadetest::pixelAt(picture, arcadetest::surfacePointOf({0, 200, 900}));
+    EXPECT_NEAR(sky.r, 12 / 255.0f, 0.02f);
+    EXPECT_NEAR(sky.g, 56 / 255.0f, 0.02f);
+    EXPECT_NEAR(sky.b, 109 / 255.0f, 0.02f);
     const std::string word = shownWord();
     EXPECT_EQ(std::count(word.begin(), word.end(), '_'), 1) << word;
 }
