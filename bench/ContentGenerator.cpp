@@ -58,14 +58,14 @@ std::shared_ptr<LessonDataModel> makeLesson(const std::string& categoryID, int l
 
 }  // namespace
 
-std::shared_ptr<CategoriesDataModel> generatedContent() {
+std::shared_ptr<CategoriesDataModel> generatedContent(int scale) {
     auto content = std::make_shared<CategoriesDataModel>();
     content->languageID = "ENG_FRE";
     content->lastUpdate = 1700000000;
     auto level = std::make_shared<CategoryLevelDataModel>();
     level->level = "Beginner";
     content->levelCategories.push_back(level);
-    for (int c = 0; c < contentCategories; ++c) {
+    for (int c = 0; c < contentCategories * scale; ++c) {
         auto category = std::make_shared<CategoryDataModel>();
         category->categoryID = "CAT_" + std::to_string(c);
         category->categoryName = "Cat\xC3\xA9gorie " + std::to_string(c);

@@ -14,7 +14,8 @@ std::atomic<size_t> highest{0};
 void* allocate(size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (!block) throw std::bad_alloc();
-    const size_t now = held.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) + malloc_usable_size(block);
+    const size_t usable = malloc_usable_size(block);
+    const size_t now = held.fetch_add(usable, std::memory_order_relaxed) + usable;
     size_t seen = highest.load(std::memory_order_relaxed);
     while (now > seen && !highest.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
     }

@@ -12,7 +12,7 @@ packages=(
   libtweeny-dev libsecret-1-dev libportal-dev
   libcpp-httplib-dev libsqlite3-dev libsodium-dev libssl-dev
   libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libsimdjson-dev
   fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont
   espeak-ng sox libsox-fmt-base xdg-utils python3
   xvfb xdotool imagemagick locales-all

@@ -1,6 +1,7 @@
 #include "app/data/LanguageDataManager.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "app/data/DataDefsManager.h"
@@ -15,15 +16,15 @@ using engine::platform::Files;
 namespace {
 
 // Reads the first line of a content file into a record; nothing, with the reason logged, when the file
-// cannot be read or mapped.
+// cannot be read or mapped. The file is read in place, mapped, so that only the records take heap.
 template <class T, class Read>
 std::shared_ptr<T> readDocument(const std::string& path, Read read) {
-    auto line = Files::readFirstLine(path);
-    if (!line) {
+    const auto file = Files::mapFile(path);
+    if (!file) {
         engine::Debug::logError("Could not read the content file " + path);
         return nullptr;
     }
-    auto record = read(*line);
+    auto record = read(Files::firstLine(file->text()));
     if (!record || !*record) {
         engine::Debug::logError("Could not map the content file " + path +
                                 (record ? std::string() : ": " + record.error().message));
@@ -34,7 +35,7 @@ std::shared_ptr<T> readDocument(const std::string& path, Read read) {
 
 template <class T>
 std::shared_ptr<T> readRecord(const std::string& path) {
-    return readDocument<T>(path, [](const std::string& line) { return engine::json::fromJson<std::shared_ptr<T>>(line); });
+    return readDocument<T>(path, [](std::string_view line) { return engine::json::fromJson<std::shared_ptr<T>>(line); });
 }
 
 template <class T>
@@ -104,7 +105,7 @@ bool LanguageDataManager::_loadAppText() {
 }
 
 bool LanguageDataManager::_loadLanguages() {
-    auto document = readDocument<LanguagesDataModel>(_languagesDataSaveFileLoc, [](const std::string& line) {
+    auto document = readDocument<LanguagesDataModel>(_languagesDataSaveFileLoc, [](std::string_view line) {
         return readLanguagesDataModel(line);
     });
     if (!document) return false;

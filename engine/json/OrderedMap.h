@@ -1,5 +1,6 @@
 #pragma once
-// A map from text to values that iterates in insertion order, as the records' maps are written.
+// A map from text to values that iterates in insertion order, as the records' maps are written. A
+// small map is searched in order; an index by key is kept once the map is large enough for that to cost.
 
 #include <cstddef>
 #include <functional>
@@ -47,16 +48,10 @@ public:
     const_iterator begin() const { return _entries.begin(); }
     const_iterator end() const { return _entries.end(); }
 
-    bool contains(std::string_view key) const { return _index.find(key) != _index.end(); }
+    bool contains(std::string_view key) const { return find(key) != end(); }
 
-    iterator find(std::string_view key) {
-        auto found = _index.find(key);
-        return found == _index.end() ? end() : begin() + static_cast<std::ptrdiff_t>(found->second);
-    }
-    const_iterator find(std::string_view key) const {
-        auto found = _index.find(key);
-        return found == _index.end() ? end() : begin() + static_cast<std::ptrdiff_t>(found->second);
-    }
+    iterator find(std::string_view key) { return begin() + static_cast<std::ptrdiff_t>(placeOf(key)); }
+    const_iterator find(std::string_view key) const { return begin() + static_cast<std::ptrdiff_t>(placeOf(key)); }
 
     V& at(std::string_view key) {
         auto found = find(key);
@@ -82,10 +77,19 @@ public:
         return append(std::string(key), std::move(value));
     }
 
+    // The entry of `key` and whether it is new: a new key goes last with an empty value, an existing
+    // one keeps its place and value.
+    std::pair<iterator, bool> tryEmplace(std::string_view key) {
+        const size_t place = placeOf(key);
+        if (place != size()) return {begin() + static_cast<std::ptrdiff_t>(place), false};
+        append(std::string(key), V{});
+        return {end() - 1, true};
+    }
+
     bool erase(std::string_view key) {
-        auto found = _index.find(key);
-        if (found == _index.end()) return false;
-        eraseAt({found->second});
+        const size_t place = placeOf(key);
+        if (place == size()) return false;
+        eraseAt({place});
         return true;
     }
 
@@ -104,7 +108,7 @@ public:
         }
         _entries = std::move(kept);
         _index.clear();
-        for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
+        if (size() >= indexFrom) indexAll();
     }
 
     void clear() {
@@ -114,15 +118,37 @@ public:
 
     void reserve(size_t count) {
         _entries.reserve(count);
-        _index.reserve(count);
+        if (count >= indexFrom) _index.reserve(count);
     }
 
     bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
+    static constexpr size_t indexFrom = 16;
+
+    // The key's place, or size() when it is not here.
+    size_t placeOf(std::string_view key) const {
+        if (size() >= indexFrom) {
+            auto found = _index.find(key);
+            return found == _index.end() ? size() : found->second;
+        }
+        size_t place = 0;
+        while (place < size() && _entries[place].first != key) ++place;
+        return place;
+    }
+
+    void indexAll() {
+        _index.reserve(size());
+        for (size_t i = 0; i < size(); ++i) _index.emplace(_entries[i].first, i);
+    }
+
     V& append(std::string key, V value) {
-        _index.emplace(key, _entries.size());
         _entries.emplace_back(std::move(key), std::move(value));
+        if (size() == indexFrom) {
+            indexAll();
+        } else if (size() > indexFrom) {
+            _index.emplace(_entries.back().first, size() - 1);
+        }
         return _entries.back().second;
     }
 

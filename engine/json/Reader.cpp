@@ -1,7 +1,6 @@
 #include "engine/json/Reader.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/json/NodeBuilder.h"
 #include "engine/json/Writer.h"
@@ -15,15 +14,6 @@ double Node::asDouble() const {
     case Kind::Float: return _scalar.floating;
     default: return 0;
     }
-}
-
-bool NodeBuilder::number_unsigned(Sax::number_unsigned_t value) {
-    if (value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-        add(Node::Kind::Integer)->_scalar.integer = static_cast<int64_t>(value);
-    } else {
-        add(Node::Kind::Unsigned)->_scalar.unsignedInteger = value;
-    }
-    return true;
 }
 
 // A repeated name keeps its first place and takes the later value.
@@ -59,28 +49,15 @@ Node* NodeBuilder::add(Node::Kind kind) {
 }
 
 bool NodeBuilder::open(Node::Kind kind) {
-    if (static_cast<int>(_open.size()) >= Reader::maxDepth) {
-        tooDeep = true;
-        return false;
-    }
+    if (static_cast<int>(_open.size()) >= Reader::maxDepth) return false;
     Node* node = add(kind);
     _open.push_back(Open{node, {}});
     return true;
 }
 
-void SyntaxError::record(size_t position, const nlohmann::detail::exception& error) {
-    byte = position;
-    endOfInput = std::string_view(error.what()).find("unexpected end of input") != std::string_view::npos;
-}
-
 namespace {
 
 constexpr size_t maxQuotedLength = 64;
-
-bool isTokenByte(char c) {
-    return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '"' &&
-           std::string_view(",:[]{}").find(c) == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -146,34 +123,15 @@ std::string quotedValue(const Node& node) {
     return text;
 }
 
-std::string syntaxErrorText(std::string_view text, const SyntaxError& error) {
-    if (error.endOfInput || error.byte > text.size() || error.byte == 0) return notJsonText;
-    size_t start = error.byte - 1;
-    size_t end = start + 1;
-    if (isTokenByte(text[start])) {
-        while (start > 0 && isTokenByte(text[start - 1])) --start;
-        while (end < text.size() && isTokenByte(text[end])) ++end;
-    }
-    constexpr size_t maxTokenLength = 32;
-    std::string token(text.substr(start, std::min(end - start, maxTokenLength)));
-    for (char& c : token) {
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '?';
-    }
-    return "Invalid token '" + token + "' in input string";
-}
-
 Result<Node> Reader::parse(std::string_view text) {
     NodeBuilder builder;
-    bool parsed = false;
-    try {
-        parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    } catch (const std::exception&) {
-        // The event parser reports through parse_error; anything else thrown is a text it cannot take.
-        return ReadError{notJsonText, "$"};
+    SyntaxError syntax;
+    switch (parseJson(text, builder, syntax)) {
+    case ParseOutcome::Done: return std::move(builder.root);
+    case ParseOutcome::Stopped: return ReadError{nestedTooDeeply, "$"};
+    case ParseOutcome::Malformed: break;
     }
-    if (parsed) return std::move(builder.root);
-    if (builder.tooDeep) return ReadError{nestedTooDeeply, "$"};
-    return ReadError{syntaxErrorText(text, builder.syntax), "$"};
+    return ReadError{syntaxErrorText(text, syntax), "$"};
 }
 
 Result<RawJson> RawJson::parse(std::string_view text) { return Reader::read<RawJson>(text); }

@@ -20,6 +20,7 @@
 #include "engine/json/RecordBuilder.h"
 #include "engine/json/Result.h"
 #include "engine/json/Traits.h"
+#include "engine/json/Writer.h"
 
 namespace engine::json {
 
@@ -65,11 +66,43 @@ void takeErased(RecordBuilder& builder, void* target, ValueEvent& event) {
     take(builder, *static_cast<T*>(target), event);
 }
 
+// Records and maps, held or shared, which an object fills member by member.
+template <class T>
+inline constexpr bool filledByMembers = Record<T> || IsOrderedMap<T>::value;
+template <class T>
+inline constexpr bool filledByMembers<std::shared_ptr<T>> = filledByMembers<T>;
+
+// Whether a field's constructor value is what a fresh value of its type would be, as written; such a
+// value can be filled where it stands.
+template <class T>
+bool holdsFreshValue(const T& value) {
+    auto written = [](const auto& held) {
+        std::string text;
+        Writer(text).value(held);
+        return text;
+    };
+    if constexpr (!filledByMembers<T>) {
+        return false;
+    } else if constexpr (IsSharedPtr<T>::value) {
+        return value && written(*value) == written(typename T::element_type{});
+    } else {
+        return written(value) == written(T{});
+    }
+}
+
 // A member present in the document replaces the constructor's value whole; mending, a member that
-// does not fit leaves the value there was.
+// does not fit leaves the value there was. A constructor's value that is what a fresh one would be,
+// held by no one else, is filled where it stands the first time the member comes, rather than made
+// again.
 template <class T>
 void takeFresh(RecordBuilder& builder, void* target, ValueEvent& event) {
     T& out = *static_cast<T*>(target);
+    if constexpr (filledByMembers<T>) {
+        if (event.kind == Node::Kind::Object && builder.memberHoldsFreshValue()) {
+            if constexpr (!IsSharedPtr<T>::value) return take(builder, out, event);
+            else if (out.use_count() == 1) return take(builder, *out, event);
+        }
+    }
     if (!builder.mending()) {
         out = T{};
         take(builder, out, event);
@@ -135,16 +168,12 @@ template <class T>
 const MapShape& mapShape() {
     using Value = typename T::mapped_type;
     static const MapShape shape{
-        [](void* map, std::string& key, size_t& position) -> void* {
+        [](void* map, std::string_view key, size_t& position) -> void* {
             T& entries = *static_cast<T*>(map);
-            auto found = entries.find(key);
-            if (found != entries.end()) {
-                position = static_cast<size_t>(found - entries.begin());
-                found->second = Value{};
-                return &found->second;
-            }
-            position = entries.size();
-            return &entries.insertOrAssign(key, Value{});
+            auto [entry, added] = entries.tryEmplace(key);
+            if (!added) entry->second = Value{};
+            position = static_cast<size_t>(entry - entries.begin());
+            return &entry->second;
         },
         [](const void* map, size_t position) -> const std::string& {
             return (static_cast<const T*>(map)->begin() + static_cast<std::ptrdiff_t>(position))->first;
@@ -163,7 +192,7 @@ const RecordShape& recordShape() {
         const char* base = reinterpret_cast<const char*>(&sample);
         T::jsonVisit(sample, [&](const char* name, auto& field) {
             using Field = std::remove_reference_t<decltype(field)>;
-            fields.push_back({name, reinterpret_cast<const char*>(&field) - base, &takeFresh<Field>});
+            fields.push_back({name, reinterpret_cast<const char*>(&field) - base, &takeFresh<Field>, holdsFreshValue(field)});
         });
         return fields;
     }();
@@ -206,12 +235,13 @@ void take(RecordBuilder& builder, T& out, ValueEvent& event) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (event.kind == Kind::Null) return;
         if (event.kind != Kind::String) return builder.refuse(event, typeName<T>());
-        out = std::move(*event.text);
+        out.assign(event.text);
     } else if constexpr (std::is_same_v<T, RawJson>) {
         builder.raw(out, event);
     } else if constexpr (IsVector<T>::value) {
         if (event.kind == Kind::Null) return;
         if (event.kind != Kind::Array) return builder.refuse(event, typeName<T>());
+        out.reserve(event.expectedItems());
         builder.openList(&out, listShape<T>());
     } else if constexpr (IsOrderedMap<T>::value) {
         if (event.kind == Kind::Null) return;

@@ -20,6 +20,8 @@ double ValueEvent::asDouble() const {
     }
 }
 
+size_t ValueEvent::expectedItems() const { return shortArrayLength(items); }
+
 struct RecordBuilder::Capture {
     NodeBuilder nodes;
     int open = 0;
@@ -27,73 +29,62 @@ struct RecordBuilder::Capture {
     const char* refusedType = nullptr;
 };
 
-// nlohmann's event interface over the builder. Only nesting and syntax stop the parser: a value that
-// does not fit is noted and the text read on, since a syntax error further on is the one reported.
+// The parser's events, handed to the builder. Only nesting stops the parser: a value that does not
+// fit is noted and the text read on, since a syntax error further on is the one reported.
 class RecordEvents {
 public:
-    using Sax = nlohmann::json;
-
     explicit RecordEvents(RecordBuilder& builder) : _builder(builder) {}
 
-    SyntaxError syntax;
-
-    bool null() { return scalar(ValueEvent{}); }
-    bool boolean(bool value) {
+    void null() { scalar(ValueEvent{}); }
+    void boolean(bool value) {
         ValueEvent event{Node::Kind::Boolean};
         event.boolean = value;
-        return scalar(event);
+        scalar(event);
     }
-    bool number_integer(Sax::number_integer_t value) {
+    void integer(int64_t value) {
         ValueEvent event{Node::Kind::Integer};
         event.integer = value;
-        return scalar(event);
+        scalar(event);
     }
-    bool number_unsigned(Sax::number_unsigned_t value) {
-        if (value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-            return number_integer(static_cast<int64_t>(value));
-        }
+    void unsignedInteger(uint64_t value) {
         ValueEvent event{Node::Kind::Unsigned};
         event.unsignedInteger = value;
-        return scalar(event);
+        scalar(event);
     }
-    bool number_float(Sax::number_float_t value, const Sax::string_t&) {
+    void floating(double value) {
         ValueEvent event{Node::Kind::Float};
         event.floating = value;
-        return scalar(event);
+        scalar(event);
     }
-    bool string(Sax::string_t& value) {
+    void string(std::string_view value) {
         ValueEvent event{Node::Kind::String};
-        event.text = &value;
-        return scalar(event);
+        event.text = value;
+        scalar(event);
     }
-    bool binary(Sax::binary_t&) { return false; }  // not produced by JSON text
-    bool start_object(size_t) { return _builder.open(Node::Kind::Object); }
-    bool key(Sax::string_t& name) {
-        _builder.key(name);
-        return true;
-    }
-    bool end_object() {
-        _builder.close();
-        return true;
-    }
-    bool start_array(size_t) { return _builder.open(Node::Kind::Array); }
-    bool end_array() {
-        _builder.close();
-        return true;
-    }
-    bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception& error) {
-        syntax.record(position, error);
-        return false;
-    }
+    void key(std::string_view name) { _builder.key(name); }
+    bool startObject() { return _builder.open(Node::Kind::Object); }
+    void endObject() { _builder.close(); }
+    bool startArray(std::string_view items) { return _builder.open(Node::Kind::Array, items); }
+    void endArray() { _builder.close(); }
 
 private:
-    bool scalar(ValueEvent event) {
-        _builder.value(event);
-        return true;
-    }
+    void scalar(ValueEvent event) { _builder.value(event); }
 
     RecordBuilder& _builder;
 };
+
+namespace {
+
+// Field names are short, so they are compared here rather than through a call.
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 RecordBuilder::RecordBuilder(void* root, TakeValue takeRoot, std::vector<ReadMend>* mends)
     : _root(root), _takeRoot(takeRoot), _mends(mends) {
@@ -106,29 +97,22 @@ std::optional<ReadError> RecordBuilder::fill(std::string_view text, void* root, 
                                              std::vector<ReadMend>* mends) {
     RecordBuilder builder(root, takeRoot, mends);
     RecordEvents events(builder);
-    bool parsed = false;
-    try {
-        parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &events);
-    } catch (const std::exception&) {
-        // The event parser reports through parse_error; anything else thrown is a text it cannot take.
-        return ReadError{notJsonText, "$"};
-    }
-    if (!parsed) {
-        if (builder._tooDeep) return ReadError{nestedTooDeeply, "$"};
-        return ReadError{syntaxErrorText(text, events.syntax), "$"};
+    SyntaxError syntax;
+    switch (parseJson(text, events, syntax)) {
+    case ParseOutcome::Done: break;
+    case ParseOutcome::Stopped: return ReadError{nestedTooDeeply, "$"};
+    case ParseOutcome::Malformed: return ReadError{syntaxErrorText(text, syntax), "$"};
     }
     if (!builder._rootError) return std::nullopt;
     builder._rootError->path.insert(0, "$");
     return std::move(builder._rootError);
 }
 
-bool RecordBuilder::open(Node::Kind kind) {
-    if (_depth >= Reader::maxDepth) {
-        _tooDeep = true;
-        return false;
-    }
+bool RecordBuilder::open(Node::Kind kind, std::string_view items) {
+    if (_depth >= Reader::maxDepth) return false;
     ++_depth;
     ValueEvent event{kind};
+    event.items = items;
     value(event);
     return true;
 }
@@ -161,7 +145,7 @@ void RecordBuilder::value(ValueEvent& event) {
     take(*this, target, event);
 }
 
-void RecordBuilder::key(std::string& name) {
+void RecordBuilder::key(std::string_view name) {
     if (_skipping > 0) return;
     if (_capture) {
         _capture->nodes.key(name);
@@ -172,18 +156,23 @@ void RecordBuilder::key(std::string& name) {
         const auto& fields = *static_cast<const RecordShape*>(frame.shape);
         // Members usually come in declaration order, so the next field is tried first.
         size_t found = frame.count;
-        if (found >= fields.size() || fields[found].name != name) {
+        if (found >= fields.size() || !sameName(fields[found].name, name)) {
             found = 0;
-            while (found < fields.size() && fields[found].name != name) ++found;
+            while (found < fields.size() && !sameName(fields[found].name, name)) ++found;
         }
         if (found == fields.size()) {
             frame.target = nullptr;
             return;
         }
+        const RecordField& field = fields[found];
         frame.count = found + 1;
         frame.place = found;
-        frame.target = static_cast<char*>(frame.container) + fields[found].offset;
-        frame.take = fields[found].take;
+        frame.target = static_cast<char*>(frame.container) + field.offset;
+        frame.take = field.take;
+        // A field past the first 64 is never taken for untouched.
+        const uint64_t bit = found < 64 ? uint64_t{1} << found : 0;
+        _memberHoldsFreshValue = field.holdsFreshValue && bit != 0 && (frame.given & bit) == 0;
+        frame.given |= bit;
     } else {
         const auto& shape = *static_cast<const MapShape*>(frame.shape);
         frame.target = shape.entry(frame.container, name, frame.place);
@@ -202,13 +191,16 @@ void RecordBuilder::close() {
         return;
     }
     if (_capture) {
-        _capture->nodes.end_object();  // ends an array just the same
+        _capture->nodes.endObject();  // ends an array just the same
         if (--_capture->open == 0) finishCapture();
+        return;
+    }
+    if (_frames.back().failures.empty()) {
+        _frames.pop_back();
         return;
     }
     Frame frame = std::move(_frames.back());
     _frames.pop_back();
-    if (frame.failures.empty()) return;
     if (mending()) {
         // Only lists and maps keep failures while mending: the items and entries to drop.
         std::vector<size_t> places;
@@ -263,16 +255,16 @@ void RecordBuilder::capture(ValueEvent& event) {
     switch (event.kind) {
     case Node::Kind::Null: nodes.null(); break;
     case Node::Kind::Boolean: nodes.boolean(event.boolean); break;
-    case Node::Kind::Integer: nodes.number_integer(event.integer); break;
-    case Node::Kind::Unsigned: nodes.number_unsigned(event.unsignedInteger); break;
-    case Node::Kind::Float: nodes.number_float(event.floating, {}); break;
-    case Node::Kind::String: nodes.string(*event.text); break;
+    case Node::Kind::Integer: nodes.integer(event.integer); break;
+    case Node::Kind::Unsigned: nodes.unsignedInteger(event.unsignedInteger); break;
+    case Node::Kind::Float: nodes.floating(event.floating); break;
+    case Node::Kind::String: nodes.string(event.text); break;
     case Node::Kind::Object:
-        nodes.start_object(0);
+        nodes.startObject();
         ++_capture->open;
         return;
     case Node::Kind::Array:
-        nodes.start_array(0);
+        nodes.startArray(event.items);
         ++_capture->open;
         return;
     }
@@ -316,7 +308,7 @@ std::optional<int64_t> RecordBuilder::mendedInteger(const ValueEvent& event, con
         // Compared as doubles: the ends of a 64-bit range do not all convert back exactly.
         whole = n <= static_cast<double>(lowest) ? lowest : n >= static_cast<double>(highest) ? highest : static_cast<int64_t>(n);
         NodeBuilder nodes;
-        nodes.number_float(n, {});
+        nodes.floating(n);
         written = quotedValue(nodes.root);
         break;
     }

@@ -31,17 +31,21 @@ class NodeBuilder;
 class RawJson;
 class RecordBuilder;
 
-// A scalar, or the start of an object or array. `text` is the parser's own string, free to move from.
+// A scalar, or the start of an object or array. `text` is a string's text, there only during the event.
 struct ValueEvent {
     Node::Kind kind = Node::Kind::Null;
     bool boolean = false;
     int64_t integer = 0;
     uint64_t unsignedInteger = 0;
     double floating = 0;
-    std::string* text = nullptr;
+    std::string_view text{};
+    // An array's text from its first item on.
+    std::string_view items{};
 
     bool isNumber() const { return kind == Node::Kind::Integer || kind == Node::Kind::Unsigned || kind == Node::Kind::Float; }
     double asDouble() const;
+    // How many items an array holds, when that is quickly seen; 0 otherwise.
+    size_t expectedItems() const;
 };
 
 // Gives the freshly made value at `target` the event's value, or reports why it cannot.
@@ -56,7 +60,7 @@ struct ListShape {
 
 struct MapShape {
     // The fresh value for the key (a repeated key keeps its place), and that place.
-    void* (*entry)(void* map, std::string& key, size_t& position);
+    void* (*entry)(void* map, std::string_view key, size_t& position);
     const std::string& (*keyAt)(const void* map, size_t position);
     TakeValue takeItem;
     // Drops the entries at these places (ascending).
@@ -68,6 +72,8 @@ struct RecordField {
     std::ptrdiff_t offset;
     // Replaces the field's constructor value.
     TakeValue take;
+    // The constructor's value is what a fresh value of the field's type would be.
+    bool holdsFreshValue = false;
 };
 using RecordShape = std::vector<RecordField>;
 
@@ -91,6 +97,8 @@ public:
                                          std::vector<ReadMend>* mends = nullptr);
 
     bool mending() const { return _mends != nullptr; }
+    // The record field being read holds its constructor's value, which is what a fresh one would be.
+    bool memberHoldsFreshValue() const { return _memberHoldsFreshValue; }
     // Values refused so far: a take that raised it refused its value.
     size_t refusals() const { return _refusals; }
     // While mending, the whole number an integral `event` stands for, brought into [lowest, highest],
@@ -119,6 +127,8 @@ private:
         size_t count = 0;
         // Lists: an item failed and the rest is skipped.
         bool failed = false;
+        // Records: the first 64 fields given so far, one bit each.
+        uint64_t given = 0;
         // Failed members by place, each with its path.
         std::vector<std::pair<size_t, ReadError>> failures;
     };
@@ -131,8 +141,8 @@ private:
 
     // The parser's events.
     void value(ValueEvent& event);
-    bool open(Node::Kind kind);
-    void key(std::string& name);
+    bool open(Node::Kind kind, std::string_view items = {});
+    void key(std::string_view name);
     void close();
     void push(Frame::Kind kind, void* container, const void* shape);
     void fail(ReadError error);
@@ -150,9 +160,9 @@ private:
     int _skipping = 0;
     std::unique_ptr<Capture> _capture;
     int _depth = 0;
-    bool _tooDeep = false;
     std::vector<ReadMend>* _mends = nullptr;
     size_t _refusals = 0;
+    bool _memberHoldsFreshValue = false;
 };
 
 }  // namespace engine::json

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>  // IOV_MAX
 #include <stdio.h>  // renameat2
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace engine::platform {
 
@@ -288,11 +291,59 @@ std::optional<std::string> Files::readFirstLine(const std::string& path) {
     if (!text) {
         return std::nullopt;
     }
-    const size_t end = text->find_first_of("\r\n");
-    if (end != std::string::npos) {
-        text->resize(end);
-    }
+    text->resize(firstLine(*text).size());
     return text;
+}
+
+std::string_view Files::firstLine(std::string_view text) {
+    // A search for each byte, which runs wide, rather than one for either, which goes byte by byte.
+    const std::string_view toNewline = text.substr(0, text.find('\n'));
+    return toNewline.substr(0, toNewline.find('\r'));
+}
+
+std::optional<MappedFile> Files::mapFile(const std::string& path) {
+    if (readFails(path)) {
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<MappedFile> mapped;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto size = static_cast<size_t>(info.st_size);
+        // An empty file has nothing to map.
+        void* address = size == 0 ? nullptr : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (address != MAP_FAILED) {
+            mapped = MappedFile(address, size);
+        }
+    }
+    ::close(fd);
+    return mapped;
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : _address(std::exchange(other._address, nullptr)), _size(std::exchange(other._size, 0)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+    std::swap(_address, other._address);
+    std::swap(_size, other._size);
+    return *this;
+}
+
+MappedFile::~MappedFile() {
+    if (_address) {
+        ::munmap(_address, _size);
+    }
+}
+
+std::string_view MappedFile::text() const {
+    std::string_view bytes(static_cast<const char*>(_address), _size);
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    return bytes;
 }
 
 bool Files::writeLine(const std::string& path, const std::string& text, mode_t mode) {

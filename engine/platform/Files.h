@@ -14,6 +14,26 @@
 
 namespace engine::platform {
 
+// A file's bytes mapped read-only, so that a large file is read without a copy on the heap. The
+// writes here replace a file by a rename and never change one in place, so a mapping stays whole.
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    ~MappedFile();
+
+    // The bytes after a leading UTF-8 byte-order mark.
+    std::string_view text() const;
+
+private:
+    friend struct Files;
+    MappedFile(void* address, size_t size) : _address(address), _size(size) {}
+
+    void* _address = nullptr;
+    size_t _size = 0;
+};
+
 struct Files {
     // Mode of new files before the umask; credential files pass 0600.
     static constexpr mode_t defaultMode = 0666;
@@ -36,6 +56,10 @@ struct Files {
     static std::optional<std::vector<uint8_t>> readBytes(const std::string& path);
     // The first line without its "\n", "\r\n" or "\r"; "" for an empty file; nothing when unreadable.
     static std::optional<std::string> readFirstLine(const std::string& path);
+    // The whole file mapped; nothing when it cannot be read.
+    static std::optional<MappedFile> mapFile(const std::string& path);
+    // The text up to its first "\n", "\r\n" or "\r".
+    static std::string_view firstLine(std::string_view text);
 
     // Removes the temporary copies that writes to `target` cut short by a kill or a power loss left
     // beside it; the target itself stays. Returns how many were removed.

@@ -106,6 +106,45 @@ TEST(Reader, ANestedRecordIsANewInstanceNotMergedIntoTheDefault) {
     EXPECT_EQ(fromJson<Customised>("{}")->gameData.targetScore, 1);
 }
 
+std::shared_ptr<Threshold> sharedThreshold() {
+    static const auto shared = std::make_shared<Threshold>();
+    return shared;
+}
+
+struct Defaults {
+    // Each of these constructor values differs from a fresh one, or is held elsewhere too.
+    std::shared_ptr<GameData> customised = [] {
+        auto changed = std::make_shared<GameData>();
+        changed->excludeGames = {9};
+        return changed;
+    }();
+    std::shared_ptr<Threshold> shared = sharedThreshold();
+    OrderedMap<int32_t> stars{{"a", 1}};
+    // These are what fresh values would be.
+    std::shared_ptr<GameData> plain = std::make_shared<GameData>();
+    OrderedMap<int32_t> empty;
+    QUORVIA_JSON_FIELDS(Defaults, customised, shared, stars, plain, empty)
+};
+
+TEST(Reader, ConstructorValuesAreReplacedWholeHoweverTheyAreHeld) {
+    auto read = fromJson<Defaults>(
+        R"({"customised":{"targetScore":2},"shared":{"xpReward":3},"stars":{"b":2},"plain":{"targetScore":4},)"
+        R"("empty":{"c":3},"plain":{"excludeGames":[5]}})");
+    ASSERT_TRUE(read.ok()) << read.error().message;
+    EXPECT_TRUE(read->customised->excludeGames.empty());
+    EXPECT_EQ(read->customised->targetScore, 2);
+    EXPECT_EQ(read->shared->xpReward, 3);
+    EXPECT_EQ(read->shared->highScoreLevel, 0);
+    EXPECT_EQ(sharedThreshold()->xpReward, 0);
+    EXPECT_EQ(engine::json::toJson(read->stars), R"({"b":2})");
+    EXPECT_EQ(engine::json::toJson(read->empty), R"({"c":3})");
+    // The member given again replaces the first whole.
+    EXPECT_EQ(read->plain->targetScore, 50000);
+    EXPECT_EQ(read->plain->excludeGames, std::vector<int32_t>{5});
+    // A record read after does not see what this one was given.
+    EXPECT_TRUE(fromJson<Defaults>("{}")->plain->excludeGames.empty());
+}
+
 struct Flags {
     std::vector<bool> flags{true};
     QUORVIA_JSON_FIELDS(Flags, flags)
@@ -309,7 +348,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Invalid token '\"' in input string"},
                     MalformedCase{"BadUtf8", "{\"profile\":{\"userID\":\"a\xFF\"}}",
                                   "Invalid token 'a?' in input string"},
-                    MalformedCase{"NulByte", std::string("{\"a\":\0}", 7), "Input doesn't evaluate to proper JSON text"}),
+                    MalformedCase{"NulByte", std::string("{\"a\":\0}", 7), "Input doesn't evaluate to proper JSON text"},
+                    // Nothing is taken on trust after a NUL byte, as though the text had ended there.
+                    MalformedCase{"NulAfterTheDocument", std::string("{}\0{\"lastUpdate\":1}", 18),
+                                  "Input doesn't evaluate to proper JSON text"},
+                    MalformedCase{"BrokenByteOrderMark", "\xEF\xBB{}", "Invalid token '{' in input string"},
+                    MalformedCase{"NumberPastDouble", R"({"lastUpdate":1e400})", "Invalid token '1e400' in input string"}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 std::string nested(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }

@@ -82,6 +82,9 @@ TEST_F(FilesTest, ReadsTheFirstLineOnly) {
     } cases[] = {
         {"one\ntwo\n", "one"},
         {"one\r\ntwo", "one"},
+        {"one\rtwo\nthree", "one"},
+        {"one\ntwo\rthree", "one"},
+        {"end\r", "end"},
         {"\xEF\xBB\xBFwith mark\n", "with mark"},
         {"no line end", "no line end"},
         {"\nsecond", ""},
@@ -144,11 +147,36 @@ TEST_F(FilesTest, ReadsLargeFilesWholeAsBytesAndText) {
     ASSERT_TRUE(Files::writeText(path, content));
     EXPECT_EQ(Files::readText(path), content);
     EXPECT_EQ(Files::readBytes(path), std::vector<uint8_t>(content.begin(), content.end()));
+    auto mapped = Files::mapFile(path);
+    ASSERT_TRUE(mapped);
+    EXPECT_TRUE(mapped->text() == content);
 
     Files::setReadFailureForTests([&](const std::string& p) { return p == path; });
     EXPECT_EQ(Files::readText(path), std::nullopt);
     EXPECT_EQ(Files::readBytes(path), std::nullopt);
     EXPECT_EQ(Files::readFirstLine(path), std::nullopt);
+    EXPECT_FALSE(Files::mapFile(path));
+}
+
+TEST_F(FilesTest, AMappedFileShowsItsTextUntilLetGoWhateverReplacesTheFile) {
+    const std::string path = folder / "content.dat";
+    ASSERT_TRUE(Files::writeText(path, "\xEF\xBB\xBF{\"a\":1}\r\nmore"));
+    auto mapped = Files::mapFile(path);
+    ASSERT_TRUE(mapped);
+    EXPECT_EQ(mapped->text(), "{\"a\":1}\r\nmore");
+    EXPECT_EQ(Files::firstLine(mapped->text()), "{\"a\":1}");
+
+    // Writes replace the file, so what is mapped stays as it was read; a move hands it on.
+    ASSERT_TRUE(Files::writeText(path, "new"));
+    MappedFile kept = std::move(*mapped);
+    EXPECT_EQ(kept.text(), "{\"a\":1}\r\nmore");
+    EXPECT_EQ(Files::mapFile(path)->text(), "new");
+
+    ASSERT_TRUE(Files::writeText(path, ""));
+    ASSERT_TRUE(Files::mapFile(path));
+    EXPECT_EQ(Files::mapFile(path)->text(), "");
+    EXPECT_FALSE(Files::mapFile(folder / "absent.dat"));
+    EXPECT_FALSE(Files::mapFile(folder.path()));
 }
 
 // More pieces than the system takes in one call, empty ones among them, and pieces far longer than
