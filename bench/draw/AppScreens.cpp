@@ -24,6 +24,7 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Files.h"
 #include "server/Server.h"
+#include "tests/app/LocalServerSettings.h"
 
 namespace bench {
 
@@ -53,18 +54,6 @@ void learnFrench() {
     journeyLanguage->targetLanguage = "FRE";
 }
 
-// Every base address of the settings on `base`, as the local settings asset lays them out.
-GameDataSettings settingsFor(GameDataSettings settings, const std::string& base) {
-    settings.userDataURL = base + "/index.php/app/";
-    settings.userJourneyDataURL = base + "/index.php/journey/";
-    settings.userFriendsURL = base + "/index.php/friends/";
-    settings.gameDataURL = base + "/index.php/content/";
-    settings.assessmentURL = base + "/index.php/assessment/";
-    settings.homeworkURL = base + "/index.php/homework/";
-    settings.userPhotosURL = base + "/userphotos";
-    return settings;
-}
-
 void resetStores() {
     LanguageDataManager::resetInstanceForTests();
     UserDataManager::resetInstanceForTests();
@@ -88,7 +77,7 @@ AppScreen::AppScreen(bool withServer) {
         options.dataDir = _serverFolder;
         options.contentDir = samplePack();
         _server = std::make_unique<quorvia::server::Server>(options);
-        if (_server->start()) settings = settingsFor(settings, _server->baseAddress());
+        if (_server->start()) settings = testsupport::localServerSettings(settings, _server->baseAddress());
     }
     GameSettingsManager::instance().setGameDataSettings(settings);
     DataDefsManager::instance().startSession();

@@ -20,6 +20,7 @@
 #include "server/Server.h"
 #include "tests/server/TestServerOptions.h"
 #include "tests/app/data/StoreTestFixture.h"
+#include "tests/app/LocalServerSettings.h"
 
 namespace clienttest {
 
@@ -77,17 +78,8 @@ protected:
         return {learner->id, tokens.sessionID, tokens.sessionKey};
     }
 
-    // Every base address of the settings on `base`, as the local settings asset lays them out.
     static GameDataSettings settingsFor(const std::string& base) {
-        GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
-        settings.userDataURL = base + "/index.php/app/";
-        settings.userJourneyDataURL = base + "/index.php/journey/";
-        settings.userFriendsURL = base + "/index.php/friends/";
-        settings.gameDataURL = base + "/index.php/content/";
-        settings.assessmentURL = base + "/index.php/assessment/";
-        settings.homeworkURL = base + "/index.php/homework/";
-        settings.userPhotosURL = base + "/userphotos";
-        return settings;
+        return testsupport::localServerSettings(GameSettingsManager::instance().gameDataSettings(), base);
     }
     // Nothing listens there: every request ends without an answer.
     static std::string unreachableBase() { return "http://127.0.0.1:1"; }

@@ -23,6 +23,7 @@
 #include "server/Server.h"
 #include "tests/server/TestServerOptions.h"
 #include "tests/app/data/StoreTestFixture.h"
+#include "tests/app/LocalServerSettings.h"
 
 namespace socialtest {
 
@@ -93,15 +94,7 @@ protected:
     }
 
     static GameDataSettings settingsFor(const std::string& base) {
-        GameDataSettings settings = GameSettingsManager::instance().gameDataSettings();
-        settings.userDataURL = base + "/index.php/app/";
-        settings.userJourneyDataURL = base + "/index.php/journey/";
-        settings.userFriendsURL = base + "/index.php/friends/";
-        settings.gameDataURL = base + "/index.php/content/";
-        settings.assessmentURL = base + "/index.php/assessment/";
-        settings.homeworkURL = base + "/index.php/homework/";
-        settings.userPhotosURL = base + "/userphotos";
-        return settings;
+        return testsupport::localServerSettings(GameSettingsManager::instance().gameDataSettings(), base);
     }
 
     static void signIn(const Account& account) {
