@@ -8,15 +8,17 @@
 
 namespace {
 
-std::atomic<size_t> held{0};
-std::atomic<size_t> highest{0};
+std::atomic<bool> counting{false};
+std::atomic<int64_t> held{0};
+std::atomic<int64_t> highest{0};
 
 void* allocate(size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (!block) throw std::bad_alloc();
-    const size_t usable = malloc_usable_size(block);
-    const size_t now = held.fetch_add(usable, std::memory_order_relaxed) + usable;
-    size_t seen = highest.load(std::memory_order_relaxed);
+    if (!counting.load(std::memory_order_relaxed)) return block;
+    const auto usable = static_cast<int64_t>(malloc_usable_size(block));
+    const int64_t now = held.fetch_add(usable, std::memory_order_relaxed) + usable;
+    int64_t seen = highest.load(std::memory_order_relaxed);
     while (now > seen && !highest.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
     }
     return block;
@@ -24,7 +26,9 @@ void* allocate(size_t size) {
 
 void release(void* block) {
     if (!block) return;
-    held.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+    if (counting.load(std::memory_order_relaxed)) {
+        held.fetch_sub(static_cast<int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+    }
     std::free(block);
 }
 
@@ -32,9 +36,16 @@ void release(void* block) {
 
 namespace bench::heap {
 
-size_t inUse() { return held.load(std::memory_order_relaxed); }
-size_t peak() { return highest.load(std::memory_order_relaxed); }
-void resetPeak() { highest.store(inUse(), std::memory_order_relaxed); }
+Window::Window() {
+    ::held.store(0, std::memory_order_relaxed);
+    highest.store(0, std::memory_order_relaxed);
+    counting.store(true, std::memory_order_relaxed);
+}
+
+Window::~Window() { counting.store(false, std::memory_order_relaxed); }
+
+int64_t Window::held() const { return ::held.load(std::memory_order_relaxed); }
+int64_t Window::peak() const { return highest.load(std::memory_order_relaxed); }
 
 }  // namespace bench::heap
 

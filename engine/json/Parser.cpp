@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #if defined(__SSE2__)
@@ -119,11 +120,50 @@ bool isTokenByte(char c) {
            std::string_view(",:[]{}").find(c) == std::string_view::npos;
 }
 
+#if defined(__SSE2__)
+// One bit for each of the 64 bytes at `at` that equals `c`.
+uint64_t bytesEqual(const char* at, char c) {
+    const __m128i wanted = _mm_set1_epi8(c);
+    uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
+        bits |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))) << (16 * i);
+    }
+    return bits;
+}
+
+// The items of a list of plain texts, numbers or literals whose end lies within the 64 bytes at `at`,
+// found a block at a time: 0 when it ends farther on; none when escapes or nested containers call for
+// the byte by byte reading.
+std::optional<size_t> plainArrayLength(const char* at) {
+    if (bytesEqual(at, '\\') != 0) return std::nullopt;
+    // Each bit from an opening quote up to its closing one, the closing one left out.
+    uint64_t inText = bytesEqual(at, '"');
+    for (int shift = 1; shift < 64; shift *= 2) inText ^= inText << shift;
+    const uint64_t closes = bytesEqual(at, ']') & ~inText;
+    if (closes == 0) return 0;
+    const uint64_t before = (closes & -closes) - 1;
+    if ((bytesEqual(at, '[') | bytesEqual(at, '{') | bytesEqual(at, '}')) & ~inText & before) return std::nullopt;
+    const auto separators = static_cast<size_t>(std::popcount(bytesEqual(at, ',') & ~inText & before));
+    if (separators > 0) return separators + 1;
+    // One item, or none between the brackets but whitespace.
+    for (const char* c = at; c != at + std::countr_zero(closes); ++c) {
+        if (*c != ' ' && *c != '\n' && *c != '\r' && *c != '\t') return 1;
+    }
+    return 0;
+}
+#endif
+
 }  // namespace
 
 size_t shortArrayLength(std::string_view items) {
     // Longer lists are fewer, and their growth costs less for each item.
     constexpr size_t lookAhead = 64;
+#if defined(__SSE2__)
+    if (items.size() >= lookAhead) {
+        if (const auto plain = plainArrayLength(items.data())) return *plain;
+    }
+#endif
     const char* at = items.data();
     const char* end = at + std::min(items.size(), lookAhead);
     size_t separators = 0;

@@ -8,6 +8,9 @@
 //     void floating(double);  void string(std::string_view);  void key(std::string_view);
 //     bool startObject();  void endObject();  bool startArray(std::string_view items);  void endArray();
 // `items` is the text from the array's first item on, to size what it fills (see shortArrayLength).
+// A handler may also have `std::string_view expectedKey()`, the member name it expects next if any
+// (plain ASCII, as scanExactly takes it), which is then matched in place rather than scanned, and
+// `void keyAsExpected()`, called in place of key() when that name came.
 // Whole numbers come as integer while they fit int64_t, as unsignedInteger while they fit uint64_t,
 // and as floating beyond that.
 
@@ -17,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/json/SameBytes.h"
 
 namespace engine::json {
 
@@ -75,6 +80,8 @@ public:
     // What the text holds next, past any whitespace: a byte (as unsigned char), or endOfText.
     static constexpr int endOfText = -1;
     int peek() {
+        // Compact text has nothing between its tokens, so a byte past the space is tried first.
+        if (_at != _end && static_cast<unsigned char>(*_at) > ' ') return static_cast<unsigned char>(*_at);
         while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) ++_at;
         return _at == _end ? endOfText : static_cast<unsigned char>(*_at);
     }
@@ -84,6 +91,17 @@ public:
     std::string_view rest() const { return {_at, static_cast<size_t>(_end - _at)}; }
     // Reads a string whose opening quote is behind: String, or Malformed.
     Token scanString();
+    // Reads the string whose opening quote is behind when its text is `name` (plain ASCII, with no quote,
+    // backslash or control character in it), as scanString would; false, having read nothing, when it is not.
+    bool scanExactly(std::string_view name) {
+        if (static_cast<size_t>(_end - _at) <= name.size() || _at[name.size()] != '"' ||
+            !sameBytes(_at, name.data(), name.size())) {
+            return false;
+        }
+        _string = std::string_view(_at, name.size());
+        _at += name.size() + 1;
+        return true;
+    }
 
     // The last string's text, valid until the next token.
     std::string_view string() const { return _string; }
@@ -129,7 +147,8 @@ ParseOutcome parseJson(std::string_view text, Handler& handler, SyntaxError& err
     using Token = Scanner::Token;
     Scanner scanner(text);
     // One flag per open container: true for an object.
-    std::vector<bool> open;
+    std::vector<uint8_t> open;
+    open.reserve(32);
     auto broken = [&] {
         error = scanner.error();
         return ParseOutcome::Malformed;
@@ -143,8 +162,18 @@ ParseOutcome parseJson(std::string_view text, Handler& handler, SyntaxError& err
     auto member = [&]() -> std::optional<ParseOutcome> {
         if (scanner.peek() != '"') return misplaced(scanner.next());
         scanner.step();
-        if (scanner.scanString() == Token::Malformed) return broken();
-        handler.key(scanner.string());
+        bool asExpected = false;
+        if constexpr (requires { handler.expectedKey(); }) {
+            const std::string_view expected = handler.expectedKey();
+            if (!expected.empty() && scanner.scanExactly(expected)) {
+                handler.keyAsExpected();
+                asExpected = true;
+            }
+        }
+        if (!asExpected) {
+            if (scanner.scanString() == Token::Malformed) return broken();
+            handler.key(scanner.string());
+        }
         if (scanner.peek() != ':') return misplaced(scanner.next());
         scanner.step();
         return std::nullopt;

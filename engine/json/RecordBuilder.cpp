@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/json/NodeBuilder.h"
@@ -62,6 +63,8 @@ public:
         scalar(event);
     }
     void key(std::string_view name) { _builder.key(name); }
+    std::string_view expectedKey() const { return _builder.expectedKey(); }
+    void keyAsExpected() { _builder.keyAsExpected(); }
     bool startObject() { return _builder.open(Node::Kind::Object); }
     void endObject() { _builder.close(); }
     bool startArray(std::string_view items) { return _builder.open(Node::Kind::Array, items); }
@@ -164,23 +167,37 @@ void RecordBuilder::key(std::string_view name) {
             frame.target = nullptr;
             return;
         }
-        const RecordField& field = fields[found];
-        frame.count = found + 1;
-        frame.place = found;
-        frame.target = static_cast<char*>(frame.container) + field.offset;
-        frame.take = field.take;
-        // A field past the first 64 is never taken for untouched.
-        const uint64_t bit = found < 64 ? uint64_t{1} << found : 0;
-        _memberHoldsFreshValue = field.holdsFreshValue && bit != 0 && (frame.given & bit) == 0;
-        frame.given |= bit;
+        field(frame, found);
     } else {
         const auto& shape = *static_cast<const MapShape*>(frame.shape);
         frame.target = shape.entry(frame.container, name, frame.place);
         frame.take = shape.takeItem;
+        replaceFailure(frame);
     }
-    // The member read again replaces the value that failed.
-    if (!frame.failures.empty()) {
-        std::erase_if(frame.failures, [&](const auto& failure) { return failure.first == frame.place; });
+}
+
+void RecordBuilder::keyAsExpected() {
+    Frame& frame = _frames.back();
+    field(frame, frame.count);
+}
+
+void RecordBuilder::field(Frame& frame, size_t place) {
+    const RecordField& field = (*static_cast<const RecordShape*>(frame.shape))[place];
+    frame.count = place + 1;
+    frame.place = place;
+    frame.target = static_cast<char*>(frame.container) + field.offset;
+    frame.take = field.take;
+    // A field past the first 64 is never taken for untouched.
+    const uint64_t bit = place < 64 ? uint64_t{1} << place : 0;
+    _memberHoldsFreshValue = field.holdsFreshValue && bit != 0 && (frame.given & bit) == 0;
+    frame.given |= bit;
+    replaceFailure(frame);
+}
+
+void RecordBuilder::replaceFailure(const Frame& frame) {
+    const size_t here = _frames.size() - 1;
+    if (!_failures.empty() && _failures.back().frame == here) {
+        std::erase_if(_failures, [&](const Failure& failure) { return failure.frame == here && failure.place == frame.place; });
     }
 }
 
@@ -195,26 +212,30 @@ void RecordBuilder::close() {
         if (--_capture->open == 0) finishCapture();
         return;
     }
-    if (_frames.back().failures.empty()) {
+    const size_t here = _frames.size() - 1;
+    if (_failures.empty() || _failures.back().frame != here) {
         _frames.pop_back();
         return;
     }
-    Frame frame = std::move(_frames.back());
+    const Frame frame = _frames.back();
     _frames.pop_back();
+    const auto own = std::find_if(_failures.begin(), _failures.end(), [&](const Failure& failure) { return failure.frame == here; });
+    std::vector<Failure> failures(std::make_move_iterator(own), std::make_move_iterator(_failures.end()));
+    _failures.erase(own, _failures.end());
     if (mending()) {
         // Only lists and maps keep failures while mending: the items and entries to drop.
         std::vector<size_t> places;
-        places.reserve(frame.failures.size());
-        for (const auto& failure : frame.failures) places.push_back(failure.first);
+        places.reserve(failures.size());
+        for (const Failure& failure : failures) places.push_back(failure.place);
         std::sort(places.begin(), places.end());
         places.erase(std::unique(places.begin(), places.end()), places.end());
         if (frame.kind == Frame::Kind::List) static_cast<const ListShape*>(frame.shape)->eraseAt(frame.container, places);
         if (frame.kind == Frame::Kind::Map) static_cast<const MapShape*>(frame.shape)->eraseAt(frame.container, places);
         return;
     }
-    auto first = std::min_element(frame.failures.begin(), frame.failures.end(),
-                                  [](const auto& a, const auto& b) { return a.first < b.first; });
-    fail(std::move(first->second));
+    auto first = std::min_element(failures.begin(), failures.end(),
+                                  [](const Failure& a, const Failure& b) { return a.place < b.place; });
+    fail(std::move(first->error));
 }
 
 void RecordBuilder::push(Frame::Kind kind, void* container, const void* shape) {
@@ -350,7 +371,7 @@ void RecordBuilder::fail(ReadError error) {
                               : frame.kind == Frame::Kind::Map ? "the entry is left out"
                                                                : "the field keeps its default";
         _mends->push_back({pathHere() + error.path, std::move(error.message), outcome, true});
-        if (frame.kind != Frame::Kind::Record) frame.failures.emplace_back(frame.place, ReadError{});
+        if (frame.kind != Frame::Kind::Record) _failures.push_back({_frames.size() - 1, frame.place, ReadError{}});
         return;
     }
     switch (frame.kind) {
@@ -368,7 +389,7 @@ void RecordBuilder::fail(ReadError error) {
         break;
     }
     }
-    frame.failures.emplace_back(frame.place, std::move(error));
+    _failures.push_back({_frames.size() - 1, frame.place, std::move(error)});
 }
 
 }  // namespace engine::json

@@ -129,8 +129,13 @@ private:
         bool failed = false;
         // Records: the first 64 fields given so far, one bit each.
         uint64_t given = 0;
-        // Failed members by place, each with its path.
-        std::vector<std::pair<size_t, ReadError>> failures;
+    };
+
+    // A member that failed: of which open frame, at which place, with its path.
+    struct Failure {
+        size_t frame = 0;
+        size_t place = 0;
+        ReadError error;
     };
 
     // A value being collected whole: a raw member, or one quoted in a refusal.
@@ -143,8 +148,16 @@ private:
     void value(ValueEvent& event);
     bool open(Node::Kind kind, std::string_view items = {});
     void key(std::string_view name);
+    // The name of the record field that usually comes next, if a record is being read, and the event
+    // that it came.
+    std::string_view expectedKey() const;
+    void keyAsExpected();
     void close();
     void push(Frame::Kind kind, void* container, const void* shape);
+    // The member being read is the record's field at `place`.
+    void field(Frame& frame, size_t place);
+    // A member read again replaces the one of its place that failed.
+    void replaceFailure(const Frame& frame);
     void fail(ReadError error);
     void startCapture(ValueEvent& event, RawJson* raw, const char* refusedType);
     void finishCapture();
@@ -156,6 +169,8 @@ private:
     TakeValue _takeRoot;
     std::optional<ReadError> _rootError;
     std::vector<Frame> _frames;
+    // The failed members of the open frames, the innermost frame's last.
+    std::vector<Failure> _failures;
     // Open containers of a value skipped whole.
     int _skipping = 0;
     std::unique_ptr<Capture> _capture;
@@ -164,5 +179,12 @@ private:
     size_t _refusals = 0;
     bool _memberHoldsFreshValue = false;
 };
+
+inline std::string_view RecordBuilder::expectedKey() const {
+    if (_skipping > 0 || _capture || _frames.empty() || _frames.back().kind != Frame::Kind::Record) return {};
+    const Frame& frame = _frames.back();
+    const auto& fields = *static_cast<const RecordShape*>(frame.shape);
+    return frame.count < fields.size() ? fields[frame.count].name : std::string_view{};
+}
 
 }  // namespace engine::json

@@ -37,6 +37,30 @@ TEST(Reader, MembersAreMatchedByExactNameInAnyOrder) {
     EXPECT_EQ(read->xpReward, 3);
 }
 
+TEST(Reader, AMemberNameIsMatchedWholeHoweverItIsWritten) {
+    struct Case {
+        const char* text;
+        int32_t highScoreLevel;
+        int32_t xpReward;
+    };
+    for (const Case& c : {Case{R"({"highScoreLevel":1,"xpReward":2})", 1, 2},
+                          Case{R"({"highScoreLevelX":1,"xpReward":2})", 0, 2},
+                          Case{R"({"highScoreLeve":1,"xpRewar":2})", 0, 0},
+                          Case{R"({"high\u0053coreLevel":1,"xp\u0052eward":2})", 1, 2},
+                          Case{R"({"highScoreLevel":1,"highScoreLevel":5,"xpReward":2})", 5, 2},
+                          Case{R"({"xpReward":2,"highScoreLevel":1,"xpReward":3})", 1, 3}}) {
+        auto read = fromJson<Threshold>(c.text);
+        ASSERT_TRUE(read.ok()) << c.text << ": " << read.error().message;
+        EXPECT_EQ(read->highScoreLevel, c.highScoreLevel) << c.text;
+        EXPECT_EQ(read->xpReward, c.xpReward) << c.text;
+    }
+    for (const char* cut : {R"({"highScoreLevel)", R"({"highScoreLevel")", R"({"highScoreLevel":1,"xpReward)"}) {
+        auto read = fromJson<Threshold>(cut);
+        ASSERT_FALSE(read.ok()) << cut;
+        EXPECT_EQ(read.error().message, "Input doesn't evaluate to proper JSON text") << cut;
+    }
+}
+
 TEST(Reader, NullReachesNullableFieldsAsNoValue) {
     auto read = fromJson<Document>(R"({"profile":null,"challengeData":null})");
     ASSERT_TRUE(read.ok()) << read.error().message;

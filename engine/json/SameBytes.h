@@ -1,0 +1,33 @@
+#pragma once
+// Whether two short runs of bytes are equal, compared inline: the reader's member names and the
+// tapes' short texts are mostly a few to a few dozen bytes, where a call to memcmp costs more than the
+// comparison.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace engine::json {
+
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, size_t size) {
+    // Two overlapping loads cover any size from one load's width to twice that.
+    auto sameAs = [&]<class Word>(Word) {
+        Word a0, a1, b0, b1;
+        std::memcpy(&a0, a, sizeof a0);
+        std::memcpy(&b0, b, sizeof b0);
+        std::memcpy(&a1, a + size - sizeof a1, sizeof a1);
+        std::memcpy(&b1, b + size - sizeof b1, sizeof b1);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    };
+    if (size >= 8 && size <= 16) return sameAs(uint64_t{});
+    if (size >= 4 && size < 8) return sameAs(uint32_t{});
+    if (size < 4) {
+        for (size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+    return std::memcmp(a, b, size) == 0;
+}
+
+}  // namespace engine::json
