@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/DirectRead.h"
 #include "engine/json/Node.h"
 #include "engine/json/RawJson.h"
 #include "engine/json/RecordBuilder.h"
@@ -65,12 +66,6 @@ template <class T>
 void takeErased(RecordBuilder& builder, void* target, ValueEvent& event) {
     take(builder, *static_cast<T*>(target), event);
 }
-
-// Records and maps, held or shared, which an object fills member by member.
-template <class T>
-inline constexpr bool filledByMembers = Record<T> || IsOrderedMap<T>::value;
-template <class T>
-inline constexpr bool filledByMembers<std::shared_ptr<T>> = filledByMembers<T>;
 
 // Whether a field's constructor value is what a fresh value of its type would be, as written; such a
 // value can be filled where it stands.
@@ -192,7 +187,8 @@ const RecordShape& recordShape() {
         const char* base = reinterpret_cast<const char*>(&sample);
         T::jsonVisit(sample, [&](const char* name, auto& field) {
             using Field = std::remove_reference_t<decltype(field)>;
-            fields.push_back({name, reinterpret_cast<const char*>(&field) - base, &takeFresh<Field>, holdsFreshValue(field)});
+            fields.push_back({name, reinterpret_cast<const char*>(&field) - base, &takeFresh<Field>, holdsFreshValue(field),
+                              &direct::readField<Field>});
         });
         return fields;
     }();
@@ -268,6 +264,13 @@ public:
 
     template <class T>
     static Result<T> read(std::string_view text) {
+        if (T straight{}; direct::read(text, straight)) return straight;
+        return readStepwise<T>(text);
+    }
+
+    // As read, but always through the record builder's events (what read falls back on).
+    template <class T>
+    static Result<T> readStepwise(std::string_view text) {
         T result{};
         if (auto error = RecordBuilder::fill(text, &result, &reading::takeDocument<T>)) return std::move(*error);
         return result;
@@ -277,6 +280,8 @@ public:
     // noted in `mends`; only text that is no JSON, or a document that does not fit at all, is an error.
     template <class T>
     static Result<T> readMending(std::string_view text, std::vector<ReadMend>& mends) {
+        // Text read straight through needs no mend.
+        if (T straight{}; direct::read(text, straight)) return straight;
         T result{};
         if (auto error = RecordBuilder::fill(text, &result, &reading::takeDocument<T>, &mends)) return std::move(*error);
         return result;

@@ -30,6 +30,7 @@ namespace engine::json {
 class NodeBuilder;
 class RawJson;
 class RecordBuilder;
+class Scanner;
 
 // A scalar, or the start of an object or array. `text` is a string's text, there only during the event.
 struct ValueEvent {
@@ -74,6 +75,8 @@ struct RecordField {
     TakeValue take;
     // The constructor's value is what a fresh value of the field's type would be.
     bool holdsFreshValue = false;
+    // Reads the field straight from the text (DirectRead.h); false when the builder is to read the document.
+    bool (*readDirectly)(Scanner& scanner, void* target, int depth, bool holdsFreshValue) = nullptr;
 };
 using RecordShape = std::vector<RecordField>;
 
