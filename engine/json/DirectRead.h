@@ -184,6 +184,9 @@ bool readField(Scanner& scanner, void* target, int depth, bool holdsFreshValue) 
             if constexpr (!IsSharedPtr<T>::value) return readValue(scanner, out, depth);
             else if (out.use_count() == 1) return readValue(scanner, *out, depth);
         }
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        // A number or text read replaces what is there; only null leaves a fresh one.
+        if (scanner.peek() != 'n') return readValue(scanner, out, depth);
     }
     out = T{};
     return readValue(scanner, out, depth);

@@ -79,7 +79,7 @@ public:
 
     // What the text holds next, past any whitespace: a byte (as unsigned char), or endOfText.
     static constexpr int endOfText = -1;
-    int peek() {
+    [[gnu::always_inline]] int peek() {
         // Compact text has nothing between its tokens, so a byte past the space is tried first.
         if (_at != _end && static_cast<unsigned char>(*_at) > ' ') return static_cast<unsigned char>(*_at);
         while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) ++_at;

@@ -20,6 +20,17 @@ namespace engine::json {
         return ((a0 ^ b0) | (a1 ^ b1)) == 0;
     };
     if (size >= 8 && size <= 16) return sameAs(uint64_t{});
+    if (size > 16 && size <= 32) {
+        // Two overlapping halves of sixteen bytes, each as two words.
+        auto word = [](const char* bytes, size_t at) {
+            uint64_t w;
+            std::memcpy(&w, bytes + at, sizeof w);
+            return w;
+        };
+        const size_t tail = size - 16;
+        return ((word(a, 0) ^ word(b, 0)) | (word(a, 8) ^ word(b, 8)) | (word(a, tail) ^ word(b, tail)) |
+                (word(a, tail + 8) ^ word(b, tail + 8))) == 0;
+    }
     if (size >= 4 && size < 8) return sameAs(uint32_t{});
     if (size < 4) {
         for (size_t i = 0; i < size; ++i) {

@@ -1,5 +1,9 @@
 #include "engine/platform/Files.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <fcntl.h>
 #include <limits.h>  // IOV_MAX
 #include <stdio.h>  // renameat2
@@ -296,9 +300,26 @@ std::optional<std::string> Files::readFirstLine(const std::string& path) {
 }
 
 std::string_view Files::firstLine(std::string_view text) {
-    // A search for each byte, which runs wide, rather than one for either, which goes byte by byte.
-    const std::string_view toNewline = text.substr(0, text.find('\n'));
-    return toNewline.substr(0, toNewline.find('\r'));
+    // Both line ends are looked for in one pass, 64 bytes at a time where the machine allows: a content
+    // file is one line of megabytes.
+    const char* at = text.data();
+    const char* end = at + text.size();
+#if defined(__SSE2__)
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    auto lineEnds = [&](const char* from) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        return _mm_or_si128(_mm_cmpeq_epi8(bytes, newline), _mm_cmpeq_epi8(bytes, carriageReturn));
+    };
+    while (end - at >= 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(lineEnds(at), lineEnds(at + 16)),
+                                         _mm_or_si128(lineEnds(at + 32), lineEnds(at + 48)));
+        if (_mm_movemask_epi8(any) != 0) break;
+        at += 64;
+    }
+#endif
+    while (at != end && *at != '\n' && *at != '\r') ++at;
+    return text.substr(0, static_cast<size_t>(at - text.data()));
 }
 
 std::optional<MappedFile> Files::mapFile(const std::string& path) {

@@ -76,9 +76,10 @@ TEST_F(FilesTest, WriteFailuresAreReportedNotThrown) {
 }
 
 TEST_F(FilesTest, ReadsTheFirstLineOnly) {
+    const std::string longLine(200, 'x');
     const struct {
-        const char* content;
-        const char* firstLine;
+        std::string content;
+        std::string firstLine;
     } cases[] = {
         {"one\ntwo\n", "one"},
         {"one\r\ntwo", "one"},
@@ -89,6 +90,12 @@ TEST_F(FilesTest, ReadsTheFirstLineOnly) {
         {"no line end", "no line end"},
         {"\nsecond", ""},
         {"", ""},
+        // Past the first blocks of a long line, and an end in each place of a block.
+        {longLine + "\n" + longLine, longLine},
+        {longLine.substr(0, 130) + "\r\n", longLine.substr(0, 130)},
+        {longLine.substr(0, 64) + "\r", longLine.substr(0, 64)},
+        {longLine.substr(0, 127) + "\nx" + longLine, longLine.substr(0, 127)},
+        {longLine, longLine},
     };
     for (const auto& c : cases) {
         const std::string path = folder / "side.dat";
