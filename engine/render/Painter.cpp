@@ -189,6 +189,14 @@ PixelBox pixelBox(Rect r, int32_t targetW, int32_t targetH) {
     return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// Blending leaves every target holding its colour multiplied by its alpha: a colour c at alpha a over
+// a clear pixel leaves c * a, with alpha a. A render texture drawn in turn is blended as such, its tint
+// multiplied by its alpha likewise, so that its alpha counts once: it shows what was drawn into it as
+// that would have shown drawn there directly.
+bool holdsPremultipliedColour(const Texture* texture) { return dynamic_cast<const RenderTexture*>(texture) != nullptr; }
+
+Color premultiplied(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+
 void bindTarget(uint32_t framebuffer, int32_t w, int32_t h) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, w, h);
@@ -394,6 +402,9 @@ void executeDraw(const PaintOp& op) {
     // outside any mask go without them.
     if (op.opaque && op.pass == PaintOp::Pass::Draw) {
         glDisable(GL_BLEND);
+    } else if (holdsPremultipliedColour(op.texture)) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     } else {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -569,7 +580,7 @@ void Painter::clear(Color c) {
     takeTurn();
     flush();
     PaintOp clear = op(PaintOp::Kind::Clear);
-    clear.color = c;
+    clear.color = premultiplied(c);
     send(std::move(clear));
     _maskLevel = 0;
 }
@@ -591,8 +602,14 @@ void Painter::drawTriangles(Texture* texture, const std::vector<Vertex>& vertice
                         std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
     // Nearest sampling is cheaper for the software rasteriser than a blend of four texels.
     const bool nearest = texture && texture->filterMode == TextureFilterMode::Bilinear && texelsOnPixelCentres(*texture, vertices, corners);
+    std::vector<Vertex> tinted;
+    if (holdsPremultipliedColour(texture)) {
+        tinted = vertices;
+        for (Vertex& v : tinted) v.color = premultiplied(v.color);
+    }
+    const std::vector<Vertex>& drawn = tinted.empty() ? vertices : tinted;
     if (!_layer) {
-        append(texture, vertices, corners, opaque, nearest);
+        append(texture, drawn, corners, opaque, nearest);
         return;
     }
     PaintOp draw = op(PaintOp::Kind::Draw);
@@ -603,7 +620,7 @@ void Painter::drawTriangles(Texture* texture, const std::vector<Vertex>& vertice
     draw.outsideMask = _outsideMask;
     draw.opaque = opaque;
     draw.nearest = nearest;
-    draw.vertices = vertices;
+    draw.vertices = drawn;
     draw.indices = std::move(corners);
     _layer->push_back(std::move(draw));
 }
@@ -678,7 +695,7 @@ void Painter::clearRect(Rect r, Color c) {
     flush();
     PaintOp clear = op(PaintOp::Kind::ClearRect);
     clear.rect = r;
-    clear.color = c;
+    clear.color = premultiplied(c);
     send(std::move(clear));
 }
 

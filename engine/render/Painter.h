@@ -1,7 +1,9 @@
 #pragma once
 // Draws triangles, textured or plain, onto the screen or a render texture with OpenGL. The same
 // code draws in the window and headless. Positions are in pixels with y up; texture coordinates
-// have v up. Draws in a row that share their state are sent to the GPU together.
+// have v up. Draws in a row that share their state are sent to the GPU together. Colours given to it
+// are straight; a target keeps its colour multiplied by its alpha, and a render texture drawn in turn
+// is blended as such, so that what it holds shows as if drawn where it is drawn.
 
 #include <cstdint>
 #include <optional>

@@ -2,6 +2,8 @@
 // A texture that cameras draw into and that images and materials show like any other. What it
 // shows lives on the GPU, in a frame buffer with its own depth and stencil: read it with
 // Texture::readPixels while it is the active render texture. Its own CPU pixels are not what it shows.
+// It keeps its colour multiplied by its alpha, as drawing leaves any target (see Painter): a pixel
+// read back from where it is see-through holds that product.
 // It is opaque once a camera has cleared all of it to an opaque colour, until a clear lets anything
 // through: what is drawn over an opaque pixel, blended or not, leaves it opaque.
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/render/GlContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Painter.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 
@@ -142,6 +144,53 @@ TEST(PainterMasks, AMaskedFillShowsOnlyWhereTheShapeMarked) {
     expectColor(*frame, 280, 280, {0, 0, 0});  // beyond the triangle's long side
     expectColor(*frame, 50, 50, {0, 0, 0});
     expectColor(*frame, 550, 550, kBlue);
+}
+
+// What a painter draws into a render texture cleared see-through shows, drawn on a white screen, as
+// if it had been drawn there directly: a half-clear red fill is (1, 0.5, 0.5), an opaque blue stays
+// blue and the white shows untouched where nothing was drawn. So it does when the texture is first
+// drawn into a second see-through one that is then drawn on the screen.
+TEST(SeeThroughRenderTexture, WhatItHoldsShowsAsIfDrawnWhereTheTextureIsDrawn) {
+    engine::testing::Harness harness;
+    const auto inner = std::make_shared<RenderTexture>(64, 64), outer = std::make_shared<RenderTexture>(64, 64);
+    auto square = [](float x, float y) {
+        return std::vector<Vertex>{{{x, y}, Color::white(), {0, 0}}, {{x, y + 64}, Color::white(), {0, 1}},
+                                   {{x + 64, y + 64}, Color::white(), {1, 1}}, {{x + 64, y}, Color::white(), {1, 0}}};
+    };
+    auto paintInto = [](RenderTexture& target, const std::function<void(Painter&)>& draw) {
+        ASSERT_NE(target.glTexture(), 0u);
+        Painter painter(target.framebuffer(), target.width(), target.height());
+        painter.clear(Color::clear());
+        draw(painter);
+    };
+    bool throughOuter = false;
+    Graphics::addDrawer("test.seeThrough", 0, [&](Painter& screen) {
+        paintInto(*inner, [](Painter& p) {
+            p.fillRect({0, 0, 32, 64}, {1, 0, 0, 0.5f});
+            p.fillRect({32, 32, 32, 32}, kBlue);
+        });
+        Texture* shown = inner.get();
+        if (throughOuter) {
+            paintInto(*outer, [&](Painter& p) { p.drawTriangles(inner.get(), square(0, 0), {0, 1, 2, 0, 2, 3}); });
+            shown = outer.get();
+        }
+        screen.fillRect({0, 0, float(screen.width()), float(screen.height())}, Color::white());
+        screen.drawTriangles(shown, square(100, 100), {0, 1, 2, 0, 2, 3});
+    });
+    std::shared_ptr<Texture> frames[2];
+    for (bool through : {false, true}) {
+        throughOuter = through;
+        harness.step();
+        frames[through] = Graphics::captureFrame();
+    }
+    Graphics::removeDrawer("test.seeThrough");
+    for (bool through : {false, true}) {
+        SCOPED_TRACE(through ? "through a second texture" : "on the screen");
+        ASSERT_TRUE(frames[through]);
+        expectColor(*frames[through], 100 + 16, 100 + 32, {1, 0.5f, 0.5f});
+        expectColor(*frames[through], 100 + 48, 100 + 48, kBlue);
+        expectColor(*frames[through], 100 + 48, 100 + 16, Color::white());
+    }
 }
 
 // On a layer a draw wholly hidden behind a later opaque rectangle is not sent at all: the GPU gets

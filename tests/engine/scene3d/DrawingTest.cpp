@@ -199,6 +199,56 @@ TEST_F(TextureCamera, AnImageOnAnOverlayCanvasShowsTheRenderTexture) {
     expectColor(*frame, 150, 130, kBlack);
 }
 
+// A view shown over a white page shows each pixel as if what was drawn into it had been drawn on the
+// page itself: half-clear red is (1, 0.5, 0.5), an opaque green stays green and where nothing was
+// drawn the page shows untouched. The image's own alpha and a see-through clear colour each count
+// once, as they would drawn on the page; a view cleared opaque covers the page.
+TEST_F(TextureCamera, ASeeThroughViewShowsWhatItHoldsAsIfDrawnWhereItIsShown) {
+    scenetest::makeShape(PrimitiveType::Quad, {-0.5f, 0.5f, 0}, {1, 0, 0, 0.5f}, {1, 1, 1});  // the top left quarter
+    scenetest::makeShape(PrimitiveType::Quad, {0.5f, 0.5f, 0}, kGreen, {1, 1, 1});             // the top right quarter
+    auto* canvasObject = GameObject::createRect("Canvas");
+    canvasObject->addComponent<Canvas>();
+    auto* page = GameObject::createRect("Page", canvasObject->transform())->addComponent<Image>();
+    page->rectTransform()->anchorMin = {0, 0};
+    page->rectTransform()->anchorMax = {1, 1};
+    page->rectTransform()->sizeDelta = {0, 0};
+    auto* image = GameObject::createRect("View", canvasObject->transform())->addComponent<RawImage>();
+    auto* rect = image->rectTransform();
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->pivot = {0, 0};
+    rect->anchoredPosition = {100, 100};
+    rect->sizeDelta = {64, 64};
+    image->texture = texture;
+
+    struct Case {
+        const char* what;
+        Color clear;
+        float imageAlpha;
+        Color halfRed, green, empty;
+    };
+    const Color white = Color::white();
+    const Case cases[] = {
+        {"cleared clear", Color::clear(), 1, {1, 0.5f, 0.5f}, kGreen, white},
+        // Red at a quarter over white; green at half over white.
+        {"shown at half alpha", Color::clear(), 0.5f, {1, 0.75f, 0.75f}, {0.5f, 1, 0.5f}, white},
+        // Blue at half over white, then red at half over that.
+        {"cleared half-clear blue", {0, 0, 1, 0.5f}, 1, {0.75f, 0.25f, 0.5f}, kGreen, {0.5f, 0.5f, 1}},
+        {"cleared black", kBlack, 1, {0.5f, 0, 0}, kGreen, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        camera->backgroundColor = c.clear;
+        image->color = {1, 1, 1, c.imageAlpha};
+        harness.step();
+        auto frame = Graphics::captureFrame();
+        ASSERT_TRUE(frame);
+        expectColor(*frame, 100 + 16, 100 + 48, c.halfRed);
+        expectColor(*frame, 100 + 48, 100 + 48, c.green);
+        expectColor(*frame, 100 + 32, 100 + 16, c.empty);
+        expectColor(*frame, 50, 50, white);  // the page beside the view
+    }
+}
+
 // A world-space image in front of the camera that shows the camera's own texture: the texture is the
 // target while the image is drawn, so the image must not sample it.
 TEST_F(TextureCamera, AnImageShowingTheTextureItsCameraDrawsIntoIsNotSampledWhileDrawing) {

@@ -301,6 +301,27 @@ TEST_F(StarWordGameTest, AHoveringEnemyIsInTheView) {
     EXPECT_NEAR(shown.b, 90 / 255.0f, 0.05f);
 }
 
+// A planet drifts behind the play in its see-through purple (120, 90, 200 at alpha 170): it shows as
+// that colour laid at its alpha over the sky beside it, neither darker nor fainter.
+TEST_F(StarWordGameTest, APlanetShowsItsColourAtItsAlphaOverTheSky) {
+    startStarWord();
+    quietSky();
+    engine::GameObject* planet = GameSceneTools::instantiate("Games/StarWord/planet0", root->transform());
+    ASSERT_NE(planet, nullptr);
+    planet->transform()->setPosition({0, 0, 8});
+    planet->setActive(true);
+    harness->step();
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Vector3 at = planet->transform()->position();
+    const engine::Color sky = arcadetest::pixelAt(frame, arcadetest::surfacePointOf(at + engine::Vector3{3, 0, 0}));
+    const engine::Color shown = arcadetest::pixelAt(frame, arcadetest::surfacePointOf(at));
+    const float alpha = 170 / 255.0f;
+    EXPECT_NEAR(shown.r, 120 / 255.0f * alpha + sky.r * (1 - alpha), 0.03f);
+    EXPECT_NEAR(shown.g, 90 / 255.0f * alpha + sky.g * (1 - alpha), 0.03f);
+    EXPECT_NEAR(shown.b, 200 / 255.0f * alpha + sky.b * (1 - alpha), 0.03f);
+}
+
 TEST_F(StarWordGameTest, PausingHoldsTheShipAndTheFallingObjects) {
     startStarWord();
     quietSky();
