@@ -397,7 +397,7 @@ void State::_onLockedChallengeSelect() {
     auto& popUp = _controller->model().lockedChallengePopUp;
     auto* dialog = popUp ? popUp->getComponentInChildren<PopUpDialogControllerStandard>(true) : nullptr;
     if (!dialog) return;
-    dialog->setText(std::string("Locked"), journey::text("LJCategoryChallengeLockedBody"));
+    dialog->setText(journey::text("LJLessonLocked"), journey::text("LJCategoryChallengeLockedBody"));
     journey::listen(dialog->eventsDispatcher(), EventsDispatcher::Callback<PopUpDialogControllerStandard::PressEvent>(
         this, &State::_onLockedChallengePopUpButtonPress, "_onLockedChallengePopUpButtonPress"));
 }

@@ -33,6 +33,11 @@ TEST_F(JourneyScreensInSpanish, EveryScreenHoldsItsTexts) {
     // The games stay locked until two lessons are done.
     press(model().gameZoneButton->getComponent<engine::Button>());
     expectCanvasHoldsItsTexts("games locked");
+    // The notice speaks the learner's language, its header too.
+    auto* lock = model().lockedChallengePopUp->getComponent<PopUpDialogControllerStandard>();
+    EXPECT_EQ(lock->uiHeaderText->text(), "Bloqueada");
+    EXPECT_EQ(lock->uiBodyText->text(), "Completa dos lecciones para desbloquear los juegos de palabras.");
+    lock->onOK();
     openLesson(0);
     expectCanvasHoldsItsTexts("lesson choices");
     press(model().lessonFeatureSelectPanel()->flashCardsButton.get());
