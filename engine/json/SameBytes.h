@@ -1,7 +1,7 @@
 #pragma once
-// Whether two short runs of bytes are equal, compared inline: the reader's member names and the
-// tapes' short texts are mostly a few to a few dozen bytes, where a call to memcmp costs more than the
-// comparison.
+// Whether two runs of bytes are equal, compared inline and without branching on the bytes up to 32 of
+// them: the reader's member names and the value tapes' texts are mostly a few to a few dozen bytes,
+// where a call to memcmp costs more than the comparison.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,10 +33,9 @@ namespace engine::json {
     }
     if (size >= 4 && size < 8) return sameAs(uint32_t{});
     if (size < 4) {
-        for (size_t i = 0; i < size; ++i) {
-            if (a[i] != b[i]) return false;
-        }
-        return true;
+        bool same = true;
+        for (size_t i = 0; i < size; ++i) same &= a[i] == b[i];
+        return same;
     }
     return std::memcmp(a, b, size) == 0;
 }

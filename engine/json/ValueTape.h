@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/json/RawJson.h"
+#include "engine/json/SameBytes.h"
 #include "engine/json/Traits.h"
 
 namespace engine::json {
@@ -20,82 +21,91 @@ class ValueTape {
 public:
     template <class T>
     void lay(const T& value) {
-        Laying laying{_bytes};
         _bytes.clear();
+        Laying laying{_bytes};
         walk(laying, value);
+        _kind = &kindKey<T>;
     }
 
+    // False for a tape laid from a value of another type, or from none. The walk is inlined whole,
+    // the records' field visits too, so that matching keeps its place in registers.
     template <class T>
-    bool matches(const T& value) const {
-        Matching matching{_bytes.data(), _bytes.data() + _bytes.size()};
+    [[gnu::flatten]] bool matches(const T& value) const {
+        if (_kind != &kindKey<T>) return false;
+        Matching matching{_bytes.data()};
         walk(matching, value);
-        return matching.same && matching.at == matching.end;
+        return matching.linedUp && matching.differs == 0 && matching.at == _bytes.data() + _bytes.size();
     }
 
 private:
     struct Laying {
         std::string& bytes;
+        static constexpr bool linedUp = true;
         template <class T>
         void scalar(const T& value) {
             bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
         }
+        // A length or a presence: whether there is anything to go on into.
+        template <class Count>
+        bool count(Count count) {
+            scalar(count);
+            return count != 0;
+        }
         void put(const char* data, size_t size) { bytes.append(data, size); }
     };
-    // Matching is most of what a save of unchanged parts costs: fixed sizes are compared inline, and
-    // short texts without a call.
+    // Matching is most of what a save of unchanged parts costs. Only a length or a presence decides
+    // where the rest of the tape lies: while they agree, the tape holds each value where its laying
+    // put it, so scalars and text bytes are compared without bounds checks or branches, their
+    // differences gathered for the end. At the first length or presence that differs, the walk stops
+    // reading.
     struct Matching {
         const char* at;
-        const char* end;
-        bool same = true;
+        bool linedUp = true;
+        uint64_t differs = 0;
         template <class T>
         [[gnu::always_inline]] void scalar(const T& value) {
-            if (!same || static_cast<size_t>(end - at) < sizeof value) {
-                same = false;
-                return;
-            }
-            same = std::memcmp(at, &value, sizeof value) == 0;
+            differs |= bitsOf(at, sizeof value) ^ bitsOf(reinterpret_cast<const char*>(&value), sizeof value);
             at += sizeof value;
         }
+        template <class Count>
+        [[gnu::always_inline]] bool count(Count count) {
+            Count laid;
+            std::memcpy(&laid, at, sizeof laid);
+            at += sizeof laid;
+            linedUp = laid == count;
+            return linedUp && count != 0;
+        }
         [[gnu::always_inline]] void put(const char* data, size_t size) {
-            if (!same || static_cast<size_t>(end - at) < size) {
-                same = false;
-                return;
-            }
-            same = sameBytes(at, data, size);
+            differs |= !sameBytes(at, data, size);
             at += size;
         }
     };
 
-    [[gnu::always_inline]] static bool sameBytes(const char* a, const char* b, size_t size) {
-        // Two overlapping loads cover any size from one load's width to twice that.
-        auto sameAs = [&]<class Word>(Word) {
-            Word a0, a1, b0, b1;
-            std::memcpy(&a0, a, sizeof a0);
-            std::memcpy(&b0, b, sizeof b0);
-            std::memcpy(&a1, a + size - sizeof a1, sizeof a1);
-            std::memcpy(&b1, b + size - sizeof b1, sizeof b1);
-            return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-        };
-        if (size >= 8 && size <= 16) return sameAs(uint64_t{});
-        if (size >= 4 && size < 8) return sameAs(uint32_t{});
-        if (size < 4) {
-            for (size_t i = 0; i < size; ++i) {
-                if (a[i] != b[i]) return false;
-            }
-            return true;
+    template <class T>
+    static constexpr char kindKey = 0;
+
+    [[gnu::always_inline]] static uint64_t bitsOf(const char* data, size_t size) {
+        if (size == 8) {
+            uint64_t bits;
+            std::memcpy(&bits, data, 8);
+            return bits;
         }
-        return std::memcmp(a, b, size) == 0;
+        if (size == 4) {
+            uint32_t bits;
+            std::memcpy(&bits, data, 4);
+            return bits;
+        }
+        return static_cast<unsigned char>(*data);
     }
 
     template <class Step>
     [[gnu::always_inline]] static void text(Step& step, std::string_view text) {
-        step.scalar(text.size());
-        step.put(text.data(), text.size());
+        if (step.count(text.size())) step.put(text.data(), text.size());
     }
 
-    // Inlined whole into the walk of a kept part, so that matching keeps its place in registers.
     template <class Step, class T>
     [[gnu::always_inline]] static void walk(Step& step, const T& value) {
+        if (!step.linedUp) return;
         if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
                       std::is_same_v<T, float> || std::is_same_v<T, double>) {
             // Bits, not values: 0.0 and -0.0 are written differently.
@@ -105,29 +115,33 @@ private:
         } else if constexpr (std::is_same_v<T, RawJson>) {
             text(step, value.text());
         } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
-            const bool present = static_cast<bool>(value);
-            step.scalar(present);
-            if (present) walk(step, *value);
+            if (step.count(static_cast<uint8_t>(static_cast<bool>(value)))) walk(step, *value);
         } else if constexpr (IsVector<T>::value) {
-            step.scalar(value.size());
-            for (const auto& element : value) walk(step, element);
+            if (!step.count(value.size())) return;
+            for (const auto& element : value) {
+                walk(step, element);
+                if (!step.linedUp) return;
+            }
         } else if constexpr (IsOrderedMap<T>::value) {
-            step.scalar(value.size());
+            if (!step.count(value.size())) return;
             for (const auto& [key, element] : value) {
                 text(step, key);
                 walk(step, element);
+                if (!step.linedUp) return;
             }
         } else if constexpr (Record<T>) {
             // The writer writes such a record by what it holds at run time, which its static type
             // does not tell.
             static_assert(!std::is_polymorphic_v<T>, "a tape lays out records of one fixed type only");
-            T::jsonVisit(value, [&step](const auto&, const auto& field) { walk(step, field); });
+            T::jsonVisit(value, [&step](const auto&, const auto& field) [[gnu::always_inline]] { walk(step, field); });
         } else {
             static_assert(unsupportedType<T>, "no JSON form for this type");
         }
     }
 
     std::string _bytes;
+    // The type the tape was laid from; none before the first laying.
+    const void* _kind = nullptr;
 };
 
 }  // namespace engine::json

@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/json/KeptParts.h"
@@ -59,15 +60,18 @@ std::shared_ptr<Chapter> chapter(const std::string& title) {
     return made;
 }
 
-// Three chapters by key, the second and the third sharing one lesson, and two in the appendix.
-Book book() {
+// Chapters c1, c2, ... by key, the second and the third sharing one lesson, and two in the appendix.
+Book book(int chapters = 3) {
     Book made;
-    for (const char* title : {"c1", "c2", "c3"}) made.chapters[title] = chapter(title);
+    for (int c = 1; c <= chapters; ++c) made.chapters["c" + std::to_string(c)] = chapter("c" + std::to_string(c));
     made.chapters["c3"]->lessons[0] = made.chapters["c2"]->lessons[0];
     made.chapters["c3"]->progress = 0.0;
     made.appendix = {*chapter("a1"), *chapter("a2")};
     return made;
 }
+
+// A book long enough that its text is kept whole between writes, not only chapter by chapter.
+constexpr int longBook = 200;
 
 // The chapter under the key, made afresh when an earlier change took it out.
 Chapter& at(Book& b, const std::string& key) {
@@ -75,6 +79,9 @@ Chapter& at(Book& b, const std::string& key) {
     if (!held) held = chapter(key);
     return *held;
 }
+
+// The chapter halfway through the book.
+Chapter& middle(Book& b) { return *(b.chapters.begin() + static_cast<int32_t>(b.chapters.size() / 2))->second; }
 
 std::string joined(const std::vector<std::string_view>& pieces) {
     std::string text;
@@ -124,44 +131,99 @@ const std::vector<Change>& changes() {
              copy->progress = 0.75;
              b.chapters["c1"] = copy;
          }},
+        {"a lesson's score in the middle chapter",
+         [](Book& b) {
+             Chapter& halfway = middle(b);
+             if (halfway.lessons.empty()) halfway.lessons.push_back(std::make_shared<Lesson>());
+             halfway.lessons.back()->score += 1;
+         }},
         {"a chapter taken out", [](Book& b) { b.chapters.erase("c2"); }},
-        {"a chapter added", [](Book& b) { b.chapters["c4"] = chapter("c4"); }},
+        {"the middle chapter taken out",
+         [](Book& b) { b.chapters.erase((b.chapters.begin() + static_cast<int32_t>(b.chapters.size() / 2))->first); }},
+        {"a chapter taken out and put back last, unchanged",
+         [](Book& b) {
+             std::shared_ptr<Chapter> first = b.chapters.begin()->second;
+             const std::string key = b.chapters.begin()->first;
+             b.chapters.erase(key);
+             b.chapters[key] = first;
+         }},
+        {"a chapter added", [](Book& b) { b.chapters["added"] = chapter("added"); }},
         {"a chapter held by value changed", [](Book& b) { b.appendix[1].stars["third"] = 3; }},
         {"chapters held by value changing places", [](Book& b) { std::swap(b.appendix[0], b.appendix[1]); }},
         {"chapters held by value moved by the list growing", [](Book& b) { b.appendix.push_back(*chapter("a3")); }},
         {"the text around the chapters", [](Book& b) { b.name = "renamed"; }},
+        {"the text before the chapters, as long as before",
+         [](Book& b) { b.name[0] = b.name[0] == 'x' ? 'y' : 'x'; }},
     };
     return all;
 }
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
-class KeptPartsChange : public testing::TestWithParam<Change> {};
+// Each change in a short book and in a long one.
+class KeptPartsChange : public testing::TestWithParam<std::tuple<int, Change>> {};
 
 TEST_P(KeptPartsChange, ShowsInTheNextText) {
-    Book written = book();
+    const auto& [chapters, change] = GetParam();
+    Book written = book(chapters);
     KeptParts<Chapter> kept;
     ASSERT_EQ(joined(kept.write(written)), toJson(written));
     const std::string before = toJson(written);
-    GetParam().apply(written);
+    change.apply(written);
     ASSERT_NE(toJson(written), before) << "the change is one that a full write shows";
     EXPECT_EQ(joined(kept.write(written)), toJson(written));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, KeptPartsChange, testing::ValuesIn(changes()),
-                         [](const testing::TestParamInfo<Change>& info) { return "Change" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Changes, KeptPartsChange, testing::Combine(testing::Values(3, longBook), testing::ValuesIn(changes())),
+                         [](const testing::TestParamInfo<std::tuple<int, Change>>& info) {
+                             return "Chapters" + std::to_string(std::get<0>(info.param)) + "Change" +
+                                    std::to_string(info.index % changes().size());
+                         });
 
 // One keeper through every change in turn, so each write starts from what the earlier ones kept.
 TEST(KeptParts, EveryChangeInTurnShowsInTheNextText) {
-    Book written = book();
-    KeptParts<Chapter> kept;
-    for (int round = 0; round < 2; ++round) {
-        for (const Change& change : changes()) {
-            SCOPED_TRACE(change.name);
-            change.apply(written);
-            EXPECT_EQ(joined(kept.write(written)), toJson(written));
+    for (const int chapters : {3, longBook}) {
+        SCOPED_TRACE(chapters);
+        Book written = book(chapters);
+        KeptParts<Chapter> kept;
+        for (int round = 0; round < 2; ++round) {
+            for (const Change& change : changes()) {
+                SCOPED_TRACE(change.name);
+                change.apply(written);
+                EXPECT_EQ(joined(kept.write(written)), toJson(written));
+            }
         }
     }
+}
+
+// Lesson after lesson in ever other chapters of a long book, with chapters added and taken out on
+// the way: texts written since the book was last kept whole pile up until it is kept whole again.
+TEST(KeptParts, ManyChangesAcrossALongBookEachShowInTheNextText) {
+    Book written = book(longBook);
+    KeptParts<Chapter> kept;
+    ASSERT_EQ(joined(kept.write(written)), toJson(written));
+    for (int change = 1; change <= 400; ++change) {
+        auto place = written.chapters.begin() + static_cast<int32_t>((change * 37) % written.chapters.size());
+        place->second->lessons[static_cast<size_t>(change) % 3]->score = change;
+        if (change % 50 == 0) written.chapters["added" + std::to_string(change)] = chapter("added");
+        if (change % 70 == 0) written.chapters.erase(written.chapters.begin()->first);
+        ASSERT_EQ(joined(kept.write(written)), toJson(written)) << "after change " << change;
+    }
+}
+
+TEST(KeptParts, ALongBookComesBackInFewPieces) {
+    Book written = book(longBook);
+    KeptParts<Chapter> kept;
+    kept.write(written);
+    const std::vector<std::string_view> unchanged = kept.write(written);
+    EXPECT_EQ(unchanged.size(), 1u);
+    EXPECT_EQ(joined(unchanged), toJson(written));
+
+    // The changed chapter between the text kept before it and after it, not a piece or two a chapter.
+    middle(written).progress = 0.25;
+    const std::vector<std::string_view> changed = kept.write(written);
+    EXPECT_LE(changed.size(), 5u);
+    EXPECT_EQ(joined(changed), toJson(written));
 }
 
 TEST(KeptParts, UnchangedChaptersAreTheTextKeptBefore) {
