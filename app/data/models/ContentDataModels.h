@@ -16,13 +16,13 @@
 
 // One language in which the interface can be shown.
 struct SourceLanguageDataModel {
-    std::string sourceLanguage = "";
-    std::string presentationName = "";
-    std::string englishName = "";
+    std::string sourceLanguage;
+    std::string presentationName;
+    std::string englishName;
     std::string ISpeakString = "I Speak";
     std::string languageFont = "FONT_0";
     bool rightToLeft = false;
-    std::string googleTranslateLanguageCode = "";
+    std::string googleTranslateLanguageCode;
     bool scanObjectSourceAudio = false;
     QUORVIA_JSON_FIELDS(SourceLanguageDataModel, sourceLanguage, presentationName, englishName, ISpeakString,
                         languageFont, rightToLeft, googleTranslateLanguageCode, scanObjectSourceAudio)
@@ -43,7 +43,7 @@ struct AppTextDataModel {
 };
 
 struct LanguageGenderDataModel {
-    std::string presentationName = "";
+    std::string presentationName;
     // Opaque colour channels under "R", "G" and "B", each 0 to 255.
     engine::json::OrderedMap<int32_t> rgbColour;
     QUORVIA_JSON_FIELDS(LanguageGenderDataModel, presentationName, rgbColour)
@@ -111,17 +111,17 @@ struct WordDataModel {
     WordDataModel() = default;
     WordDataModel(std::string id, const std::string& target);
 
-    std::string wordID = "";
-    std::string sourceWord = "";
-    std::string targetWord = "";
-    std::string gender = "";
-    std::string videoURL = "";
-    std::string virtualTutorURL = "";
-    std::string audioURL = "";
-    std::string sourceAudioURL = "";
-    std::string sourceVideoURL = "";
-    std::string iconURL = "";
-    std::string photoURL = "";
+    std::string wordID;
+    std::string sourceWord;
+    std::string targetWord;
+    std::string gender;
+    std::string videoURL;
+    std::string virtualTutorURL;
+    std::string audioURL;
+    std::string sourceAudioURL;
+    std::string sourceVideoURL;
+    std::string iconURL;
+    std::string photoURL;
     bool videoFlashCard = false;
     std::vector<std::string> incorrectOptions;
 
@@ -140,12 +140,12 @@ struct LessonDataModel {
     LessonDataModel();
 
     std::string title;
-    std::string sourceTitle = "";
-    std::string description = "";
-    std::string sourceDescription = "";
-    std::string lessonID = "";
+    std::string sourceTitle;
+    std::string description;
+    std::string sourceDescription;
+    std::string lessonID;
     std::string lessonIcon = "DEFAULT_ICON";
-    std::string lessonPhoto = "";
+    std::string lessonPhoto;
     std::optional<std::vector<std::string>> challengeData;
     std::shared_ptr<LessonSuperChallengeDataModel> superChallengeData =
         std::make_shared<LessonSuperChallengeDataModel>();
@@ -184,14 +184,14 @@ struct CategoryGameDataModel {
 };
 
 struct CategoryDataModel {
-    std::string categoryID = "";
-    std::string categoryName = "";
-    std::string sourceCategoryName = "";
-    std::string categoryDescription = "";
-    std::string sourceCategoryDescription = "";
-    std::string categoryIconURL = "";
-    std::string categoryPhotoURL = "";
-    std::string categoryAudioInstructionURL = "";
+    std::string categoryID;
+    std::string categoryName;
+    std::string sourceCategoryName;
+    std::string categoryDescription;
+    std::string sourceCategoryDescription;
+    std::string categoryIconURL;
+    std::string categoryPhotoURL;
+    std::string categoryAudioInstructionURL;
     std::shared_ptr<CategoryGameDataModel> gameData = std::make_shared<CategoryGameDataModel>();
     int32_t wordCount = 0;
     std::shared_ptr<LessonDataMap> lessons = std::make_shared<LessonDataMap>();
@@ -218,22 +218,22 @@ struct CategoryDataModel {
 
 // The categories of one difficulty level.
 struct CategoryLevelDataModel {
-    std::string level = "";
+    std::string level;
     std::vector<std::shared_ptr<CategoryDataModel>> categories;
     QUORVIA_JSON_FIELDS(CategoryLevelDataModel, level, categories)
 };
 
 // A group of content sets by which categories are filtered.
 struct ContentSetDataModel {
-    std::string contentSetGroupID = "";
-    std::string displayName = "";
+    std::string contentSetGroupID;
+    std::string displayName;
     std::vector<std::string> contentSets;
     QUORVIA_JSON_FIELDS(ContentSetDataModel, contentSetGroupID, displayName, contentSets)
 };
 
 // The categories of one target language.
 struct CategoriesDataModel {
-    std::string languageID = "";
+    std::string languageID;
     std::vector<std::shared_ptr<CategoryLevelDataModel>> levelCategories;
     int32_t lastUpdate = 0;
     std::vector<std::shared_ptr<ContentSetDataModel>> contentGroups;

@@ -24,9 +24,9 @@ struct LessonSuperChallengeSentenceData : LessonGrammarChallengeItem {
     std::optional<std::string> source;
     std::optional<std::string> target;
     std::vector<std::string> incorrectOptions;
-    std::string audioURL = "";
-    std::string extractID = "";
-    std::string question = "";
+    std::string audioURL;
+    std::string extractID;
+    std::string question;
     std::vector<std::string> linkedWord;
     QUORVIA_JSON_FIELDS_DERIVED(LessonSuperChallengeSentenceData, LessonGrammarChallengeItem, source, target,
                                 incorrectOptions, audioURL, extractID, question, linkedWord)
@@ -34,17 +34,17 @@ struct LessonSuperChallengeSentenceData : LessonGrammarChallengeItem {
 
 // A sentence with a word gap.
 struct LessonSuperChallengeSentenceWordData : LessonGrammarChallengeItem {
-    std::string sourceSentence = "";
-    std::string targetSentence = "";
-    std::string displaySentence = "";
-    std::string correctAnswer = "";
+    std::string sourceSentence;
+    std::string targetSentence;
+    std::string displaySentence;
+    std::string correctAnswer;
     std::vector<std::string> sourceHelp;
-    std::string targetHelp = "";
+    std::string targetHelp;
     std::vector<std::string> extraWords;
-    std::string audioURL = "";
-    std::string iconURL = "";
-    std::string extractID = "";
-    std::string question = "";
+    std::string audioURL;
+    std::string iconURL;
+    std::string extractID;
+    std::string question;
     QUORVIA_JSON_FIELDS_DERIVED(LessonSuperChallengeSentenceWordData, LessonGrammarChallengeItem, sourceSentence,
                                 targetSentence, displaySentence, correctAnswer, sourceHelp, targetHelp, extraWords,
                                 audioURL, iconURL, extractID, question)
@@ -52,47 +52,47 @@ struct LessonSuperChallengeSentenceWordData : LessonGrammarChallengeItem {
 
 // A sentence with missing letters.
 struct LessonSuperChallengeSentenceLetterData : LessonGrammarChallengeItem {
-    std::string sourceSentence = "";
-    std::string targetSentence = "";
-    std::string displaySentence = "";
+    std::string sourceSentence;
+    std::string targetSentence;
+    std::string displaySentence;
     std::vector<std::string> sourceHelp;
-    std::string targetHelp = "";
-    std::string lettersToRemove = "";
+    std::string targetHelp;
+    std::string lettersToRemove;
     std::vector<std::string> extraLetters;
-    std::string audioURL = "";
-    std::string question = "";
+    std::string audioURL;
+    std::string question;
     QUORVIA_JSON_FIELDS_DERIVED(LessonSuperChallengeSentenceLetterData, LessonGrammarChallengeItem, sourceSentence,
                                 targetSentence, displaySentence, sourceHelp, targetHelp, lettersToRemove,
                                 extraLetters, audioURL, question)
 };
 
 struct LessonSuperChallengeMultipleChoiceData {
-    std::string question = "";
-    std::string correctAnswer = "";
+    std::string question;
+    std::string correctAnswer;
     std::vector<std::string> extraWords;
-    std::string audioURL = "";
-    std::string iconURL = "";
-    std::string extractID = "";
+    std::string audioURL;
+    std::string iconURL;
+    std::string extractID;
     QUORVIA_JSON_FIELDS(LessonSuperChallengeMultipleChoiceData, question, correctAnswer, extraWords, audioURL,
                         iconURL, extractID)
 };
 
 struct LessonSuperChallengeWritingData {
-    std::string instruction = "";
-    std::string question = "";
-    std::string correctAnswer = "";
-    std::string audioURL = "";
-    std::string iconURL = "";
-    std::string writingType = "";
+    std::string instruction;
+    std::string question;
+    std::string correctAnswer;
+    std::string audioURL;
+    std::string iconURL;
+    std::string writingType;
     QUORVIA_JSON_FIELDS(LessonSuperChallengeWritingData, instruction, question, correctAnswer, audioURL, iconURL,
                         writingType)
 };
 
 struct LessonSuperChallengeListeningComprehensionData {
-    std::string question = "";
-    std::string correctAnswer = "";
+    std::string question;
+    std::string correctAnswer;
     std::vector<std::string> incorrectOptions;
-    std::string audioURL = "";
+    std::string audioURL;
     QUORVIA_JSON_FIELDS(LessonSuperChallengeListeningComprehensionData, question, correctAnswer, incorrectOptions,
                         audioURL)
 };
@@ -107,7 +107,7 @@ struct LessonSuperChallengeConversationData {
     std::vector<std::string> genders{"F", "M"};
     std::optional<std::string> question;
     bool answer = false;
-    std::string extractID = "";
+    std::string extractID;
     QUORVIA_JSON_FIELDS(LessonSuperChallengeConversationData, targetConversation, sourceConversation, audioURLs,
                         correctIndex, names, genders, question, answer, extractID)
 };
@@ -141,8 +141,8 @@ struct LessonTipDataModel {
     std::optional<std::vector<std::string>> showAfter;
     std::optional<std::string> tipAudio;
     std::vector<std::shared_ptr<LessonTipTableData>> tableData;
-    std::string iconURL = "";
-    std::string externalURL = "";
+    std::string iconURL;
+    std::string externalURL;
     QUORVIA_JSON_FIELDS(LessonTipDataModel, type, header, body, footer, showAfter, tipAudio, tableData, iconURL,
                         externalURL)
 };
@@ -161,17 +161,17 @@ struct LessonGrammarSubDataModel {
 struct LessonGrammarDataModel {
     std::shared_ptr<LessonGrammarSubDataModel> nonExceptionData = std::make_shared<LessonGrammarSubDataModel>();
     std::shared_ptr<LessonGrammarSubDataModel> exceptionData = std::make_shared<LessonGrammarSubDataModel>();
-    std::string videoURL = "";
+    std::string videoURL;
     QUORVIA_JSON_FIELDS(LessonGrammarDataModel, nonExceptionData, exceptionData, videoURL)
 };
 
 // A reading text that super-challenge items name by `extractID`.
 struct LessonExtractDataModel {
-    std::string extractID = "";
-    std::string type = "";
-    std::string header = "";
-    std::string body = "";
-    std::string footer = "";
+    std::string extractID;
+    std::string type;
+    std::string header;
+    std::string body;
+    std::string footer;
     QUORVIA_JSON_FIELDS(LessonExtractDataModel, extractID, type, header, body, footer)
 };
 
@@ -225,6 +225,6 @@ public:
 struct VideoMetaDataModel {
     std::optional<std::string> videoName;
     std::optional<std::string> videoURL;
-    std::string videoIcon = "";
+    std::string videoIcon;
     QUORVIA_JSON_FIELDS(VideoMetaDataModel, videoName, videoURL, videoIcon)
 };
