@@ -154,7 +154,7 @@ bool readRecord(Scanner& scanner, T& out, int depth) {
             if (scanner.scanString() != Token::String) return false;
             const std::string_view name = scanner.string();
             found = 0;
-            while (found < fields.size() && fields[found].name != name) ++found;
+            while (found < fields.size() && !sameText(fields[found].name, name)) ++found;
         }
         if (scanner.peek() != ':') return false;
         scanner.step();
@@ -163,9 +163,7 @@ bool readRecord(Scanner& scanner, T& out, int depth) {
             continue;
         }
         const RecordField& field = fields[found];
-        const uint64_t bit = found < 64 ? uint64_t{1} << found : 0;
-        const bool holdsFreshValue = field.holdsFreshValue && bit != 0 && (given & bit) == 0;
-        given |= bit;
+        const bool holdsFreshValue = holdsFreshValueStill(field, found, given);
         next = found + 1;
         if (!field.readDirectly(scanner, reinterpret_cast<char*>(&out) + field.offset, depth + 1, holdsFreshValue)) {
             return false;

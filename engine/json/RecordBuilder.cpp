@@ -8,6 +8,7 @@
 #include "engine/json/NodeBuilder.h"
 #include "engine/json/RawJson.h"
 #include "engine/json/Reader.h"
+#include "engine/json/SameBytes.h"
 #include "engine/json/Writer.h"
 
 namespace engine::json {
@@ -75,19 +76,6 @@ private:
 
     RecordBuilder& _builder;
 };
-
-namespace {
-
-// Field names are short, so they are compared here rather than through a call.
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 RecordBuilder::RecordBuilder(void* root, TakeValue takeRoot, std::vector<ReadMend>* mends)
     : _root(root), _takeRoot(takeRoot), _mends(mends) {
@@ -159,9 +147,9 @@ void RecordBuilder::key(std::string_view name) {
         const auto& fields = *static_cast<const RecordShape*>(frame.shape);
         // Members usually come in declaration order, so the next field is tried first.
         size_t found = frame.count;
-        if (found >= fields.size() || !sameName(fields[found].name, name)) {
+        if (found >= fields.size() || !sameText(fields[found].name, name)) {
             found = 0;
-            while (found < fields.size() && !sameName(fields[found].name, name)) ++found;
+            while (found < fields.size() && !sameText(fields[found].name, name)) ++found;
         }
         if (found == fields.size()) {
             frame.target = nullptr;
@@ -187,10 +175,7 @@ void RecordBuilder::field(Frame& frame, size_t place) {
     frame.place = place;
     frame.target = static_cast<char*>(frame.container) + field.offset;
     frame.take = field.take;
-    // A field past the first 64 is never taken for untouched.
-    const uint64_t bit = place < 64 ? uint64_t{1} << place : 0;
-    _memberHoldsFreshValue = field.holdsFreshValue && bit != 0 && (frame.given & bit) == 0;
-    frame.given |= bit;
+    _memberHoldsFreshValue = holdsFreshValueStill(field, place, frame.given);
     replaceFailure(frame);
 }
 

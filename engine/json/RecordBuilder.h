@@ -80,6 +80,16 @@ struct RecordField {
 };
 using RecordShape = std::vector<RecordField>;
 
+// Whether the record field at `place` still holds its constructor's value, a fresh one, so that a member
+// read into it can fill it where it stands; `given` holds a bit for each of the first 64 fields read
+// so far, and gains this one's. A field past the first 64 is never taken for untouched.
+inline bool holdsFreshValueStill(const RecordField& field, size_t place, uint64_t& given) {
+    const uint64_t bit = place < 64 ? uint64_t{1} << place : 0;
+    const bool fresh = field.holdsFreshValue && bit != 0 && (given & bit) == 0;
+    given |= bit;
+    return fresh;
+}
+
 // A member that did not fit and how it was mended.
 struct ReadMend {
     // e.g. "$.userProfile.firstName"

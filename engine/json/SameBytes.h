@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace engine::json {
 
@@ -38,6 +39,11 @@ namespace engine::json {
         return same;
     }
     return std::memcmp(a, b, size) == 0;
+}
+
+// Whether two texts are the same, as member names are compared.
+[[gnu::always_inline]] inline bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
 }
 
 }  // namespace engine::json

@@ -42,6 +42,18 @@ protected:
         RenderTexture::setActive(nullptr);
         return picture;
     }
+
+    // A raw image on `canvas` that shows the texture in the 64 by 64 pixels from (100, 100).
+    RawImage* showTexture(GameObject* canvas) {
+        auto* image = GameObject::createRect("View", canvas->transform())->addComponent<RawImage>();
+        auto* rect = image->rectTransform();
+        rect->anchorMin = rect->anchorMax = {0, 0};
+        rect->pivot = {0, 0};
+        rect->anchoredPosition = {100, 100};
+        rect->sizeDelta = {64, 64};
+        image->texture = texture;
+        return image;
+    }
 };
 
 TEST_F(TextureCamera, ARenderTextureHoldsWhatItsCameraSees) {
@@ -185,13 +197,7 @@ TEST_F(TextureCamera, AnImageOnAnOverlayCanvasShowsTheRenderTexture) {
     scenetest::makeShape(PrimitiveType::Quad, {-0.5f, 0, 0}, kRed, {1, 2, 1});
     auto* canvasObject = GameObject::createRect("Canvas");
     canvasObject->addComponent<Canvas>();
-    auto* image = GameObject::createRect("View", canvasObject->transform())->addComponent<RawImage>();
-    auto* rect = image->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0, 0};
-    rect->pivot = {0, 0};
-    rect->anchoredPosition = {100, 100};
-    rect->sizeDelta = {64, 64};
-    image->texture = texture;
+    showTexture(canvasObject);
     harness.step();
     auto frame = Graphics::captureFrame();
     ASSERT_TRUE(frame);
@@ -212,13 +218,7 @@ TEST_F(TextureCamera, ASeeThroughViewShowsWhatItHoldsAsIfDrawnWhereItIsShown) {
     page->rectTransform()->anchorMin = {0, 0};
     page->rectTransform()->anchorMax = {1, 1};
     page->rectTransform()->sizeDelta = {0, 0};
-    auto* image = GameObject::createRect("View", canvasObject->transform())->addComponent<RawImage>();
-    auto* rect = image->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0, 0};
-    rect->pivot = {0, 0};
-    rect->anchoredPosition = {100, 100};
-    rect->sizeDelta = {64, 64};
-    image->texture = texture;
+    auto* image = showTexture(canvasObject);
 
     struct Case {
         const char* what;
