@@ -16,8 +16,7 @@ inline void storeLongHistory(UserDataManager& store, int categories = 40) {
         auto category = std::make_shared<UserCategoryDataModel>();
         category->categoryID = "CAT_" + std::to_string(c);
         for (int l = 0; l < 50; ++l) {
-            category->completedLessons.push_back(
-                std::make_shared<UserLessonDataModel>(category->categoryID + "_L" + std::to_string(l), true, 80));
+            category->completedLessons.emplace_back(category->categoryID + "_L" + std::to_string(l), true, 80);
         }
         journey->categories.insertOrAssign(category->categoryID, category);
     }

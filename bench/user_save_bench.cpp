@@ -144,7 +144,7 @@ void BM_UserSaveAfterALessonAgainstBareWrite(benchmark::State& state) {
     saveAgainstBareWrite(state, [&lesson](UserDataManager& store) {
         auto& categories = store.userData()->userJourneys->journeys["ENG_FRE"]->categories;
         auto& category = *(categories.begin() + lesson % static_cast<int32_t>(categories.size()))->second;
-        UserLessonDataModel& record = *category.completedLessons[static_cast<size_t>(lesson) % lessonsPerCategory];
+        UserLessonDataModel& record = category.completedLessons[static_cast<size_t>(lesson) % lessonsPerCategory];
         record.accuracy = record.accuracy == 80 ? 81 : 80;
         ++lesson;
     });

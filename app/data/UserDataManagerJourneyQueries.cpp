@@ -36,7 +36,7 @@ bool UserDataManager::isLessonComplete(const std::string& categoryID, const std:
     auto category = _currentCategory(categoryID);
     if (!category) return false;
     for (const auto& lesson : category->completedLessons) {
-        if (lesson && lesson->lessonID == lessonID && lesson->isComplete) return true;
+        if (lesson.lessonID == lessonID && lesson.isComplete) return true;
     }
     return false;
 }
@@ -102,8 +102,8 @@ std::optional<std::string> UserDataManager::getNextCategory(const std::string& l
     for (const auto& [id, category] : journey->categories) {
         if (!category || category->categoryID == customID) continue;
         for (const auto& lesson : category->completedLessons) {
-            if (lesson && lesson->isComplete && lesson->updateTime > latest) {
-                latest = lesson->updateTime;
+            if (lesson.isComplete && lesson.updateTime > latest) {
+                latest = lesson.updateTime;
                 next = category->categoryID;
             }
         }
@@ -133,7 +133,7 @@ int32_t UserDataManager::getLessonAccuracy(const std::string& categoryID, const 
     auto category = _currentCategory(categoryID);
     if (!category) return 0;
     for (const auto& lesson : category->completedLessons) {
-        if (lesson && lesson->lessonID == lessonID && lesson->isComplete) return lesson->accuracy;
+        if (lesson.lessonID == lessonID && lesson.isComplete) return lesson.accuracy;
     }
     return 0;
 }
@@ -144,9 +144,9 @@ int32_t UserDataManager::getLessonsCompleteCount(const std::string& categoryID, 
     const LanguageDataManager& content = LanguageDataManager::instance();
     int32_t count = 0;
     for (const auto& lesson : category->completedLessons) {
-        if (!lesson || !lesson->isComplete) continue;
+        if (!lesson.isComplete) continue;
         if (filterByLessonType) {
-            auto contentLesson = content.getLessonByID(categoryID, lesson->lessonID, false);
+            auto contentLesson = content.getLessonByID(categoryID, lesson.lessonID, false);
             if (!contentLesson) continue;
             const LessonDataModel& l = *contentLesson;
             if (!LanguageDataManager::isWowWordLesson(l) && !LanguageDataManager::isFluencyLesson(l) &&
@@ -164,7 +164,7 @@ int32_t UserDataManager::getLessonsIncompleteCount(const std::string& categoryID
     if (!category) return 0;
     int32_t count = 0;
     for (const auto& lesson : category->completedLessons) {
-        if (lesson && !lesson->isComplete) ++count;
+        if (!lesson.isComplete) ++count;
     }
     return count;
 }

@@ -99,7 +99,7 @@ void UserDataManager::_clearUpdatedLessons() {
     for (auto& [id, category] : journey->categories) {
         if (!category) continue;
         for (auto& lesson : category->completedLessons) {
-            if (lesson) lesson->updated = false;
+            lesson.updated = false;
         }
     }
 }
@@ -132,12 +132,12 @@ void UserDataManager::onLessonUpdate(const std::string& lessonID, bool complete,
 
     bool firstCompletion = false;
     auto found = std::find_if(category->completedLessons.begin(), category->completedLessons.end(),
-                              [&](const auto& lesson) { return lesson && lesson->lessonID == lessonID; });
+                              [&](const auto& lesson) { return lesson.lessonID == lessonID; });
     if (found == category->completedLessons.end()) {
-        category->completedLessons.push_back(std::make_shared<UserLessonDataModel>(lessonID, completion, accuracy));
+        category->completedLessons.emplace_back(lessonID, completion, accuracy);
         firstCompletion = completion;
     } else {
-        UserLessonDataModel& lesson = **found;
+        UserLessonDataModel& lesson = *found;
         firstCompletion = !lesson.isComplete && completion;
         lesson.isComplete = completion;
         // Only a finished lesson's result replaces the stored accuracy; starting it again keeps it.
@@ -263,8 +263,8 @@ int32_t UserDataManager::getJourneyXP() const {
         if (!category) continue;
         if (auto lessons = content.getCategoryLessons(category->categoryID)) {
             for (const auto& lesson : category->completedLessons) {
-                if (!lesson || !lesson->isComplete) continue;
-                auto found = lessons->find(lesson->lessonID);
+                if (!lesson.isComplete) continue;
+                auto found = lessons->find(lesson.lessonID);
                 if (found != lessons->end() && found->second) xp += found->second->xpReward;
             }
         }

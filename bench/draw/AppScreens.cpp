@@ -182,7 +182,7 @@ std::unique_ptr<AppScreen> AppScreen::arcadeGame(int32_t game, const std::string
     auto journey = std::make_shared<UserJourneyDataModel>();
     auto category = std::make_shared<UserCategoryDataModel>();
     category->categoryID = kCategory;
-    category->completedLessons.push_back(std::make_shared<UserLessonDataModel>(kLesson, true, 80));
+    category->completedLessons.emplace_back(kLesson, true, 80);
     journey->categories.insertOrAssign(kCategory, category);
     users.userData()->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
     users.selectedCategoryID = kCategory;

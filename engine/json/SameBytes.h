@@ -10,29 +10,33 @@
 
 namespace engine::json {
 
+namespace detail {
+
+template <class Word>
+[[gnu::always_inline]] inline Word wordAt(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether two runs of one load's width to twice that are equal, by two overlapping loads each.
+template <class Word>
+[[gnu::always_inline]] inline bool sameByOverlappingWords(const char* a, const char* b, size_t size) {
+    const size_t last = size - sizeof(Word);
+    return ((wordAt<Word>(a) ^ wordAt<Word>(b)) | (wordAt<Word>(a + last) ^ wordAt<Word>(b + last))) == 0;
+}
+
+}  // namespace detail
+
 [[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, size_t size) {
-    // Two overlapping loads cover any size from one load's width to twice that.
-    auto sameAs = [&]<class Word>(Word) {
-        Word a0, a1, b0, b1;
-        std::memcpy(&a0, a, sizeof a0);
-        std::memcpy(&b0, b, sizeof b0);
-        std::memcpy(&a1, a + size - sizeof a1, sizeof a1);
-        std::memcpy(&b1, b + size - sizeof b1, sizeof b1);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    };
-    if (size >= 8 && size <= 16) return sameAs(uint64_t{});
+    using detail::sameByOverlappingWords;
+    if (size >= 8 && size <= 16) return sameByOverlappingWords<uint64_t>(a, b, size);
     if (size > 16 && size <= 32) {
-        // Two overlapping halves of sixteen bytes, each as two words.
-        auto word = [](const char* bytes, size_t at) {
-            uint64_t w;
-            std::memcpy(&w, bytes + at, sizeof w);
-            return w;
-        };
+        // Two overlapping halves of sixteen bytes.
         const size_t tail = size - 16;
-        return ((word(a, 0) ^ word(b, 0)) | (word(a, 8) ^ word(b, 8)) | (word(a, tail) ^ word(b, tail)) |
-                (word(a, tail + 8) ^ word(b, tail + 8))) == 0;
+        return sameByOverlappingWords<uint64_t>(a, b, 16) & sameByOverlappingWords<uint64_t>(a + tail, b + tail, 16);
     }
-    if (size >= 4 && size < 8) return sameAs(uint32_t{});
+    if (size >= 4 && size < 8) return sameByOverlappingWords<uint32_t>(a, b, size);
     if (size < 4) {
         bool same = true;
         for (size_t i = 0; i < size; ++i) same &= a[i] == b[i];

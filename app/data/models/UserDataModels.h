@@ -118,7 +118,8 @@ struct UserCategoryDataModel {
     // Keyed by the entry's own `challengeID`.
     engine::json::OrderedMap<std::shared_ptr<UserChallengeDataModel>> challenges;
     std::shared_ptr<UserGameDataModel> gameData = std::make_shared<UserGameDataModel>();
-    std::vector<std::shared_ptr<UserLessonDataModel>> completedLessons;
+    // Held by value: a long history is tens of thousands of them, and each save reads every one.
+    std::vector<UserLessonDataModel> completedLessons;
     std::vector<std::shared_ptr<UserKnownWordDataModel>> wordData;
     QUORVIA_JSON_FIELDS(UserCategoryDataModel, categoryID, categoryWordCount, challenges, gameData, completedLessons,
                         wordData)

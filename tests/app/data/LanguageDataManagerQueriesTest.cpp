@@ -85,7 +85,7 @@ protected:
         auto userCategory = std::make_shared<UserCategoryDataModel>();
         userCategory->categoryID = categoryID;
         for (const auto& [id, complete] : records) {
-            userCategory->completedLessons.push_back(std::make_shared<UserLessonDataModel>(id, complete, 50));
+            userCategory->completedLessons.emplace_back(id, complete, 50);
         }
         journey->categories.insertOrAssign(categoryID, userCategory);
         user.userData()->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);

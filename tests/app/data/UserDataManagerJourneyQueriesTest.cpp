@@ -6,10 +6,9 @@
 
 namespace {
 
-std::shared_ptr<UserLessonDataModel> record(const std::string& id, bool complete, int32_t accuracy,
-                                            int32_t updateTime = 0) {
-    auto made = std::make_shared<UserLessonDataModel>(id, complete, accuracy);
-    made->updateTime = updateTime;
+UserLessonDataModel record(const std::string& id, bool complete, int32_t accuracy, int32_t updateTime = 0) {
+    UserLessonDataModel made(id, complete, accuracy);
+    made.updateTime = updateTime;
     return made;
 }
 
@@ -71,7 +70,7 @@ TEST_F(JourneyQueries, JourneyLevelAnswers) {
     // The latest server time wins, custom lessons aside; equal times keep the first found.
     EXPECT_EQ(store().getNextCategory("ENG_FRE"), "C1");
     for (auto& [id, category] : journey->categories) {
-        for (auto& lesson : category->completedLessons) lesson->updateTime = 0;
+        for (auto& lesson : category->completedLessons) lesson.updateTime = 0;
     }
     EXPECT_EQ(store().getNextCategory("ENG_FRE"), std::nullopt);
 }

@@ -205,12 +205,12 @@ TEST_F(UserStoreSave, AJourneysSaveSendsTheJourneysAsAFullWriteGivesThem) {
     for (const char* id : {"CAT_A", "CAT_B"}) {
         auto category = std::make_shared<UserCategoryDataModel>();
         category->categoryID = id;
-        category->completedLessons.push_back(std::make_shared<UserLessonDataModel>(std::string(id) + "_L1", true, 80));
+        category->completedLessons.emplace_back(std::string(id) + "_L1", true, 80);
         journey->categories.insertOrAssign(id, category);
     }
     store().userData()->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
     store()._saveUserData(false, true, nullptr);
-    journey->categories["CAT_B"]->completedLessons[0]->accuracy = 40;
+    journey->categories["CAT_B"]->completedLessons[0].accuracy = 40;
     journey->categories["CAT_A"]->wordData.push_back(std::make_shared<UserKnownWordDataModel>());
     store()._saveUserData(false, true, nullptr);
 

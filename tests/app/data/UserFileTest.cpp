@@ -152,7 +152,7 @@ TEST_F(UserFile, OneFieldThatDoesNotReadCostsOnlyThatField) {
     auto journey = std::make_shared<UserJourneyDataModel>();
     auto category = std::make_shared<UserCategoryDataModel>();
     category->categoryID = "FOOD";
-    category->completedLessons.push_back(std::make_shared<UserLessonDataModel>("FOOD_1", true, 80));
+    category->completedLessons.emplace_back("FOOD_1", true, 80);
     journey->categories.insertOrAssign("FOOD", category);
     record->userJourneys->journeys.insertOrAssign("ENG_FRE", journey);
     std::string text = engine::json::toJson(*record);
@@ -165,7 +165,7 @@ TEST_F(UserFile, OneFieldThatDoesNotReadCostsOnlyThatField) {
         // A whole number written with a fraction part.
         {"\"accuracy\":80", "\"accuracy\":7.0",
          [](const UserDataModel& r) {
-             EXPECT_EQ(r.userJourneys->journeys.at("ENG_FRE")->categories.at("FOOD")->completedLessons[0]->accuracy, 7);
+             EXPECT_EQ(r.userJourneys->journeys.at("ENG_FRE")->categories.at("FOOD")->completedLessons[0].accuracy, 7);
          }},
         // A stamp past January 2038 reads as the largest one.
         {"\"lastActive\":1700000000", "\"lastActive\":2147483648",
@@ -188,7 +188,7 @@ TEST_F(UserFile, OneFieldThatDoesNotReadCostsOnlyThatField) {
         c.check(read);
         EXPECT_EQ(read.userProfile->userID, "learner-1");
         ASSERT_TRUE(read.userJourneys->journeys.contains("ENG_FRE"));
-        EXPECT_TRUE(read.userJourneys->journeys.at("ENG_FRE")->categories.at("FOOD")->completedLessons[0]->isComplete);
+        EXPECT_TRUE(read.userJourneys->journeys.at("ENG_FRE")->categories.at("FOOD")->completedLessons[0].isComplete);
         EXPECT_FALSE(exists(store().userFilePath() + ".bad1"));
     }
     EXPECT_TRUE(harness.logContains("$.userProfile.firstName"));
@@ -203,8 +203,7 @@ TEST_F(UserFile, EveryMendableValueIsRead) {
         auto category = std::make_shared<UserCategoryDataModel>();
         category->categoryID = "FOOD";
         for (int i = 0; i < count; ++i) {
-            category->completedLessons.push_back(
-                std::make_shared<UserLessonDataModel>("FOOD_" + std::to_string(i), true, 80));
+            category->completedLessons.emplace_back("FOOD_" + std::to_string(i), true, 80);
         }
         auto journey = std::make_shared<UserJourneyDataModel>();
         journey->categories.insertOrAssign("FOOD", category);
@@ -221,7 +220,7 @@ TEST_F(UserFile, EveryMendableValueIsRead) {
         EXPECT_FALSE(exists(store().userFilePath() + ".bad1"));
         const auto& lessons = store().userData()->userJourneys->journeys.at("ENG_FRE")->categories.at("FOOD")->completedLessons;
         ASSERT_EQ(lessons.size(), static_cast<size_t>(count));
-        EXPECT_EQ(lessons.back()->accuracy, 80);
+        EXPECT_EQ(lessons.back().accuracy, 80);
     }
 }
 
@@ -295,9 +294,8 @@ TEST_F(UserFile, ALongHistoryIsWrittenWholeOnOneLine) {
         std::string lessonsText;
         for (int l = 0; l < 50; ++l) {
             const std::string id = category->categoryID + (l % 7 == 0 ? "_\xC3\xA9\"" : "_L") + std::to_string(l);
-            auto lesson = std::make_shared<UserLessonDataModel>(id, l % 2 == 0, l * 2);
-            lesson->updateTime = 1700000000 + l;
-            category->completedLessons.push_back(lesson);
+            UserLessonDataModel& lesson = category->completedLessons.emplace_back(id, l % 2 == 0, l * 2);
+            lesson.updateTime = 1700000000 + l;
             const std::string writtenID = category->categoryID + (l % 7 == 0 ? "_\\u00E9\\\"" : "_L") + std::to_string(l);
             lessonsText += std::string(l == 0 ? "" : ",") + "{\"lessonID\":\"" + writtenID + "\",\"isComplete\":" +
                            (l % 2 == 0 ? "true" : "false") + ",\"accuracy\":" + std::to_string(l * 2) +
@@ -339,8 +337,7 @@ TEST_F(UserFile, EveryChangeInACategoryShowsInTheNextSave) {
         auto category = std::make_shared<UserCategoryDataModel>();
         category->categoryID = "CAT_" + std::to_string(c);
         for (int l = 0; l < 4; ++l) {
-            category->completedLessons.push_back(
-                std::make_shared<UserLessonDataModel>(category->categoryID + "_L" + std::to_string(l), true, 80));
+            category->completedLessons.emplace_back(category->categoryID + "_L" + std::to_string(l), true, 80);
         }
         auto challenge = std::make_shared<UserChallengeDataModel>();
         challenge->challengeID = category->categoryID + "_CH";
@@ -363,16 +360,16 @@ TEST_F(UserFile, EveryChangeInACategoryShowsInTheNextSave) {
         return engine::json::toJson(record) + "\n";
     };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"a lesson's accuracy", [&] { category("CAT_1")->completedLessons[2]->accuracy = 35; }},
+        {"a lesson's accuracy", [&] { category("CAT_1")->completedLessons[2].accuracy = 35; }},
         {"a lesson's completion and time",
          [&] {
-             auto& lesson = *category("CAT_0")->completedLessons[0];
+             auto& lesson = category("CAT_0")->completedLessons[0];
              lesson.isComplete = false;
              lesson.updated = true;
              lesson.updateTime = 1700000000;
          }},
         {"a lesson added",
-         [&] { category("CAT_2")->completedLessons.push_back(std::make_shared<UserLessonDataModel>("CAT_2_L9", true, 100)); }},
+         [&] { category("CAT_2")->completedLessons.emplace_back("CAT_2_L9", true, 100); }},
         {"a lesson taken out",
          [&] { category("CAT_1")->completedLessons.erase(category("CAT_1")->completedLessons.begin()); }},
         {"a challenge's stars", [&] { category("CAT_0")->challenges["CAT_0_CH"]->starScore = 3; }},
@@ -394,7 +391,7 @@ TEST_F(UserFile, EveryChangeInACategoryShowsInTheNextSave) {
         {"the journeys as read back, then a lesson",
          [&] {
              store().userData()->userJourneys = store().getOfflineLocalUserData()->userJourneys;
-             category("CAT_2")->completedLessons[1]->accuracy = 1;
+             category("CAT_2")->completedLessons[1].accuracy = 1;
          }},
         {"a second journey sharing a category",
          [&] {
@@ -402,7 +399,7 @@ TEST_F(UserFile, EveryChangeInACategoryShowsInTheNextSave) {
              second->categories.insertOrAssign("CAT_1", category("CAT_1"));
              journeys().insertOrAssign("ENG_SPA", second);
          }},
-        {"the shared category changed", [&] { category("CAT_1")->completedLessons[0]->accuracy = 64; }},
+        {"the shared category changed", [&] { category("CAT_1")->completedLessons[0].accuracy = 64; }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);

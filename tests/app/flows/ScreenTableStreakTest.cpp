@@ -57,7 +57,7 @@ TEST_P(ScreenTable, StreakCalendar) {
     journey->languageID = languageID;
     auto food = std::make_shared<UserCategoryDataModel>();
     food->categoryID = "FOOD";
-    food->completedLessons.push_back(std::make_shared<UserLessonDataModel>("FOOD_1", true, 90));
+    food->completedLessons.emplace_back("FOOD_1", true, 90);
     journey->categories.insertOrAssign("FOOD", food);
     journeys.journeys.insertOrAssign(languageID, journey);
     ASSERT_TRUE(quorvia::server::Journeys(server->database())

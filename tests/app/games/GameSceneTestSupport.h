@@ -61,7 +61,7 @@ inline std::shared_ptr<UserGameDataModel> makeAnimalsLearner() {
     auto journey = std::make_shared<UserJourneyDataModel>();
     auto userCategory = std::make_shared<UserCategoryDataModel>();
     userCategory->categoryID = "C1";
-    userCategory->completedLessons.push_back(std::make_shared<UserLessonDataModel>("L1", true, 80));
+    userCategory->completedLessons.emplace_back("L1", true, 80);
     userCategory->gameData->highScore = 1200;
     userCategory->gameData->playCount = 2;
     journey->categories.insertOrAssign("C1", userCategory);

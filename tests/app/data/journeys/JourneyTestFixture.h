@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,13 @@ inline UserDataManager::WordMap wordsOf(const std::string& categoryID, const std
     return words ? *words : UserDataManager::WordMap{};
 }
 
-inline std::shared_ptr<UserLessonDataModel> lessonRecord(const std::string& categoryID, const std::string& lessonID) {
+inline std::optional<UserLessonDataModel> lessonRecord(const std::string& categoryID, const std::string& lessonID) {
     auto journey = store().currentJourney();
-    if (!journey || !journey->categories.contains(categoryID)) return nullptr;
+    if (!journey || !journey->categories.contains(categoryID)) return std::nullopt;
     for (const auto& record : journey->categories.find(categoryID)->second->completedLessons) {
-        if (record->lessonID == lessonID) return record;
+        if (record.lessonID == lessonID) return record;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 inline std::shared_ptr<UserCategoryDataModel> categoryRecord(const std::string& categoryID) {

@@ -24,13 +24,13 @@ TEST_F(JourneyFakeClientTest, GameRewardIsTheLastThresholdReachedByTheHighScore)
 
 TEST_F(JourneyFakeClientTest, JourneyXPCountsFinishedLessonsTheContentStillHas) {
     auto record = categoryRecord(categoryA);
-    record->completedLessons.push_back(std::make_shared<UserLessonDataModel>("L1", true, 90));
-    record->completedLessons.push_back(std::make_shared<UserLessonDataModel>("L2", false, 0));
-    record->completedLessons.push_back(std::make_shared<UserLessonDataModel>("GONE", true, 90));
+    record->completedLessons.emplace_back("L1", true, 90);
+    record->completedLessons.emplace_back("L2", false, 0);
+    record->completedLessons.emplace_back("GONE", true, 90);
     record->gameData->highScore = 120;
     auto unknown = std::make_shared<UserCategoryDataModel>();
     unknown->categoryID = "NOT_IN_CONTENT";
-    unknown->completedLessons.push_back(std::make_shared<UserLessonDataModel>("L3", true, 90));
+    unknown->completedLessons.emplace_back("L3", true, 90);
     store().currentJourney()->categories.insertOrAssign("NOT_IN_CONTENT", unknown);
 
     EXPECT_EQ(store().getJourneyXP(), 15 + 5);

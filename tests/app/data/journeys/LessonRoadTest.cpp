@@ -59,13 +59,13 @@ TEST_F(LessonRoad, ScenarioTable) {
         settle();
 
         auto record = lessonRecord(categoryA, c.action.lessonID);
-        ASSERT_NE(record, nullptr);
+        ASSERT_TRUE(record);
         EXPECT_EQ(record->isComplete, c.complete);
         EXPECT_EQ(record->accuracy, c.accuracy);
         EXPECT_EQ(record->updated, c.updated);
         for (const auto& other : categoryRecord(categoryA)->completedLessons) {
-            if (other != record) {
-                EXPECT_FALSE(other->updated) << other->lessonID;
+            if (other.lessonID != record->lessonID) {
+                EXPECT_FALSE(other.updated) << other.lessonID;
             }
         }
         EXPECT_EQ(store().currentJourney()->xpScore, c.xpScore);
@@ -121,7 +121,7 @@ TEST_F(LessonRoad, ALessonOfACategoryNeverOpenedGetsItsCategoryRecord) {
     ASSERT_EQ(categoryRecord(categoryB), nullptr);
     ASSERT_TRUE(run([](auto done) { store().onLessonUpdate("L3", true, 90, {}, done); }));
     auto record = lessonRecord(categoryB, "L3");
-    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record);
     EXPECT_TRUE(record->isComplete);
     EXPECT_EQ(store().currentJourney()->xpScore, 20);
     settle();

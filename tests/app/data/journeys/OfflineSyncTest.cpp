@@ -103,13 +103,13 @@ TEST_F(JourneysSave, ProgressMadeOfflineSurvivesAFailedUploadAndTwoRestartsAndRe
     };
     auto fileLesson = [] {
         auto file = fileRecord();
-        if (!file || !file->userJourneys->journeys.contains(language)) return std::shared_ptr<UserLessonDataModel>();
+        if (!file || !file->userJourneys->journeys.contains(language)) return std::optional<UserLessonDataModel>();
         auto& categories = file->userJourneys->journeys.find(language)->second->categories;
-        if (!categories.contains(categoryA)) return std::shared_ptr<UserLessonDataModel>();
+        if (!categories.contains(categoryA)) return std::optional<UserLessonDataModel>();
         for (const auto& lesson : categories.find(categoryA)->second->completedLessons) {
-            if (lesson->lessonID == "L1") return lesson;
+            if (lesson.lessonID == "L1") return std::optional(lesson);
         }
-        return std::shared_ptr<UserLessonDataModel>();
+        return std::optional<UserLessonDataModel>();
     };
 
     // Restart one; the login's upload fails, the login goes on with the server's record.
@@ -119,13 +119,13 @@ TEST_F(JourneysSave, ProgressMadeOfflineSurvivesAFailedUploadAndTwoRestartsAndRe
     EXPECT_FALSE(uploadAtLogin());
     store().setUserData(loginReply());
     EXPECT_TRUE(store().hasOfflineProgress());
-    ASSERT_NE(fileLesson(), nullptr);
+    ASSERT_TRUE(fileLesson());
     EXPECT_TRUE(fileLesson()->isComplete);
 
     // Restart two: still there.
     restart();
     EXPECT_TRUE(store().hasOfflineProgress());
-    ASSERT_NE(fileLesson(), nullptr);
+    ASSERT_TRUE(fileLesson());
     EXPECT_EQ(fileLesson()->accuracy, 85);
 
     // The next successful login uploads it and lowers the flag.

@@ -262,7 +262,7 @@ TEST_F(JourneyScreensDraw, TheCategoryListCarriesTheLearnersReportCard) {
         category->categoryWordCount = words;
         category->gameData->highScore = highScore;
         category->gameData->playCount = 1;
-        for (const auto& lesson : lessons) category->completedLessons.push_back(std::make_shared<UserLessonDataModel>(lesson, true, 90));
+        for (const auto& lesson : lessons) category->completedLessons.emplace_back(lesson, true, 90);
         journey->categories.insertOrAssign(id, category);
     };
     // FOOD counts as a game; TRAVEL's 40,000 ends the level's scan, so NATURE's 90,000 does not count.

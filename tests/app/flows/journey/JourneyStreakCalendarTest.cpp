@@ -23,7 +23,7 @@ TEST_F(JourneyStreakCalendar, BothBubblesHoldTheWholeExplanation) {
     journey->languageID = language;
     auto category = std::make_shared<UserCategoryDataModel>();
     category->categoryID = "FOOD";
-    category->completedLessons.push_back(std::make_shared<UserLessonDataModel>("FOOD_1", true, 90));
+    category->completedLessons.emplace_back("FOOD_1", true, 90);
     journey->categories.insertOrAssign("FOOD", category);
     UserDataManager::instance().userData()->userJourneys->journeys.insertOrAssign(language, journey);
     loadJourney();

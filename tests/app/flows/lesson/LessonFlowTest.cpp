@@ -32,13 +32,13 @@ using quorvia::server::Service;
 
 namespace {
 
-std::shared_ptr<UserLessonDataModel> lessonRecord() {
+std::optional<UserLessonDataModel> lessonRecord() {
     auto journey = UserDataManager::instance().currentJourney();
-    if (!journey || !journey->categories.contains(category)) return nullptr;
+    if (!journey || !journey->categories.contains(category)) return std::nullopt;
     for (const auto& record : journey->categories.find(category)->second->completedLessons) {
-        if (record->lessonID == lessonID) return record;
+        if (record.lessonID == lessonID) return record;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::string text(const engine::Ref<engine::Text>& label) { return label ? label->text() : "<none>"; }
@@ -80,7 +80,7 @@ TEST_F(LessonFlowTest, ALessonPlayedRightToItsEndIsSavedTrackedAndLeft) {
     ASSERT_EQ(results.accuracyStars.size(), 5u);
 
     auto record = lessonRecord();
-    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record);
     EXPECT_TRUE(record->isComplete);
     EXPECT_EQ(record->accuracy, 100);
     ASSERT_TRUE(driveUntil([] {
@@ -231,7 +231,7 @@ TEST_F(GamesPromptFlowTest, AGrammarLessonOrTheSameLessonAgainDoesNotCount) {
     auto& users = UserDataManager::instance();
     auto record = std::make_shared<UserCategoryDataModel>();
     record->categoryID = "NATURE";
-    record->completedLessons.push_back(std::make_shared<UserLessonDataModel>("NATURE_4", true, 80));
+    record->completedLessons.emplace_back("NATURE_4", true, 80);
     users.currentJourney()->categories.insertOrAssign("NATURE", record);
 
     finishAndContinue("NATURE_1");
@@ -288,7 +288,7 @@ TEST_F(LessonFlowTest, TheQuitPopUpCancelsOrLeavesWithoutSaving) {
     EXPECT_FALSE(UserDataManager::instance().selectedLessonID.has_value());
     ASSERT_TRUE(driveUntil([] { return sceneName() == "Scene_LearningJourney"; }));
     auto record = lessonRecord();
-    EXPECT_TRUE(record == nullptr || !record->isComplete);
+    EXPECT_TRUE(!record || !record->isComplete);
 }
 
 TEST_F(LessonFlowTest, TheBackKeyOnTheResultsLeavesAtOnce) {

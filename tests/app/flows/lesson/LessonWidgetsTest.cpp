@@ -60,7 +60,7 @@ protected:
         auto record = std::make_shared<UserCategoryDataModel>();
         record->categoryID = category;
         for (int32_t i = 1; i <= completed; ++i) {
-            record->completedLessons.push_back(std::make_shared<UserLessonDataModel>("L" + std::to_string(i), true, 90));
+            record->completedLessons.emplace_back("L" + std::to_string(i), true, 90);
         }
         record->gameData->playCount = gamesPlayed;
         record->gameData->highScore = highScore;

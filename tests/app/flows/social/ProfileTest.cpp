@@ -258,10 +258,7 @@ protected:
         game("D", 1, 50000);
         game("E", 3, 75000);
         for (const char* lesson : {"E_1", "E_2", "E_3"}) {
-            auto done = std::make_shared<UserLessonDataModel>();
-            done->lessonID = lesson;
-            done->isComplete = true;
-            journey.categories.find("E")->second->completedLessons.push_back(done);
+            journey.categories.find("E")->second->completedLessons.emplace_back(lesson, true, 0);
         }
     }
 };
