@@ -44,14 +44,18 @@ std::string appPath() {
 
 constexpr auto kFrameTimeout = std::chrono::seconds(60);
 
-// Runs the program until the probe stops it at its `frames`th presented frame.
-bool runToFrame(const std::vector<std::string>& command, int frames, Probe& probe) {
+// Where the probe stops the program: at its `frames`th presented frame, or some seconds after its start.
+std::string atFrame(int frames) { return "QUORVIA_PROBE_FRAMES=" + std::to_string(frames); }
+std::string afterSeconds(int seconds) { return "QUORVIA_PROBE_SECONDS=" + std::to_string(seconds); }
+
+// Runs the program until the probe stops it where `stop` says.
+bool runToFrame(const std::vector<std::string>& command, const std::string& stop, Probe& probe) {
     const std::string report = fs::temp_directory_path() / ("quorvia-probe-" + std::to_string(getpid()));
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
     environment.push_back(std::string("LD_PRELOAD=") + QUORVIA_BENCH_PROBE_PATH);
     environment.push_back("QUORVIA_PROBE_OUT=" + report);
-    environment.push_back("QUORVIA_PROBE_FRAMES=" + std::to_string(frames));
+    environment.push_back(stop);
     std::vector<char*> argv;
     for (const auto& part : command) argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
@@ -127,18 +131,18 @@ std::vector<std::string> appCommand(const std::string& dataFolder) {
     return {appPath(), "--environment", "local", "--data-dir", dataFolder};
 }
 
-void measure(benchmark::State& state, const std::vector<std::string>& command, int frames) {
+void measure(benchmark::State& state, const std::vector<std::string>& command, const std::string& stop) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("needs an X display (DISPLAY)");
     Probe probe;
     for (auto _ : state) {
-        if (!runToFrame(command, frames, probe)) return state.SkipWithError("the program did not reach the frame");
+        if (!runToFrame(command, stop, probe)) return state.SkipWithError("the program did not reach the frame");
         state.SetIterationTime(probe.seconds);
     }
     state.counters["shared_objects"] = probe.sharedObjects;
     state.counters["peak_rss_MB"] = probe.peakResidentMB;
 }
 
-void BM_StartEmptySdlWindow(benchmark::State& state) { measure(state, {QUORVIA_BENCH_EMPTY_WINDOW_PATH}, 1); }
+void BM_StartEmptySdlWindow(benchmark::State& state) { measure(state, {QUORVIA_BENCH_EMPTY_WINDOW_PATH}, atFrame(1)); }
 BENCHMARK(BM_StartEmptySdlWindow)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void BM_StartFirstRun(benchmark::State& state) {
@@ -149,7 +153,7 @@ void BM_StartFirstRun(benchmark::State& state) {
         fs::create_directories(empty);
         state.ResumeTiming();
         Probe probe;
-        if (!runToFrame(appCommand(empty.string()), 1, probe)) {
+        if (!runToFrame(appCommand(empty.string()), atFrame(1), probe)) {
             state.SkipWithError("the app did not reach its first frame");
             break;
         }
@@ -163,21 +167,22 @@ BENCHMARK(BM_StartFirstRun)->UseManualTime()->Iterations(8)->Unit(benchmark::kMi
 
 void BM_StartReturningLearner(benchmark::State& state) {
     StoredContent content;
-    measure(state, appCommand(content.path()), 1);
+    measure(state, appCommand(content.path()), atFrame(1));
 }
 BENCHMARK(BM_StartReturningLearner)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
-// Past the intro, once the content is in memory: the memory the run needed at its peak.
-constexpr int introFrames = 150;
+// Past the intro, once the content is in memory: the memory the run needed at its peak. The app
+// presents nothing while its screen is still, so the stop is a time, not a frame count.
+const std::string pastTheIntro = afterSeconds(3);
 
 void BM_IntroEmptySdlWindow(benchmark::State& state) {
-    measure(state, {QUORVIA_BENCH_EMPTY_WINDOW_PATH}, introFrames);
+    measure(state, {QUORVIA_BENCH_EMPTY_WINDOW_PATH}, pastTheIntro);
 }
 BENCHMARK(BM_IntroEmptySdlWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_IntroReturningLearner(benchmark::State& state) {
     StoredContent content;
-    measure(state, appCommand(content.path()), introFrames);
+    measure(state, appCommand(content.path()), pastTheIntro);
 }
 BENCHMARK(BM_IntroReturningLearner)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

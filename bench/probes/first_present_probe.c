@@ -1,9 +1,11 @@
 /* Preloaded into a program under measurement: at its Nth presented frame (QUORVIA_PROBE_FRAMES, 1 by
- * default) it writes the number of shared objects loaded and the peak resident memory to the file
- * QUORVIA_PROBE_OUT names, then ends the program, so that the time from start to exit is the time to
- * that frame. */
+ * default), or QUORVIA_PROBE_SECONDS after its start where that is set, it writes the number of shared
+ * objects loaded and the peak resident memory to the file QUORVIA_PROBE_OUT names, then ends the
+ * program, so that the time from start to exit is the time to that frame. A program that presents only
+ * what changed goes quiet once its screen is still: a stop in time reaches it there. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -43,11 +45,7 @@ static long peakResidentKiB(void) {
     return peak;
 }
 
-/* Counts a presented frame; at the Nth it reports and ends the program. */
-static void presented(void) {
-    static int count = 0;
-    const char* frames = getenv("QUORVIA_PROBE_FRAMES");
-    if (++count < (frames ? atoi(frames) : 1)) return;
+static void reportAndEnd(void) {
     const char* out = getenv("QUORVIA_PROBE_OUT");
     FILE* report = out ? fopen(out, "w") : NULL;
     if (report) {
@@ -55,6 +53,28 @@ static void presented(void) {
         fclose(report);
     }
     _exit(0);
+}
+
+/* Counts a presented frame; at the Nth it reports and ends the program, unless it stops in time. */
+static void presented(void) {
+    static int count = 0;
+    if (getenv("QUORVIA_PROBE_SECONDS")) return;
+    const char* frames = getenv("QUORVIA_PROBE_FRAMES");
+    if (++count < (frames ? atoi(frames) : 1)) return;
+    reportAndEnd();
+}
+
+static void* stopInTime(void* seconds) {
+    sleep((unsigned)(size_t)seconds);
+    reportAndEnd();
+    return NULL;
+}
+
+__attribute__((constructor)) static void startClock(void) {
+    const char* seconds = getenv("QUORVIA_PROBE_SECONDS");
+    if (!seconds) return;
+    pthread_t thread;
+    if (pthread_create(&thread, NULL, stopInTime, (void*)(size_t)atoi(seconds)) == 0) pthread_detach(thread);
 }
 
 /* The empty window presents through SDL's renderer, the app swaps its own GL context. */
