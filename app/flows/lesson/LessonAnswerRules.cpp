@@ -164,7 +164,8 @@ std::shared_ptr<WordDataModel> LessonAnswerRules::fakeWord(const std::string& wr
     fake->wordID = "FAKE_" + wrongOption;
     fake->sourceWord = wrongOption;
     fake->targetWord = wrongOption;
-    fake->gender = "O";
+    // A text made apart and moved in: GCC 12 warns falsely (-Wrestrict) on a literal assigned here.
+    fake->gender = std::string("O");
     return fake;
 }
 
