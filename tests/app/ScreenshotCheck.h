@@ -13,7 +13,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 
 namespace testsupport {
@@ -86,6 +88,35 @@ inline ::testing::AssertionResult showsInk(const engine::Texture& picture, const
     if (share >= minimumShare) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << rect->gameObject()->name << " shows nothing over its ground (" << share * 100
                                          << "% drawn)";
+}
+
+// An image's picture shows in its place: of the points on a grid over the image where its picture
+// is opaque, at least `minimumShare` show the picture's own colour on the screen (the others may lie
+// under controls drawn over it). A mirrored image (negative x scale) shows its picture turned over.
+inline ::testing::AssertionResult showsPicture(const engine::Texture& screen, const engine::Image* image,
+                                               float minimumShare) {
+    if (!image || !image->sprite.get()) return ::testing::AssertionFailure() << "no picture";
+    if (!image->isActiveAndEnabled()) return ::testing::AssertionFailure() << image->gameObject()->name << " is not drawn";
+    const engine::Texture& picture = *image->sprite.get()->texture();
+    const engine::Rect r = regionOf(image->gameObject()->rectTransform());
+    const bool mirrored = image->transform()->localScale().x < 0;
+    constexpr int32_t kSteps = 24;
+    int32_t opaque = 0, shown = 0;
+    for (int32_t j = 0; j < kSteps; ++j) {
+        for (int32_t i = 0; i < kSteps; ++i) {
+            const float u = (static_cast<float>(i) + 0.5f) / kSteps, v = (static_cast<float>(j) + 0.5f) / kSteps;
+            const engine::Color own = picture.getPixel(static_cast<int32_t>((mirrored ? 1 - u : u) * picture.width()),
+                                                       static_cast<int32_t>(v * picture.height()));
+            const auto x = static_cast<int32_t>(r.x + u * r.width), y = static_cast<int32_t>(r.y + v * r.height);
+            if (own.a < 0.99f || x < 0 || y < 0 || x >= screen.width() || y >= screen.height()) continue;
+            ++opaque;
+            if (near(screen.getPixel(x, y), own, 0.06f)) ++shown;
+        }
+    }
+    const float share = opaque == 0 ? 0 : static_cast<float>(shown) / static_cast<float>(opaque);
+    if (share >= minimumShare) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << image->gameObject()->name << " shows its picture at " << share * 100
+                                         << "% of " << opaque << " points";
 }
 
 }  // namespace testsupport

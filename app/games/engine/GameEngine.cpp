@@ -7,6 +7,7 @@
 #include "app/data/UserDataManager.h"
 #include "app/framework/Shuffle.h"
 #include "app/games/engine/FSMGameEngineController.h"
+#include "app/games/engine/GameDecorations.h"
 #include "app/games/engine/GameEngineTimer.h"
 #include "app/games/engine/GameMusicComponent.h"
 #include "app/games/engine/GameSceneTools.h"
@@ -77,7 +78,7 @@ engine::GameObject* decoration(const std::string& name, engine::Transform* paren
                                engine::AspectRatioFitter::AspectMode mode) {
     engine::GameObject* object = engine::GameObject::createRect(name, parent);
     auto* image = object->addComponent<engine::Image>();
-    image->sprite = engine::Resources::load<engine::Sprite>(picture);
+    image->sprite = GameDecorations::picture(picture);
     // Without its picture a decoration would draw as a plain block.
     image->setEnabled(image->sprite != nullptr);
     image->preserveAspect = true;

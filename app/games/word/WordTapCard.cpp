@@ -9,9 +9,9 @@
 #include "app/games/engine/GameEngine.h"
 #include "app/games/word/FSMWordTap.h"
 #include "app/games/word/WordTapGameComponent.h"
+#include "app/games/word/WordTapHands.h"
 #include "app/services/TranslationTextUtil.h"
 #include "app/ui/Style.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -95,7 +95,7 @@ void CardView::_updateAnimation(const CardModel& model) {
         if (GameEngine* engine = GameEngine::Instance()) engine->playSound("WordTap/WordTapHand");
         if (engine::GameObject* hand = childOf(holder, "Card/Hand")) {
             if (auto* sprite = hand->getComponent<engine::SpriteRenderer>()) {
-                if (auto picture = engine::Resources::load<engine::Sprite>("Games/WordTap/" + HandFactory::Get())) sprite->sprite = picture;
+                if (auto picture = WordTapHands::picture("Games/WordTap/" + HandFactory::Get())) sprite->sprite = picture;
             }
         }
         rotateAboutX(holder->getComponent<CardStateComponent>(), -90, model.speed, done);

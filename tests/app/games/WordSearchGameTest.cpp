@@ -86,6 +86,21 @@ TEST_F(WordSearchGameTest, TheRoundShowsThePromptAGridAndEmptyAnswerSlots) {
     EXPECT_TRUE(testsupport::showsAScreen("/tmp/quorvia-games-wordsearch.png"));
 }
 
+// Behind the grid the background shows its decoration: the mountain, the snow field and the two
+// trees (the right one the left one turned over), each picture in its place.
+TEST_F(WordSearchGameTest, TheBackgroundShowsTheMountainTheSnowAndTheTrees) {
+    startWordSearch();
+    ASSERT_NE(game, nullptr);
+    harness->step(2);
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_NE(frame, nullptr);
+    for (const char* name : {"mountain", "snow", "lTree", "rTree"}) {
+        engine::GameObject* piece = engine::GameObject::find(name);
+        ASSERT_NE(piece, nullptr) << name;
+        EXPECT_TRUE(testsupport::showsPicture(*frame, piece->getComponent<engine::Image>(), 0.15f)) << name;
+    }
+}
+
 TEST_F(WordSearchGameTest, AWrongDragResetsTheGridWithoutTakingTime) {
     startWordSearch();
     ASSERT_NE(game, nullptr);

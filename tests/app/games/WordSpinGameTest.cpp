@@ -5,6 +5,9 @@
 #include "app/games/word/FSMWordSpin.h"
 #include "app/games/word/WordSpinGameComponent.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/app/ScreenshotCheck.h"
 #include "tests/app/games/GameSceneTestSupport.h"
@@ -72,6 +75,17 @@ TEST_F(WordSpinGameTest, TheWheelShowsTheRoundsWordsAndSpeedsUp) {
     EXPECT_FLOAT_EQ(game->max_velocity, 100) << "speed 0 in the first games";
     ASSERT_TRUE(harness->screenshot("/tmp/quorvia-games-wordspin.png"));
     EXPECT_TRUE(testsupport::showsAScreen("/tmp/quorvia-games-wordspin.png"));
+}
+
+// The rays of the background's picture turn round the wheel over the screen's colour.
+TEST_F(WordSpinGameTest, TheBackgroundShowsItsRaysBehindTheWheel) {
+    startWordSpin();
+    harness->step(2);
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_NE(frame, nullptr);
+    engine::GameObject* rays = engine::GameObject::find("background");
+    ASSERT_NE(rays, nullptr);
+    EXPECT_TRUE(testsupport::showsPicture(*frame, rays->getComponent<engine::Image>(), 0.25f));
 }
 
 TEST_F(WordSpinGameTest, ARightTapScoresTheFullPoints) {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "tests/app/games/GameSceneTestSupport.h"
 #include "tests/app/games/SceneTextCheck.h"
+#include "tests/app/ScreenshotCheck.h"
 
 namespace {
 
@@ -46,10 +47,11 @@ protected:
         return nullptr;
     }
 
-    // The screen point of a card, through the camera's image shown over the content panel.
-    engine::Vector2 screenPointOf(CardComponent* card) {
+    // The screen point of a card (or of a part of one), through the camera's image shown over the
+    // content panel.
+    engine::Vector2 screenPointOf(engine::Component* part) {
         auto* camera = engine::GameObject::findWithTag("3DGameCamera")->getComponent<engine::Camera>();
-        const engine::Vector3 onImage = camera->worldToScreenPoint(card->transform()->position());
+        const engine::Vector3 onImage = camera->worldToScreenPoint(part->transform()->position());
         const engine::Rect panel = engine::UiSystem::screenBounds(engine::GameObject::findWithTag("Main Panel")->rectTransform());
         const engine::Vector2 size = camera->targetSize();
         return {panel.x + onImage.x / size.x * panel.width, panel.y + onImage.y / size.y * panel.height};
@@ -155,6 +157,28 @@ TEST_F(WordTapGameTest, ACardTurningDownKeepsItsWord) {
         }
     }
     EXPECT_GT(framesTurningDown, 0) << "no card turned down";
+}
+
+// A card that is up shows its word held by a monster hand: below the word, the screen shows the
+// middle of the hand's picture, not the card's face.
+TEST_F(WordTapGameTest, ACardThatIsUpShowsTheHandHoldingIt) {
+    startWordTap();
+    CardComponent* card = waitForCard(false);
+    ASSERT_NE(card, nullptr);
+    auto* hand = GameSceneTools::child(card->gameObject(), "Hand")->getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(hand->sprite, nullptr) << "the card that came up has no hand picture";
+    harness->step();
+    auto frame = engine::Graphics::captureFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Vector2 at = screenPointOf(hand);
+    const engine::Color shown = frame->getPixel(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
+    const engine::Texture& picture = *hand->sprite->texture();
+    const engine::Color middle = picture.getPixel(picture.width() / 2, picture.height() / 2);
+    EXPECT_TRUE(testsupport::near(shown, middle, 0.06f))
+        << "the screen shows (" << shown.r << ", " << shown.g << ", " << shown.b << ") where the hand's ("
+        << middle.r << ", " << middle.g << ", " << middle.b << ") belongs";
+    const engine::Color face = GameSceneTools::child(card->gameObject(), "Fill")->getComponent<engine::SpriteRenderer>()->color;
+    EXPECT_FALSE(testsupport::near(shown, face, 0.06f)) << "only the card's face shows below the word";
 }
 
 TEST(WordTapCardTest, SpeedShortensTheUpperBounds) {
