@@ -1,7 +1,6 @@
 #include "app/games/engine/GameDecorations.h"
 
 #include <cmath>
-#include <map>
 #include <numbers>
 
 #include "app/games/arcade/flow/ArcadePictures.h"
@@ -66,16 +65,13 @@ std::shared_ptr<engine::Sprite> rays() {
 namespace GameDecorations {
 
 std::shared_ptr<engine::Sprite> picture(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<engine::Sprite>> drawn;
-    auto found = drawn.find(path);
-    if (found != drawn.end()) return found->second;
-    std::shared_ptr<engine::Sprite> made;
-    if (path == "Games/Searchy/Word_Search_Background-01") made = mountain();
-    if (path == "Games/Searchy/Word_Search_Snow-01") made = snow();
-    if (path == "Games/Searchy/Word_Search_Tree_Left") made = tree();
-    if (path == "Games/WordSpin/Background-01") made = rays();
-    if (made) drawn[path] = made;
-    return made;
+    return ArcadePictures::drawnOnce(path, [&]() -> std::shared_ptr<engine::Sprite> {
+        if (path == "Games/Searchy/Word_Search_Background-01") return mountain();
+        if (path == "Games/Searchy/Word_Search_Snow-01") return snow();
+        if (path == "Games/Searchy/Word_Search_Tree_Left") return tree();
+        if (path == "Games/WordSpin/Background-01") return rays();
+        return nullptr;
+    });
 }
 
 }  // namespace GameDecorations

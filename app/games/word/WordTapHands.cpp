@@ -1,7 +1,6 @@
 #include "app/games/word/WordTapHands.h"
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "app/games/arcade/flow/ArcadePictures.h"
@@ -97,14 +96,13 @@ std::vector<Layer> layersOf(const std::string& name) {
 namespace WordTapHands {
 
 std::shared_ptr<engine::Sprite> picture(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<engine::Sprite>> drawn;
     const std::string prefix = "Games/WordTap/";
-    if (path.rfind(prefix, 0) != 0) return nullptr;
-    auto found = drawn.find(path);
-    if (found != drawn.end()) return found->second;
-    const std::vector<Layer> layers = layersOf(path.substr(prefix.size()));
-    if (layers.empty()) return nullptr;
-    return drawn[path] = ArcadePictures::paint(kWidth, kHeight, layers);
+    if (!path.starts_with(prefix)) return nullptr;
+    return ArcadePictures::drawnOnce(path, [&]() -> std::shared_ptr<engine::Sprite> {
+        const std::vector<Layer> layers = layersOf(path.substr(prefix.size()));
+        if (layers.empty()) return nullptr;
+        return ArcadePictures::paint(kWidth, kHeight, layers);
+    });
 }
 
 }  // namespace WordTapHands

@@ -1,7 +1,6 @@
 #include "app/games/arcade/duvoduvada/DuvodUvadaTemplates.h"
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "app/games/arcade/duvoduvada/DuvodUvadaNuts.h"
@@ -182,12 +181,8 @@ engine::GameObject* buildSound(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> duvodUvadaPicture(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<engine::Sprite>> drawn;
     if (!path.starts_with(kFolder)) return nullptr;
-    const std::string name = path.substr(std::string(kFolder).size());
-    auto& sprite = drawn[name];
-    if (!sprite) sprite = drawPicture(name);
-    return sprite;
+    return ArcadePictures::drawnOnce(path, [&] { return drawPicture(path.substr(std::string(kFolder).size())); });
 }
 
 void registerDuvodUvadaTemplates() {

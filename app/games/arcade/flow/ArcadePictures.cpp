@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -93,6 +94,14 @@ Shape united(std::vector<Shape> shapes) {
         for (const Shape& shape : shapes) covered = std::max(covered, shape(x, y));
         return covered;
     };
+}
+
+std::shared_ptr<engine::Sprite> drawnOnce(const std::string& key,
+                                          const std::function<std::shared_ptr<engine::Sprite>()>& draw) {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> drawn;
+    auto& picture = drawn[key];
+    if (!picture) picture = draw();
+    return picture;
 }
 
 }  // namespace ArcadePictures

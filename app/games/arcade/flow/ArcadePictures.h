@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,5 +34,10 @@ Shape ellipse(float radiusX, float radiusY, engine::Vector2 centre = {0, 0});
 Shape polygon(std::vector<engine::Vector2> corners);
 // Covered where any of the shapes covers.
 Shape united(std::vector<Shape> shapes);
+
+// The picture kept under `key` (a resource path, or a game's folder and a name), drawn by `draw` the
+// first time it is asked for; a picture `draw` could not make is asked for again next time.
+std::shared_ptr<engine::Sprite> drawnOnce(const std::string& key,
+                                          const std::function<std::shared_ptr<engine::Sprite>()>& draw);
 
 }  // namespace ArcadePictures

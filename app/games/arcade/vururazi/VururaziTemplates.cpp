@@ -1,7 +1,6 @@
 #include "app/games/arcade/vururazi/VururaziTemplates.h"
 
 #include <cmath>
-#include <map>
 
 #include "app/games/arcade/flow/ArcadePictures.h"
 #include "app/games/arcade/flow/ArcadeTemplateKit.h"
@@ -191,10 +190,7 @@ engine::GameObject* buildCrateBody() {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> vururaziPicture(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<engine::Sprite>> drawn;
-    auto& picture = drawn[name];
-    if (!picture) picture = drawPicture(name);
-    return picture;
+    return ArcadePictures::drawnOnce("Vururazi/" + name, [&] { return drawPicture(name); });
 }
 
 void registerVururaziTemplates() {
